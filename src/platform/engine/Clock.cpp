@@ -1,0 +1,75 @@
+#include "platform/engine/Clock.h"
+
+#include <thread>
+
+namespace engine {
+namespace {
+// Workers poll for cancellation this often; cancels come from the main thread
+// without a wake-up, and a few milliseconds of lateness is invisible.
+constexpr auto kPoll = std::chrono::milliseconds(2);
+}  // namespace
+
+void Clock::Shutdown() {
+  shutdown_.store(true);
+}
+
+SteadyClock::SteadyClock() : start_(std::chrono::steady_clock::now()) {}
+
+double SteadyClock::Now() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+bool SteadyClock::Wait(double deadline, const CancellationToken& token) {
+  while (!token.IsCancellationRequested() && !IsShutdown()) {
+    double left = deadline - Now();
+    if (left <= 0) return true;
+    std::this_thread::sleep_for(
+        std::min<std::chrono::duration<double>>(std::chrono::duration<double>(left), kPoll));
+  }
+  return false;
+}
+
+double VirtualClock::Now() const {
+  std::lock_guard lock(mutex_);
+  return now_;
+}
+
+void VirtualClock::Set(double now) {
+  std::unique_lock lock(mutex_);
+  if (now > now_) now_ = now;
+  changed_.notify_all();
+  // Hold the caller until every due worker has finished and posted.
+  changed_.wait(lock, [&] {
+    for (const auto& [ticket, deadline] : waits_)
+      if (deadline <= now_) return false;
+    return true;
+  });
+}
+
+void VirtualClock::Advance(double seconds) {
+  Set(Now() + seconds);
+}
+
+int VirtualClock::BeginWait(double deadline) {
+  std::lock_guard lock(mutex_);
+  int ticket = nextTicket_++;
+  waits_[ticket] = deadline;
+  return ticket;
+}
+
+bool VirtualClock::Wait(double deadline, const CancellationToken& token) {
+  std::unique_lock lock(mutex_);
+  while (now_ < deadline) {
+    if (token.IsCancellationRequested() || IsShutdown()) return false;
+    changed_.wait_for(lock, kPoll);
+  }
+  return true;
+}
+
+void VirtualClock::EndWait(int ticket) {
+  std::lock_guard lock(mutex_);
+  waits_.erase(ticket);
+  changed_.notify_all();
+}
+
+}  // namespace engine

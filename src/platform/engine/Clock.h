@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
+#include "platform/engine/CancellationToken.h"
+
+namespace engine {
+
+/// The one source of real time for the engine: frame times, real-time waits and
+/// worker-thread waits all read it. The app uses `SteadyClock`; tests and the
+/// headless runner use `VirtualClock` so minutes pass in milliseconds.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  /// Seconds since the clock started; never goes back.
+  virtual double Now() const = 0;
+
+  /// Main thread, before a worker starts waiting for `deadline`. Returns a
+  /// ticket for `EndWait`.
+  virtual int BeginWait(double deadline) = 0;
+  /// Worker thread: blocks until `Now() >= deadline` (true) or the token is
+  /// cancelled or the clock shut down (false).
+  virtual bool Wait(double deadline, const CancellationToken& token) = 0;
+  /// Worker thread, after it posted its result to the main thread.
+  virtual void EndWait(int ticket) = 0;
+  /// Wakes every waiting worker so it returns false; used at shutdown.
+  void Shutdown();
+
+ protected:
+  bool IsShutdown() const { return shutdown_.load(); }
+  std::atomic<bool> shutdown_{false};
+};
+
+/// Real monotonic time.
+class SteadyClock final : public Clock {
+ public:
+  SteadyClock();
+  double Now() const override;
+  int BeginWait(double) override { return 0; }
+  bool Wait(double deadline, const CancellationToken& token) override;
+  void EndWait(int) override {}
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+};
+
+/// Time that moves only when told. `Advance` does not return before every
+/// worker whose deadline has passed has posted its result, so a test or a
+/// headless run sees worker results on the same frame every time.
+class VirtualClock final : public Clock {
+ public:
+  double Now() const override;
+  void Advance(double seconds);
+  void Set(double now);
+  int BeginWait(double deadline) override;
+  bool Wait(double deadline, const CancellationToken& token) override;
+  void EndWait(int ticket) override;
+
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  double now_ = 0.0;
+  int nextTicket_ = 1;
+  std::map<int, double> waits_;
+};
+
+}  // namespace engine

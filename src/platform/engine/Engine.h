@@ -1,0 +1,146 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <typeindex>
+#include <vector>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/DateTime.h"
+#include "platform/engine/EngineSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/TimeState.h"
+
+namespace engine {
+
+/// The world: every live object, the frame loop, clocks, routines and
+/// systems. One engine is current at a time (the newest alive); the game's
+/// static instances and `Time` read it.
+///
+/// A frame (`Tick`): posted work; pending starts; physics steps from the
+/// accumulator (each: physics-step hooks, systems' step, routines waiting for
+/// the step); starts again; frame hooks; routines; systems' frame (tweens);
+/// late hooks; deferred destruction; scene switch.
+class Engine {
+ public:
+  Engine(Clock& clock, DateTimeSource& dateTime);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  Clock& clock() const { return clock_; }
+  const DateTimeSource& dateTime() const { return dateTime_; }
+  TimeState& time() { return time_; }
+  const TimeState& time() const { return time_; }
+  MainThreadQueue& mainQueue() { return queue_; }
+  RoutineScheduler& routines() { return routines_; }
+  Input& input() { return input_; }
+  SceneManager& scenes() { return scenes_; }
+
+  /// A new active root object (or child of `parent`) in the world.
+  GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+  /// Places a built tree in the world; its hooks run as it activates.
+  GameObject* AddToWorld(std::unique_ptr<GameObject> tree, Transform* parent = nullptr);
+  /// Clones `original` (a template or a live object) with every component
+  /// field, remaps references inside the tree, and places it in the world.
+  GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+  /// A detached deep copy, not in any world (for building templates).
+  static std::unique_ptr<GameObject> Clone(const GameObject& original);
+  /// Marks for destruction at the end of the frame.
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  /// Keeps a root object across scene switches.
+  void DontDestroyOnLoad(GameObject* object);
+
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  /// The first active object with this name, searched depth-first.
+  GameObject* Find(std::string_view name) const;
+  template <class T>
+  T* FindObjectOfType() const {
+    for (const auto& r : roots_)
+      if (T* t = r->GetComponentInChildren<T>()) return t;
+    return nullptr;
+  }
+
+  /// The engine's system of type T, created on first use with `T(Engine&)`.
+  template <class T>
+  T& System() {
+    for (auto& [type, sys] : systems_)
+      if (type == std::type_index(typeid(T))) return static_cast<T&>(*sys);
+    systems_.emplace_back(std::type_index(typeid(T)), std::make_unique<T>(*this));
+    return static_cast<T&>(*systems_.back().second);
+  }
+  template <class T>
+  T* FindSystem() const {
+    for (auto& [type, sys] : systems_)
+      if (type == std::type_index(typeid(T))) return static_cast<T*>(sys.get());
+    return nullptr;
+  }
+
+  /// One frame, reading the clock for its length.
+  void Tick();
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+  void SendApplicationQuit();
+
+  /// Runs `work` on a worker thread that the engine joins at shutdown.
+  void StartWorker(std::function<void()> work);
+  size_t RunningComponentCount() const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class SceneManager;
+  friend class Transform;
+
+  void Enable(Component& c);
+  void Disable(Component& c);
+  void RunStarts();
+  template <class F>
+  void ForRunning(F&& hook);
+  void FixedSteps();
+  void ProcessDestroys();
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& c);
+  void DetachAndFree(GameObject& object);
+  void NotifyDestroyed(GameObject& object);
+  void BeginStaging() { staging_ = true; }
+  void EndStaging() { staging_ = false; }
+  void ActivateStaged();
+  static void Adopt(GameObject& tree, Engine* engine);
+  static std::unique_ptr<GameObject> CloneTree(const GameObject& src, CloneMap& map);
+  void DestroyScene();
+
+  Clock& clock_;
+  const DateTimeSource& dateTime_;
+  TimeState time_;
+  MainThreadQueue queue_;
+  RoutineScheduler routines_{*this};
+  Input input_;
+  SceneManager scenes_{*this};
+  double lastFrameReal_ = 0.0;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<std::unique_ptr<GameObject>> staged_;
+  bool staging_ = false;
+  std::vector<Component*> running_;
+  std::vector<Component*> startQueue_;
+  std::vector<GameObject*> pendingObjects_;
+  std::vector<Component*> pendingComponents_;
+  bool runningDirty_ = false;
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+  std::vector<std::thread> workers_;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

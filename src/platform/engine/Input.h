@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Vec2.h"
+
+namespace engine {
+
+enum class Key { Left, Right, Up, Down, Space, Escape, Count };
+
+/// One pointer (mouse or finger) event in canvas pixels, y down.
+struct PointerEvent {
+  enum class Phase { Down, Move, Up };
+  int pointerId = 0;
+  Phase phase = Phase::Down;
+  Vec2 position;
+};
+
+/// Keyboard and pointer state for the frame, fed by the front end or a replay.
+class Input {
+ public:
+  void SetKey(Key k, bool down);
+  bool GetKey(Key k) const { return down_[Index(k)]; }
+  /// Pressed since the previous frame.
+  bool GetKeyDown(Key k) const { return down_[Index(k)] && !wasDown_[Index(k)]; }
+  bool GetKeyUp(Key k) const { return !down_[Index(k)] && wasDown_[Index(k)]; }
+  /// "Horizontal" (left/right arrows) or "Vertical" (down/up): -1, 0 or 1.
+  float GetAxisRaw(std::string_view axis) const;
+
+  void PushPointer(const PointerEvent& e) { pointers_.push_back(e); }
+  /// The pointer events of this frame, in arrival order.
+  const std::vector<PointerEvent>& Pointers() const { return pointers_; }
+
+  /// Called by the engine at the end of every frame.
+  void EndFrame();
+
+ private:
+  static size_t Index(Key k) { return static_cast<size_t>(k); }
+  std::array<bool, static_cast<size_t>(Key::Count)> down_{};
+  std::array<bool, static_cast<size_t>(Key::Count)> wasDown_{};
+  std::vector<PointerEvent> pointers_;
+};
+
+}  // namespace engine

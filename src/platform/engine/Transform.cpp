@@ -1,0 +1,126 @@
+#include "platform/engine/Transform.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+
+namespace engine {
+
+Vec2 Transform::TransformPoint(Vec2 local) const {
+  Vec2 p{local.x * localScale_.x, local.y * localScale_.y};
+  p = p.Rotated(localRotation_) + localPosition_;
+  return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+Vec2 Transform::TransformDirection(Vec2 local) const {
+  Vec2 d = Vec2{local.x * localScale_.x, local.y * localScale_.y}.Rotated(localRotation_);
+  return parent_ ? parent_->TransformDirection(d) : d;
+}
+
+Vec2 Transform::InverseTransformPoint(Vec2 world) const {
+  Vec2 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+  p = (p - localPosition_).Rotated(-localRotation_);
+  auto safe = [](float v) { return v == 0.0f ? 1.0f : v; };
+  return {p.x / safe(localScale_.x), p.y / safe(localScale_.y)};
+}
+
+Vec2 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec2 world) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+float Transform::rotation() const {
+  return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+  localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+}
+
+Vec2 Transform::lossyScale() const {
+  if (!parent_) return localScale_;
+  Vec2 p = parent_->lossyScale();
+  return {p.x * localScale_.x, p.y * localScale_.y};
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+Transform* Transform::Find(const std::string& path) const {
+  size_t slash = path.find('/');
+  std::string head = path.substr(0, slash);
+  for (Transform* ch : children_) {
+    if (ch->owner_.name() != head) continue;
+    if (slash == std::string::npos) return ch;
+    if (Transform* t = ch->Find(path.substr(slash + 1))) return t;
+  }
+  return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  auto& sib = parent_->children_;
+  return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  std::erase(sib, this);
+  index = std::clamp(index, 0, static_cast<int>(sib.size()));
+  sib.insert(sib.begin() + index, this);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_ || (parent && parent->IsChildOf(*this))) return;
+  Vec2 pos = position();
+  float rot = rotation();
+  Vec2 scale = lossyScale();
+  GameObject& self = owner_;
+  // Move ownership of the object to its new holder.
+  std::unique_ptr<GameObject> owned;
+  auto take = [&](std::vector<std::unique_ptr<GameObject>>& from) {
+    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &self; });
+    if (it == from.end()) return;
+    owned = std::move(*it);
+    from.erase(it);
+  };
+  Engine* eng = self.engine_;
+  if (parent_) {
+    take(parent_->owner_.children_);
+    std::erase(parent_->children_, this);
+  } else if (eng) {
+    take(eng->roots_);
+    if (!owned) take(eng->staged_);
+  }
+  parent_ = parent;
+  if (parent) {
+    parent->children_.push_back(this);
+    if (owned) parent->owner_.children_.push_back(std::move(owned));
+  } else if (eng && owned) {
+    eng->roots_.push_back(std::move(owned));
+  }
+  if (worldPositionStays) {
+    SetPosition(pos);
+    SetRotation(rot);
+    Vec2 ps = parent ? parent->lossyScale() : Vec2{1, 1};
+    localScale_ = {ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y};
+  }
+  self.RefreshActive(parent ? parent->owner_.activeInHierarchy() : true);
+}
+
+}  // namespace engine

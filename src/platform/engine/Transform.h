@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Vec2.h"
+
+namespace engine {
+
+class GameObject;
+
+/// Position, rotation (degrees, counter-clockwise) and scale of an object
+/// relative to its parent, and the parent/child links. Every GameObject has
+/// exactly one; it lives inside the object.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return owner_; }
+
+  Vec2 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+  float localRotation() const { return localRotation_; }
+  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  Vec2 localScale() const { return localScale_; }
+  void SetLocalScale(Vec2 s) { localScale_ = s; }
+
+  /// World position.
+  Vec2 position() const;
+  void SetPosition(Vec2 world);
+  /// World rotation in degrees.
+  float rotation() const;
+  void SetRotation(float worldDegrees);
+  /// World scale (product of the chain; no shear in a 2D side-view game).
+  Vec2 lossyScale() const;
+
+  /// Maps a point from this transform's local space to world space and back.
+  Vec2 TransformPoint(Vec2 local) const;
+  Vec2 InverseTransformPoint(Vec2 world) const;
+  /// Maps a direction (rotation and scale only).
+  Vec2 TransformDirection(Vec2 local) const;
+
+  Transform* parent() const { return parent_; }
+  /// Re-parents; with `worldPositionStays` the world pose is kept. A null
+  /// parent makes the object a root of its scene.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int i) const { return children_[static_cast<size_t>(i)]; }
+  /// Finds a descendant by a '/'-separated path of names ("Body/Head").
+  Transform* Find(const std::string& path) const;
+  bool IsChildOf(const Transform& ancestor) const;
+  Transform& root();
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec2 localPosition_{};
+  float localRotation_ = 0.0f;
+  Vec2 localScale_{1.0f, 1.0f};
+};
+
+}  // namespace engine
