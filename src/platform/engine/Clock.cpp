@@ -40,8 +40,8 @@ void VirtualClock::Set(double now) {
   changed_.notify_all();
   // Hold the caller until every due worker has finished and posted.
   changed_.wait(lock, [&] {
-    for (const auto& [ticket, deadline] : waits_)
-      if (deadline <= now_) return false;
+    for (const auto& [ticket, w] : waits_)
+      if (w.deadline <= now_ || w.token.IsCancellationRequested()) return false;
     return true;
   });
 }
@@ -50,10 +50,10 @@ void VirtualClock::Advance(double seconds) {
   Set(Now() + seconds);
 }
 
-int VirtualClock::BeginWait(double deadline) {
+int VirtualClock::BeginWait(double deadline, const CancellationToken& token) {
   std::lock_guard lock(mutex_);
   int ticket = nextTicket_++;
-  waits_[ticket] = deadline;
+  waits_[ticket] = {deadline, token};
   return ticket;
 }
 

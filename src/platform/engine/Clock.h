@@ -18,9 +18,9 @@ class Clock {
   /// Seconds since the clock started; never goes back.
   virtual double Now() const = 0;
 
-  /// Main thread, before a worker starts waiting for `deadline`. Returns a
-  /// ticket for `EndWait`.
-  virtual int BeginWait(double deadline) = 0;
+  /// Main thread, before a worker starts waiting for `deadline` under
+  /// `token`. Returns a ticket for `EndWait`.
+  virtual int BeginWait(double deadline, const CancellationToken& token) = 0;
   /// Worker thread: blocks until `Now() >= deadline` (true) or the token is
   /// cancelled or the clock shut down (false).
   virtual bool Wait(double deadline, const CancellationToken& token) = 0;
@@ -39,7 +39,7 @@ class SteadyClock final : public Clock {
  public:
   SteadyClock();
   double Now() const override;
-  int BeginWait(double) override { return 0; }
+  int BeginWait(double, const CancellationToken&) override { return 0; }
   bool Wait(double deadline, const CancellationToken& token) override;
   void EndWait(int) override {}
 
@@ -48,14 +48,15 @@ class SteadyClock final : public Clock {
 };
 
 /// Time that moves only when told. `Advance` does not return before every
-/// worker whose deadline has passed has posted its result, so a test or a
-/// headless run sees worker results on the same frame every time.
+/// worker whose deadline has passed, or whose wait was cancelled, has posted
+/// its result, so a test or a headless run sees worker results on the same
+/// frame every time.
 class VirtualClock final : public Clock {
  public:
   double Now() const override;
   void Advance(double seconds);
   void Set(double now);
-  int BeginWait(double deadline) override;
+  int BeginWait(double deadline, const CancellationToken& token) override;
   bool Wait(double deadline, const CancellationToken& token) override;
   void EndWait(int ticket) override;
 
@@ -64,7 +65,11 @@ class VirtualClock final : public Clock {
   std::condition_variable changed_;
   double now_ = 0.0;
   int nextTicket_ = 1;
-  std::map<int, double> waits_;
+  struct PendingWait {
+    double deadline;
+    CancellationToken token;
+  };
+  std::map<int, PendingWait> waits_;
 };
 
 }  // namespace engine

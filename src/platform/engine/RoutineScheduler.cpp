@@ -55,7 +55,7 @@ void WorkerDelay::await_suspend(Routine::Handle h) {
   uint64_t id = h.promise().entry->id;
   Clock& clock = eng.clock();
   double deadline = clock.Now() + milliseconds / 1000.0;
-  int ticket = clock.BeginWait(deadline);
+  int ticket = clock.BeginWait(deadline, token);
   bool* out = &reached;
   MainThreadQueue& queue = eng.mainQueue();
   RoutineScheduler& sched = eng.routines();

@@ -1,0 +1,4 @@
+#include <benchmark/benchmark.h>
+
+// One entry point for every benchmark file in bench/.
+BENCHMARK_MAIN();

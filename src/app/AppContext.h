@@ -1,0 +1,34 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+
+namespace app {
+
+/// What the game scene needs to know about this run, and the hooks through
+/// which a mode (a level run, a script) reports its outcome and ends the run.
+struct AppContext {
+  AppOptions options;
+  std::string dataDir;
+  std::string assetsDir;
+  bool headless = false;
+  /// Each adds its fields to the headless result line.
+  std::vector<std::function<void(nlohmann::json&)>> reporters;
+  /// True ends a headless run before its time limit.
+  std::function<bool()> finished;
+  /// Non-zero makes the process exit with this code (a failed script, say).
+  int exitCode = 0;
+};
+
+/// The user data folder: --data-dir, else $XDG_DATA_HOME/ragdoll-rider, else
+/// ~/.local/share/ragdoll-rider. Created when missing.
+std::string ResolveDataDir(const AppOptions& options);
+/// The assets folder: --assets, else $GAME_ASSETS, else the source tree's assets/.
+std::string ResolveAssetsDir(const AppOptions& options);
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#include "app/Canvas.h"
+
+#include "platform/engine/Log.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Screenshot.h"
+
+namespace app {
+namespace {
+constexpr int kW = render::Renderer::kWidth;
+constexpr int kH = render::Renderer::kHeight;
+const render::Color kBackground = render::Color::Hex(0x9AD3F0);
+}  // namespace
+
+std::unique_ptr<Canvas> Canvas::Offscreen() {
+  std::unique_ptr<Canvas> c(new Canvas());
+  c->surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!c->surface_) return nullptr;
+  c->sdl_ = SDL_CreateSoftwareRenderer(c->surface_);
+  if (!c->sdl_) return nullptr;
+  c->renderer_ = std::make_unique<render::Renderer>(c->sdl_, render::DefaultFontPaths());
+  return c;
+}
+
+std::unique_ptr<Canvas> Canvas::Window(const std::string& title) {
+  std::unique_ptr<Canvas> c(new Canvas());
+  // Most desktop screens are shorter than 960 pixels: open at three quarters.
+  c->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                kW * 3 / 4, kH * 3 / 4, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+  if (!c->window_) {
+    engine::Log::Errorf("The window could not be opened: {}", SDL_GetError());
+    return nullptr;
+  }
+  c->sdl_ = SDL_CreateRenderer(c->window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!c->sdl_) c->sdl_ = SDL_CreateRenderer(c->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!c->sdl_) {
+    engine::Log::Errorf("No renderer for the window: {}", SDL_GetError());
+    return nullptr;
+  }
+  SDL_RenderSetLogicalSize(c->sdl_, kW, kH);
+  c->renderer_ = std::make_unique<render::Renderer>(c->sdl_, render::DefaultFontPaths());
+  return c;
+}
+
+Canvas::~Canvas() {
+  renderer_.reset();
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void Canvas::Render(engine::Engine& engine) {
+  renderer_->Clear(kBackground);
+  engine.System<render::DrawList>().DrawAll(*renderer_);
+  if (window_) SDL_RenderPresent(sdl_);
+}
+
+bool Canvas::SavePng(const std::string& path) {
+  return render::SavePng(sdl_, path);
+}
+
+}  // namespace app

@@ -1,0 +1,129 @@
+#include "app/GameApp.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/Canvas.h"
+#include "app/GameScene.h"
+#include "app/WindowEvents.h"
+#include "platform/engine/Log.h"
+
+namespace app {
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+}  // namespace
+
+int GameApp::Main(int argc, const char* const* argv) {
+  GameApp app(AppOptions::Parse(argc, argv));
+  return app.Run();
+}
+
+GameApp::GameApp(AppOptions options) {
+  context_.options = std::move(options);
+  context_.headless = context_.options.Has("headless");
+  context_.dataDir = ResolveDataDir(context_.options);
+  context_.assetsDir = ResolveAssetsDir(context_.options);
+}
+
+int GameApp::Run() {
+  engine::Log::OpenFile(context_.dataDir + "/game.log");
+  std::string error;
+  context_.options.GetNumber("seconds", &error);
+  if (!error.empty()) {
+    engine::Log::Error(error);
+    return 2;
+  }
+  bool virtualTime = context_.headless || context_.options.Has("screenshot");
+  if (virtualTime) {
+    auto clock = std::make_unique<engine::VirtualClock>();
+    engine::SystemDateTimeSource system;
+    int64_t now = system.UtcMillis();
+    date_ =
+        std::make_unique<engine::VirtualDateTimeSource>(*clock, now, system.UtcOffsetMinutes(now));
+    clock_ = std::move(clock);
+  } else {
+    clock_ = std::make_unique<engine::SteadyClock>();
+    date_ = std::make_unique<engine::SystemDateTimeSource>();
+  }
+  engine_ = std::make_unique<engine::Engine>(*clock_, *date_);
+  engine_->scenes().Register("Game", [this](engine::Engine& e) { BuildGameScene(e, context_); });
+  BuildGameScene(*engine_, context_);
+  if (context_.exitCode != 0) return context_.exitCode;
+  if (context_.options.Has("screenshot")) return RunScreenshot();
+  if (context_.headless) return RunHeadless();
+  return RunWindow();
+}
+
+long GameApp::StepVirtual(double seconds) {
+  auto& clock = static_cast<engine::VirtualClock&>(*clock_);
+  long frames = static_cast<long>(seconds * 60.0 + 0.5);
+  long done = 0;
+  for (; done < frames; ++done) {
+    if (context_.finished && context_.finished()) break;
+    clock.Advance(kFrame);
+    engine_->Tick();
+  }
+  return done;
+}
+
+void GameApp::PrintResult(long frames) {
+  nlohmann::json line;
+  line["frames"] = frames;
+  line["seconds"] = static_cast<double>(frames) / 60.0;
+  for (auto& report : context_.reporters) report(line);
+  // Standard output carries only this line, so scripts can read it.
+  std::cout << line.dump() << std::endl;
+}
+
+int GameApp::RunHeadless() {
+  long frames = StepVirtual(context_.options.GetNumber("seconds").value_or(5.0));
+  engine_->SendApplicationQuit();
+  PrintResult(frames);
+  return context_.exitCode;
+}
+
+int GameApp::RunScreenshot() {
+  std::string path = context_.options.GetOr("screenshot", "screenshot.png");
+  // At least one frame, so every component has started and drawn once.
+  long frames = StepVirtual(context_.options.GetNumber("seconds").value_or(0.0));
+  if (frames == 0) frames = StepVirtual(kFrame);
+  auto canvas = Canvas::Offscreen();
+  if (!canvas) {
+    engine::Log::Errorf("The offscreen canvas could not be made: {}", SDL_GetError());
+    return 1;
+  }
+  canvas->Render(*engine_);
+  if (!canvas->SavePng(path)) return 1;
+  if (context_.headless) PrintResult(frames);
+  return context_.exitCode;
+}
+
+int GameApp::RunWindow() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    engine::Log::Errorf("SDL could not start: {}", SDL_GetError());
+    return 1;
+  }
+  int code = 0;
+  {
+    auto canvas = Canvas::Window("Ragdoll Rider");
+    if (!canvas) {
+      SDL_Quit();
+      return 1;
+    }
+    WindowEvents events(*engine_);
+    while (events.Pump()) {
+      engine_->Tick();
+      canvas->Render(*engine_);
+    }
+    engine_->SendApplicationQuit();
+    code = context_.exitCode;
+    engine_.reset();
+  }
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "app/AppContext.h"
+#include "platform/engine/Engine.h"
+
+namespace app {
+
+/// The process: reads the command line, makes the engine on the right clock,
+/// builds the game scene and runs it headless, to a screenshot or in a window.
+class GameApp {
+ public:
+  /// Runs the command line; returns the process exit code.
+  static int Main(int argc, const char* const* argv);
+
+ private:
+  explicit GameApp(AppOptions options);
+  int Run();
+  int RunHeadless();
+  int RunScreenshot();
+  int RunWindow();
+  /// Frames at 60 per second on the virtual clock until `seconds` pass or
+  /// the mode says it is finished. Returns the frames run.
+  long StepVirtual(double seconds);
+  void PrintResult(long frames);
+
+  AppContext context_;
+  std::unique_ptr<engine::Clock> clock_;
+  std::unique_ptr<engine::DateTimeSource> date_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace app

@@ -1,0 +1,141 @@
+#include "platform/render/Renderer.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "platform/render/TextCache.h"
+#include "platform/render/Triangulate.h"
+
+namespace render {
+namespace {
+using engine::Vec2;
+
+SDL_Vertex Vertex(Vec2 p, Color c) {
+  return SDL_Vertex{SDL_FPoint{p.x, p.y}, SDL_Color{c.r, c.g, c.b, c.a}, SDL_FPoint{0, 0}};
+}
+
+int CircleSegments(float radius) {
+  return std::max(12, std::min(64, static_cast<int>(radius * 0.8f)));
+}
+}  // namespace
+
+std::vector<std::string> DefaultFontPaths() {
+  std::vector<std::string> out;
+  if (const char* env = std::getenv("GAME_FONT"); env && *env) out.emplace_back(env);
+  for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                        "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"})
+    if (std::filesystem::exists(p)) out.emplace_back(p);
+  return out;
+}
+
+Renderer::Renderer(SDL_Renderer* sdl, std::vector<std::string> fonts)
+    : sdl_(sdl), text_(std::make_unique<TextCache>(sdl, std::move(fonts))) {
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Clear(Color c) {
+  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(sdl_);
+}
+
+void Renderer::FillRect(const Rect& r, Color c) {
+  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+  SDL_FRect fr{r.x, r.y, r.w, r.h};
+  SDL_RenderFillRectF(sdl_, &fr);
+}
+
+void Renderer::DrawRect(const Rect& r, Color c, float t) {
+  FillRect({r.x, r.y, r.w, t}, c);
+  FillRect({r.x, r.y + r.h - t, r.w, t}, c);
+  FillRect({r.x, r.y + t, t, r.h - 2 * t}, c);
+  FillRect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, c);
+}
+
+void Renderer::DrawLine(Vec2 a, Vec2 b, Color c, float thickness) {
+  Vec2 d = b - a;
+  float len = d.Length();
+  if (len < 1e-4f) return;
+  Vec2 n = Vec2{-d.y, d.x} * (thickness * 0.5f / len);
+  SDL_Vertex v[4] = {Vertex(a + n, c), Vertex(b + n, c), Vertex(b - n, c), Vertex(a - n, c)};
+  int idx[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(sdl_, nullptr, v, 4, idx, 6);
+}
+
+void Renderer::FillCircle(Vec2 center, float radius, Color c) {
+  int n = CircleSegments(radius);
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+  v.push_back(Vertex(center, c));
+  for (int i = 0; i <= n; ++i) {
+    float a = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(n);
+    v.push_back(Vertex(center + Vec2{std::cos(a), std::sin(a)} * radius, c));
+    if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
+  }
+  SDL_RenderGeometry(sdl_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+}
+
+void Renderer::DrawCircle(Vec2 center, float radius, Color c, float thickness) {
+  int n = CircleSegments(radius);
+  Vec2 prev = center + Vec2{radius, 0};
+  for (int i = 1; i <= n; ++i) {
+    float a = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(n);
+    Vec2 p = center + Vec2{std::cos(a), std::sin(a)} * radius;
+    DrawLine(prev, p, c, thickness);
+    prev = p;
+  }
+}
+
+void Renderer::FillPolygon(std::span<const Vec2> points, Color c) {
+  std::vector<int> idx = Triangulate(points);
+  if (idx.empty()) return;
+  std::vector<SDL_Vertex> v;
+  v.reserve(points.size());
+  for (Vec2 p : points) v.push_back(Vertex(p, c));
+  SDL_RenderGeometry(sdl_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+}
+
+void Renderer::FillRotatedRect(Vec2 center, float w, float h, float degrees, Color c) {
+  // Screen y points down, so an anticlockwise turn on screen is a negative angle.
+  Vec2 corners[4] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+  for (Vec2& p : corners) p = center + p.Rotated(-degrees);
+  FillPolygon(corners, c);
+}
+
+Vec2 Renderer::MeasureText(std::string_view text, int pixelSize) {
+  TextCache::Entry e = text_->Get(text, pixelSize);
+  return {static_cast<float>(e.w), static_cast<float>(e.h)};
+}
+
+void Renderer::DrawText(std::string_view text, Vec2 pos, int pixelSize, Color c, Align align) {
+  TextCache::Entry e = text_->Get(text, pixelSize);
+  if (!e.texture) return;
+  float x = pos.x;
+  if (align == Align::Center) x -= static_cast<float>(e.w) / 2;
+  if (align == Align::Right) x -= static_cast<float>(e.w);
+  DrawTexture(e.texture, {x, pos.y, static_cast<float>(e.w), static_cast<float>(e.h)}, 0, c);
+}
+
+void Renderer::DrawTexture(SDL_Texture* tex, const Rect& dst, float degrees, Color tint) {
+  SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(tex, tint.a);
+  SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+  SDL_RenderCopyExF(sdl_, tex, nullptr, &d, -degrees, nullptr, SDL_FLIP_NONE);
+}
+
+void Renderer::SetClip(const Rect& r) {
+  SDL_Rect cr{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+              static_cast<int>(r.h)};
+  SDL_RenderSetClipRect(sdl_, &cr);
+}
+
+void Renderer::ResetClip() {
+  SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+}  // namespace render
