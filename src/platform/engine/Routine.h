@@ -144,13 +144,19 @@ inline detail::CancellableWait Delay(int milliseconds, CancellationToken token) 
 /// A real-time wait run on a worker thread; the result is posted back to the
 /// main-thread queue and the routine resumes there. Gives true when the time
 /// passed, false when cancelled. The worker touches nothing of the game.
-struct WorkerDelay {
-  int milliseconds;
+struct WorkerDelayAwaiter {
+  int milliseconds = 0;
   CancellationToken token;
   bool reached = false;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h);
   bool await_resume() const noexcept { return reached; }
 };
+inline WorkerDelayAwaiter WorkerDelay(int milliseconds, CancellationToken token) {
+  WorkerDelayAwaiter a;
+  a.milliseconds = milliseconds;
+  a.token = std::move(token);
+  return a;
+}
 
 }  // namespace engine

@@ -47,7 +47,7 @@ double RealNow() {
 
 }  // namespace detail
 
-void WorkerDelay::await_suspend(Routine::Handle h) {
+void WorkerDelayAwaiter::await_suspend(Routine::Handle h) {
   Engine& eng = Engine::Current();
   RoutineWait& w = h.promise().wait;
   w = RoutineWait{};

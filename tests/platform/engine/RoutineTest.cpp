@@ -79,7 +79,7 @@ Routine Cancellable(engine::CancellationToken token, Progress& p) {
 }
 
 Routine OnWorker(engine::CancellationToken token, Progress& p) {
-  p.reached = co_await engine::WorkerDelay{2000, token};
+  p.reached = co_await engine::WorkerDelay(2000, token);
   p.done = true;
 }
 
