@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+
+/// Lets an audio source outside the sound manager's pool follow the sound
+/// switch: placed on the source's object, it mutes and unmutes it.
+class AudioSourceEventControl : public engine::ComponentOf<AudioSourceEventControl> {
+ public:
+  /// Raised when sound is switched on / off.
+  static engine::Event<> OnSource;
+  static engine::Event<> OffSource;
+
+  /// The audio source on the same object, found when the scene starts.
+  audio::AudioSource* m_Source = nullptr;
+
+  void Mute();
+  void UnMute();
+
+  void Start() override;
+  void OnDestroy() override;
+};

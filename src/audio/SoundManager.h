@@ -1,0 +1,72 @@
+#pragma once
+
+#include <random>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Component.h"
+
+/// Plays every sound effect through a fixed pool of voices, owns the music
+/// voice and triggers vibration, obeying the record's `IsSound`, `IsMusic`
+/// and `IsHaptic` switches. Callers pass their own clips; the cue clips below
+/// are its own. Clips come from `audio::AudioSystem::Find(name)`.
+class SoundManager : public engine::ComponentOf<SoundManager> {
+ public:
+  using AudioClip = const audio::AudioClip*;
+
+  static SoundManager* Instance;
+
+  /// The effect voices, used in list order; their number is the most effects
+  /// sounding at once.
+  std::vector<audio::AudioSource*> sfx_Pool;
+  audio::AudioSource* musicAudio = nullptr;
+  AudioClip sfx_Home = nullptr;
+  /// The normal button click, also for buttons without a clip of their own.
+  AudioClip sfx_btnNormal = nullptr;
+  AudioClip sfx_GamePlay = nullptr;
+  AudioClip sfx_MainSpawn = nullptr;
+  AudioClip sfx_SubSpawn = nullptr;
+  AudioClip sfx_ChangeBG = nullptr;
+  std::vector<AudioClip> sfx_Cheps;
+  std::vector<AudioClip> sfx_EatCompleteds;
+  AudioClip sfx_DishPlaced = nullptr;
+  AudioClip sfx_pop = nullptr;
+  AudioClip sfx_pop_2 = nullptr;
+
+  /// With sound on, plays `clip` on the first idle voice (dropped when none).
+  void PlaySound(AudioClip clip, bool isLoop);
+  /// The same; with `isBockSpam`, does nothing while `clip` is still sounding.
+  void PlaySound(AudioClip clip, bool isBockSpam, bool isLoop);
+  /// With sound on, stops the first voice sounding `clip`.
+  void PauseAudioClip(AudioClip clip);
+  /// Mutes the music voice exactly when music is off.
+  void UpdateMusicStatus();
+  /// Mutes every effect voice exactly when sound is off and tells the other
+  /// sources (`AudioSourceEventControl`).
+  void UpdateSoundStatus();
+  /// With haptics on, one light impact.
+  void PlayVibrate();
+
+  void PlayMusicHome();
+  void PlayMusicGamePlay();
+  void PlaySoundNormalClick();
+  void PlaySoundMainSpawn();
+  void PlaySoundSubSpawn();
+  void PlaySoundChangeBG();
+  void PlaySoundChep();
+  void PlaySoundEatCompleted();
+  void PlaySoundDishPlaced();
+  void PlaySoundPop();
+  void PlaySoundPopWater();
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  void PlayMusic(AudioClip clip);
+  void PlayRandom(const std::vector<AudioClip>& clips);
+  std::minstd_rand random_;
+};

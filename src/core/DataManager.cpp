@@ -1,0 +1,55 @@
+#include "core/DataManager.h"
+
+#include "platform/engine/Log.h"
+#include "platform/store/SaveStore.h"
+
+DataManager* DataManager::Instance = nullptr;
+
+void DataManager::Awake() {
+  Instance = this;
+  Init();
+}
+
+void DataManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void DataManager::Init() {
+  store::SaveStore& saves = store::SaveStore::Current();
+  if (!saves.HasKey(KEYDATA)) return StartNewRecord();
+  std::optional<nlohmann::json> stored = saves.GetRecord(KEYDATA);
+  std::string problem = "not a JSON record";
+  if (stored) {
+    try {
+      SaveData = stored->get<::SaveData>();
+      return;
+    } catch (const nlohmann::json::exception& e) {
+      problem = e.what();
+    }
+  }
+  std::filesystem::path copy = saves.MoveAside(KEYDATA);
+  engine::Log::Errorf("DataManager: the saved progress could not be read ({}); {}, starting anew",
+                      problem, copy.empty() ? "it is replaced" : "kept as " + copy.string());
+  StartNewRecord();
+}
+
+void DataManager::StartNewRecord() {
+  SaveData = {};
+  Save();
+}
+
+void DataManager::Save() {
+  store::SaveStore::Current().SetRecord(KEYDATA, SaveData);
+}
+
+void DataManager::OnApplicationPause(bool paused) {
+  if (paused) Save();
+}
+
+void DataManager::OnApplicationFocus(bool focused) {
+  if (!focused) Save();
+}
+
+void DataManager::OnApplicationQuit() {
+  Save();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/Profile.h"
+#include "core/SaveData.h"
+#include "core/SaveKeys.h"
+#include "platform/engine/Component.h"
+
+/// Owns the progress record: loads it (or makes and writes a new one) from the
+/// current save store when created, and writes it back whole when the app is
+/// paused, loses focus or quits. Nothing else writes the record.
+class DataManager : public engine::ComponentOf<DataManager> {
+ public:
+  static DataManager* Instance;
+  static constexpr std::string_view KEYDATA = SaveKeys::KEY_DATA_101;
+
+  /// The record in memory; assigning replaces it whole.
+  ::SaveData SaveData;
+  /// The authored settings profile; read by nothing.
+  const ::Profile* Profile = nullptr;
+
+  /// Loads the stored record, or makes a new one and writes it at once. A
+  /// stored record that cannot be decoded is kept aside as a ".corrupt" file
+  /// and replaced by a new one.
+  void Init();
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  void Save();
+  void StartNewRecord();
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "rewards/CharacterType.h"
+#include "rewards/WheelType.h"
+
+/// The player's progress and settings, saved whole; its field names are the
+/// names inside the stored record. Reached as `DataManager::Instance->SaveData`.
+struct SaveData {
+  int32_t Level = 0;
+  /// Changed only through `UpdateCoin`, which tells the coin counters.
+  int64_t Coin = 0;
+  std::string NamePlayer;
+  bool IsRemoveAds = false;
+  bool IsHaptic = true;
+  bool IsMusic = true;
+  bool IsSound = true;
+  /// Map numbers marked as passed, each once, in the order first passed.
+  std::vector<int32_t> MapDataSave;
+  std::vector<CharacterType> CharacterData;
+  std::vector<WheelType> WheelData;
+  CharacterType UsedCharacter = CharacterType::AgentNoir;
+  WheelType UsedWheel = WheelType::Origin;
+  /// Highest map index completed; -1 when none.
+  int32_t MaxMapCompleted = -1;
+  /// Day number of the last daily-reward claim.
+  int32_t Day = 0;
+  int32_t CountItemClaimed = 0;
+  /// Day number of the last lucky spin.
+  int32_t FreeDay = 0;
+
+  /// Marks map number `map` as passed and raises `MaxMapCompleted` to it.
+  void SetPassMap(int map);
+  /// Adds a signed amount to `Coin` (no lower bound) and raises
+  /// `UICoin::UpdateCoin`.
+  void UpdateCoin(int value);
+
+  bool operator==(const SaveData&) const = default;
+};
+
+// Missing fields read as a new record's values; a field of the wrong type
+// makes the whole record unreadable.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SaveData, Level, Coin, NamePlayer, IsRemoveAds,
+                                                IsHaptic, IsMusic, IsSound, MapDataSave,
+                                                CharacterData, WheelData, UsedCharacter, UsedWheel,
+                                                MaxMapCompleted, Day, CountItemClaimed, FreeDay)

@@ -1,0 +1,52 @@
+#include "platform/audio/Haptics.h"
+
+#include <SDL.h>
+
+namespace audio {
+namespace {
+
+struct Rumble {
+  Uint16 low;
+  Uint16 high;
+  Uint32 ms;
+};
+
+Rumble RumbleOf(HapticPreset preset) {
+  switch (preset) {
+    case HapticPreset::LightImpact:
+      return {0x1800, 0x5000, 25};
+    case HapticPreset::MediumImpact:
+      return {0x4000, 0x8000, 35};
+    case HapticPreset::HeavyImpact:
+      return {0x9000, 0xc000, 50};
+  }
+  return {0, 0, 0};
+}
+
+}  // namespace
+
+Haptics::~Haptics() {
+  if (controller_) SDL_GameControllerClose(controller_);
+}
+
+void Haptics::Play(HapticPreset preset) {
+  ++played_;
+  if (SDL_GameController* pad = Controller()) {
+    Rumble r = RumbleOf(preset);
+    SDL_GameControllerRumble(pad, r.low, r.high, r.ms);
+  }
+}
+
+// The first attached controller, opened once; only when the front end has
+// started SDL's controller support (headless runs never do).
+SDL_GameController* Haptics::Controller() {
+  if (controller_ && SDL_GameControllerGetAttached(controller_)) return controller_;
+  if (controller_) SDL_GameControllerClose(controller_);
+  controller_ = nullptr;
+  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return nullptr;
+  for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i)
+    if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);
+  return controller_;
+}
+
+}  // namespace audio

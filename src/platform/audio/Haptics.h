@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/audio/HapticPreset.h"
+#include "platform/engine/EngineSystem.h"
+
+struct _SDL_GameController;
+
+namespace engine {
+class Engine;
+}
+
+namespace audio {
+
+/// The phone's vibration, on a desktop: a connected game controller's rumble,
+/// otherwise nothing but a count of the impacts asked for.
+class Haptics final : public engine::EngineSystem {
+ public:
+  explicit Haptics(engine::Engine&) {}
+  ~Haptics() override;
+
+  /// Plays one impact of `preset`.
+  void Play(HapticPreset preset);
+  /// Impacts asked for since the engine started, rumbled or not.
+  int PlayedCount() const { return played_; }
+
+ private:
+  _SDL_GameController* Controller();
+  _SDL_GameController* controller_ = nullptr;
+  int played_ = 0;
+};
+
+}  // namespace audio

@@ -1,0 +1,237 @@
+#include "platform/store/SaveStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <limits>
+
+#include "platform/engine/Log.h"
+#include "platform/store/DateTimeText.h"
+#include "platform/store/SqliteError.h"
+#include "platform/store/StoreRecovery.h"
+
+namespace store {
+namespace {
+
+std::unique_ptr<SaveStore>& CurrentSlot() {
+  static std::unique_ptr<SaveStore> current;
+  return current;
+}
+
+// Keeps a key usable as a file name: no separators, no "..".
+std::string SafeFileName(std::string_view key) {
+  std::string name;
+  for (unsigned char c : key)
+    name += (std::isalnum(c) || c == '_' || c == '-' || c >= 0x80) ? static_cast<char>(c) : '_';
+  return name;
+}
+
+}  // namespace
+
+SaveStore& SaveStore::Open(const std::filesystem::path& dataDir) {
+  CurrentSlot() = OpenWithRecovery(dataDir / kFileName);
+  return *CurrentSlot();
+}
+
+SaveStore& SaveStore::OpenInMemory() {
+  CurrentSlot() = std::make_unique<SaveStore>(std::filesystem::path());
+  return *CurrentSlot();
+}
+
+SaveStore& SaveStore::Current() {
+  if (!CurrentSlot()) return OpenInMemory();
+  return *CurrentSlot();
+}
+
+void SaveStore::CloseCurrent() {
+  CurrentSlot().reset();
+}
+
+SaveStore::SaveStore(const std::filesystem::path& file)
+    : file_(file),
+      db_(Prepare(file)),
+      prefs_(*db_),
+      select_(*db_, "SELECT kind, value FROM save_values WHERE key = ?1"),
+      upsert_(*db_, "REPLACE INTO save_values(key, kind, value) VALUES(?1, ?2, ?3)"),
+      delete_(*db_, "DELETE FROM save_values WHERE key = ?1") {}
+
+std::unique_ptr<SqliteDatabase> SaveStore::Prepare(const std::filesystem::path& file) {
+  auto db = std::make_unique<SqliteDatabase>(file.empty() ? ":memory:" : file.string());
+  db->QueryText("PRAGMA journal_mode=WAL");
+  // A save happens on pause and quit only; it may as well survive a power cut.
+  db->Execute("PRAGMA synchronous=FULL");
+  std::string check = db->QueryText("PRAGMA quick_check");
+  if (check != "ok") {
+    std::replace(check.begin(), check.end(), '\n', ' ');
+    throw SqliteError(SQLITE_CORRUPT, "quick_check: " + check);
+  }
+  db->Execute(
+      "CREATE TABLE IF NOT EXISTS save_values("
+      "key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID");
+  return db;
+}
+
+const char* SaveStore::KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Bool:
+      return "bool";
+    case Kind::Integer:
+      return "integer";
+    case Kind::Double:
+      return "double";
+    case Kind::Text:
+      return "text";
+    case Kind::DateTime:
+      return "datetime";
+    case Kind::Record:
+      return "record";
+  }
+  return "?";
+}
+
+std::optional<SaveStore::Stored> SaveStore::FindAny(std::string_view key) const {
+  select_.Bind(1, key);
+  std::optional<Stored> found;
+  if (select_.Step()) {
+    std::string kind = select_.ColumnText(0);
+    Stored s;
+    for (Kind k :
+         {Kind::Bool, Kind::Integer, Kind::Double, Kind::Text, Kind::DateTime, Kind::Record})
+      if (kind == KindName(k)) s.kind = k;
+    s.isNull = select_.ColumnType(1) == SQLITE_NULL;
+    s.integer = select_.ColumnInt64(1);
+    s.real = select_.ColumnDouble(1);
+    s.text = select_.ColumnText(1);
+    found = std::move(s);
+  } else if (select_.lastCode() != SQLITE_DONE) {
+    engine::Log::Errorf("Save store: reading \"{}\" failed: {}", key, db_->LastError());
+  }
+  select_.Reset();
+  return found;
+}
+
+std::optional<SaveStore::Stored> SaveStore::Find(std::string_view key, Kind wanted) const {
+  std::optional<Stored> s = FindAny(key);
+  if (!s || s->isNull) return std::nullopt;
+  if (s->kind == wanted) return s;
+  engine::Log::Warningf("Save store: \"{}\" holds a {} value, not a {}", key, KindName(s->kind),
+                        KindName(wanted));
+  return std::nullopt;
+}
+
+bool SaveStore::HasKey(std::string_view key) const {
+  return FindAny(key).has_value();
+}
+
+bool SaveStore::GetBool(std::string_view key, bool whenAbsent) const {
+  auto s = Find(key, Kind::Bool);
+  return s ? s->integer != 0 : whenAbsent;
+}
+
+int32_t SaveStore::GetInt(std::string_view key, int32_t whenAbsent) const {
+  auto s = Find(key, Kind::Integer);
+  if (!s) return whenAbsent;
+  if (s->integer < std::numeric_limits<int32_t>::min() ||
+      s->integer > std::numeric_limits<int32_t>::max()) {
+    engine::Log::Warningf("Save store: \"{}\" holds {}, too large for a 32-bit value", key,
+                          s->integer);
+    return whenAbsent;
+  }
+  return static_cast<int32_t>(s->integer);
+}
+
+int64_t SaveStore::GetLong(std::string_view key, int64_t whenAbsent) const {
+  auto s = Find(key, Kind::Integer);
+  return s ? s->integer : whenAbsent;
+}
+
+double SaveStore::GetDouble(std::string_view key, double whenAbsent) const {
+  auto s = Find(key, Kind::Double);
+  return s ? s->real : whenAbsent;
+}
+
+std::string SaveStore::GetString(std::string_view key, std::string_view whenAbsent) const {
+  auto s = Find(key, Kind::Text);
+  return s ? std::move(s->text) : std::string(whenAbsent);
+}
+
+engine::DateTime SaveStore::GetDateTime(std::string_view key,
+                                        const engine::DateTime& whenAbsent) const {
+  auto s = Find(key, Kind::DateTime);
+  if (!s) return whenAbsent;
+  if (auto parsed = ParseDateTime(s->text)) return *parsed;
+  engine::Log::Warningf("Save store: \"{}\" holds an unreadable date \"{}\"", key, s->text);
+  return whenAbsent;
+}
+
+std::optional<nlohmann::json> SaveStore::GetRecord(std::string_view key) const {
+  auto s = Find(key, Kind::Record);
+  if (!s) return std::nullopt;
+  nlohmann::json record = nlohmann::json::parse(s->text, nullptr, false);
+  if (record.is_discarded()) return std::nullopt;
+  return record;
+}
+
+bool SaveStore::SetBool(std::string_view key, bool value) {
+  return Write(key, Kind::Bool, int64_t{value});
+}
+
+bool SaveStore::SetInt(std::string_view key, int32_t value) {
+  return Write(key, Kind::Integer, int64_t{value});
+}
+
+bool SaveStore::SetLong(std::string_view key, int64_t value) {
+  return Write(key, Kind::Integer, value);
+}
+
+bool SaveStore::SetDouble(std::string_view key, double value) {
+  return Write(key, Kind::Double, value);
+}
+
+bool SaveStore::SetString(std::string_view key, std::string_view value) {
+  return Write(key, Kind::Text, value);
+}
+
+bool SaveStore::SetDateTime(std::string_view key, const engine::DateTime& value) {
+  return Write(key, Kind::DateTime, std::string_view(FormatDateTime(value)));
+}
+
+bool SaveStore::SetRecord(std::string_view key, const nlohmann::json& record) {
+  std::string text = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return Write(key, Kind::Record, std::string_view(text));
+}
+
+template <class V>
+bool SaveStore::Write(std::string_view key, Kind kind, V value) {
+  upsert_.Bind(2, std::string_view(KindName(kind)));
+  upsert_.Bind(3, value);
+  return Finish(upsert_, key);
+}
+
+bool SaveStore::DeleteKey(std::string_view key) {
+  return Finish(delete_, key);
+}
+
+bool SaveStore::Finish(SqliteStatement& statement, std::string_view key) {
+  statement.Bind(1, key);
+  statement.Step();
+  bool ok = statement.lastCode() == SQLITE_DONE;
+  if (!ok) engine::Log::Errorf("Save store: writing \"{}\" failed: {}", key, db_->LastError());
+  statement.Reset();
+  return ok;
+}
+
+std::filesystem::path SaveStore::MoveAside(std::string_view key) {
+  auto s = FindAny(key);
+  if (!s || file_.empty()) return {};
+  std::filesystem::path copy = file_.parent_path() / (SafeFileName(key) + ".corrupt");
+  std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+  out << s->text;
+  out.close();
+  if (!out || !DeleteKey(key)) return {};
+  return copy;
+}
+
+}  // namespace store

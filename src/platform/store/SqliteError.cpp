@@ -1,0 +1,11 @@
+#include "platform/store/SqliteError.h"
+
+#include <sqlite3.h>
+
+namespace store {
+
+bool SqliteError::IsDamage() const {
+  return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB;
+}
+
+}  // namespace store

@@ -1,0 +1,3 @@
+#include "ui/UICoin.h"
+
+engine::Event<> UICoin::UpdateCoin;

@@ -1,0 +1,164 @@
+#include "platform/store/SaveStore.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/Log.h"
+#include "platform/store/DateTimeText.h"
+#include "platform/store/TempDir.h"
+
+using engine::DateTime;
+using engine::LogCapture;
+using engine::LogLevel;
+using store::SaveStore;
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteFile(const std::filesystem::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class SaveStoreFile : public ::testing::Test {
+ protected:
+  void TearDown() override { SaveStore::CloseCurrent(); }
+  SaveStore& Reopen() {
+    SaveStore::CloseCurrent();
+    return SaveStore::Open(dir.path());
+  }
+  storetest::TempDir dir;
+};
+
+TEST_F(SaveStoreFile, EveryKindSurvivesReopenAndAbsentKeysGiveTheDefault) {
+  const DateTime when{2024, 2, 29, 23, 59, 58, 125, -150};
+  const nlohmann::json record = {{"Coin", 9'000'000'000LL}, {"NamePlayer", "教程"}};
+  {
+    SaveStore& s = SaveStore::Open(dir.path());
+    EXPECT_TRUE(s.SetBool("b", true));
+    s.SetInt("i", -7);
+    s.SetLong("l", -9'000'000'000LL);
+    s.SetDouble("d", 0.1);
+    s.SetString("s", "two\nlines 小时");
+    s.SetDateTime("t", when);
+    s.SetRecord("r", record);
+    s.prefs().SetInt("i", 42);
+  }
+  SaveStore& s = Reopen();
+  EXPECT_TRUE(s.GetBool("b", false));
+  EXPECT_EQ(s.GetInt("i", 0), -7);
+  EXPECT_EQ(s.GetLong("l", 0), -9'000'000'000LL);
+  EXPECT_EQ(s.GetDouble("d", 0), 0.1);
+  EXPECT_EQ(s.GetString("s", ""), "two\nlines 小时");
+  DateTime t = s.GetDateTime("t", {});
+  EXPECT_TRUE(t.SameWallTime(when));
+  EXPECT_EQ(t.utcOffsetMinutes, -150);
+  EXPECT_EQ(s.GetRecord("r"), record);
+  EXPECT_EQ(s.prefs().GetInt("i", 0), 42);
+  // Preferences live apart from the typed values.
+  EXPECT_FALSE(s.prefs().HasKey("b"));
+
+  EXPECT_FALSE(s.HasKey("missing"));
+  EXPECT_TRUE(s.GetBool("missing", true));
+  EXPECT_EQ(s.GetInt("missing", 5), 5);
+  EXPECT_EQ(s.GetString("missing", "x"), "x");
+  EXPECT_FALSE(s.GetRecord("missing"));
+  EXPECT_EQ(s.prefs().GetInt("missing", -1), -1);
+}
+
+TEST_F(SaveStoreFile, WrongKindOrOversizedReadGivesTheDefaultWithAWarning) {
+  SaveStore& s = SaveStore::Open(dir.path());
+  s.SetString("text", "1");
+  s.SetLong("big", 1LL << 40);
+  LogCapture log;
+  EXPECT_EQ(s.GetInt("text", 3), 3);
+  EXPECT_EQ(s.GetInt("big", 4), 4);
+  EXPECT_EQ(s.GetLong("big", 0), 1LL << 40);
+  EXPECT_FALSE(s.GetRecord("text"));
+  EXPECT_EQ(log.Texts(LogLevel::Warning).size(), 3u);
+}
+
+TEST_F(SaveStoreFile, KeysAreDataNeverSql) {
+  SaveStore& s = SaveStore::Open(dir.path());
+  const std::string nasty = "x'); DROP TABLE save_values; --";
+  s.SetInt(nasty, 1);
+  s.SetInt("other", 2);
+  EXPECT_EQ(Reopen().GetInt(nasty, 0), 1);
+  EXPECT_EQ(SaveStore::Current().GetInt("other", 0), 2);
+  EXPECT_TRUE(SaveStore::Current().DeleteKey(nasty));
+  EXPECT_FALSE(SaveStore::Current().HasKey(nasty));
+}
+
+struct Damage {
+  const char* name;
+  std::function<std::string(const std::string& validDb)> make;
+};
+
+class DamagedFile : public ::testing::TestWithParam<Damage> {
+ protected:
+  void TearDown() override { SaveStore::CloseCurrent(); }
+  storetest::TempDir dir;
+};
+
+TEST_P(DamagedFile, IsMovedAsideAndANewStoreStartsWithOneErrorLine) {
+  SaveStore::Open(dir.path()).SetRecord("KEY_DATA_101", {{"Coin", 5}});
+  for (int i = 0; i < 200; ++i) SaveStore::Current().SetString("pad" + std::to_string(i), "x");
+  SaveStore::CloseCurrent();
+  std::string damaged = GetParam().make(ReadFile(dir / "save.db"));
+  WriteFile(dir / "save.db", damaged);
+
+  LogCapture log;
+  SaveStore& s = SaveStore::Open(dir.path());
+  EXPECT_FALSE(s.HasKey("KEY_DATA_101"));
+  EXPECT_TRUE(s.SetInt("after", 1));
+  ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+  EXPECT_NE(log.Texts(LogLevel::Error)[0].find("save.db.corrupt"), std::string::npos);
+  EXPECT_EQ(ReadFile(dir / "save.db.corrupt"), damaged);
+  EXPECT_EQ(SaveStore::Open(dir.path()).GetInt("after", 0), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedFile,
+    ::testing::Values(
+        Damage{"Garbage", [](const std::string&) { return std::string(5000, '\x5a'); }},
+        Damage{"Truncated", [](const std::string& db) { return db.substr(0, db.size() / 2); }},
+        Damage{"HeaderOnly", [](const std::string& db) { return db.substr(0, 60); }},
+        Damage{"PagesZeroed",
+               [](const std::string& db) {
+                 std::string out = db;
+                 std::fill(out.begin() + 4096, out.end(), '\0');
+                 return out;
+               }}),
+    [](const auto& p) { return p.param.name; });
+
+TEST(SaveStoreUnusable, AFolderThatCannotHoldTheFileGivesAMemoryStoreAndLeavesItAlone) {
+  storetest::TempDir dir;
+  WriteFile(dir / "blocker", "not a folder");
+  LogCapture log;
+  SaveStore& s = SaveStore::Open(dir / "blocker");
+  EXPECT_TRUE(s.file().empty());
+  EXPECT_TRUE(s.SetInt("k", 1));
+  EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+  EXPECT_EQ(ReadFile(dir / "blocker"), "not a folder");
+  SaveStore::CloseCurrent();
+}
+
+TEST(DateTimeText, ParsesOnlyItsOwnExactForm) {
+  const DateTime t{2025, 12, 31, 0, 0, 0, 7, 330};
+  EXPECT_EQ(store::FormatDateTime(t), "2025-12-31 00:00:00.007+05:30");
+  ASSERT_TRUE(store::ParseDateTime("2025-12-31 00:00:00.007+05:30"));
+  EXPECT_EQ(store::ParseDateTime("2025-12-31 00:00:00.007+05:30")->utcOffsetMinutes, 330);
+  for (const char* bad :
+       {"", "2025-12-31 00:00:00", "2025-02-30 00:00:00.000+00:00", "2025-12-31 24:00:00.000+00:00",
+        "2025-12-31 00:00:00.000+00:00x", "2025-12-31 00:00:00.000*00:00"})
+    EXPECT_FALSE(store::ParseDateTime(bad)) << bad;
+}
+
+}  // namespace
