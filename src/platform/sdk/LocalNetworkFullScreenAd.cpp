@@ -1,0 +1,67 @@
+#include "platform/sdk/LocalNetworkFullScreenAd.h"
+
+namespace sdk {
+namespace {
+constexpr int kErrorCannotShow = 1;
+constexpr int kErrorInternal = 0;
+}  // namespace
+
+LocalNetworkFullScreenAd::LocalNetworkFullScreenAd(LocalNetworkContext& context, AdKind kind,
+                                                   std::string adUnitId)
+    : context_(context),
+      kind_(kind),
+      adUnitId_(std::move(adUnitId)),
+      response_(context.NextResponse()) {}
+
+std::string LocalNetworkFullScreenAd::Label() const {
+  const char* name = kind_ == AdKind::AppOpen    ? "Test app-open ad"
+                     : kind_ == AdKind::Rewarded ? "Test rewarded ad"
+                                                 : "Test interstitial";
+  return std::string(name) + " " + adUnitId_;
+}
+
+void LocalNetworkFullScreenAd::Show(std::function<void(const NetworkReward&)> onReward) {
+  std::weak_ptr<LocalNetworkFullScreenAd> self = weak_from_this();
+  if (!CanShowAd()) {
+    context_.timers.After(0.0, [self] {
+      if (auto ad = self.lock())
+        ad->OnAdFullScreenContentFailed.Raise({kErrorCannotShow, "The ad can no longer be shown."});
+    });
+    return;
+  }
+  used_ = true;
+  ShowOutcome outcome = context_.script.NextShow(kind_);
+  context_.timers.After(0.0, [self, outcome, onReward = std::move(onReward)] {
+    if (auto ad = self.lock()) ad->Present(outcome, onReward);
+  });
+}
+
+void LocalNetworkFullScreenAd::Present(ShowOutcome outcome,
+                                       std::function<void(const NetworkReward&)> onReward) {
+  if (outcome == ShowOutcome::DisplayFail) {
+    OnAdFullScreenContentFailed.Raise({kErrorInternal, "Failed to show the ad."});
+    return;
+  }
+  std::weak_ptr<LocalNetworkFullScreenAd> self = weak_from_this();
+  FullScreenTestAd ad;
+  ad.label = Label();
+  ad.completeAfterSeconds = context_.PlaySeconds(kind_);
+  if (context_.settings.headless) ad.autoCloseSeconds = context_.settings.headlessCloseSeconds;
+  if (kind_ == AdKind::Rewarded && outcome != ShowOutcome::RewardWithheld && onReward)
+    ad.onCompleted = [onReward] { onReward({1.0, "coins"}); };
+  ad.onClicked = [self] {
+    if (auto a = self.lock()) a->OnAdClicked.Raise();
+  };
+  ad.onClosed = [self] {
+    if (auto a = self.lock()) a->OnAdFullScreenContentClosed.Raise();
+  };
+  if (!context_.surface.Present(std::move(ad))) {
+    OnAdFullScreenContentFailed.Raise({kErrorCannotShow, "Another full-screen ad is showing."});
+    return;
+  }
+  OnAdFullScreenContentOpened.Raise();
+  OnAdImpressionRecorded.Raise();
+  OnAdPaid.Raise(context_.PaidValue());
+}
+
+}  // namespace sdk

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/engine/EngineSystem.h"
+#include "platform/sdk/AdMediationTypes.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace sdk {
+
+/// A rectangle in canvas pixels (x right, y down).
+struct AdRect {
+  float x = 0.0f;
+  float y = 0.0f;
+  float w = 0.0f;
+  float h = 0.0f;
+  bool Contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+/// A labelled box standing in for an ad view (banner, MREC, overlay) in its zone.
+struct AdPlaceholder {
+  std::string label;
+  AdRect rect;
+  Rgba background{40, 40, 48, 255};
+  bool visible = false;
+  /// Runs when the player clicks inside the visible box.
+  std::function<void()> onClick;
+};
+
+/// A full-screen test ad as a local SDK presents it.
+struct FullScreenTestAd {
+  std::string label;
+  /// Real seconds it must stay up before it counts as watched and can be closed.
+  double completeAfterSeconds = 0.0;
+  /// Headless: real seconds after which it closes by itself; none in a window.
+  std::optional<double> autoCloseSeconds;
+  std::function<void()> onCompleted;
+  std::function<void()> onClicked;
+  std::function<void()> onClosed;
+};
+
+/// The screen area the local ad SDKs draw on, above the game's screens: one
+/// full-screen test ad at a time with a close button, and the placeholders of
+/// the ad views. Pointer clicks (canvas pixels) reach the close button, the
+/// full-screen ad and the visible placeholders. Get it with
+/// `engine.System<sdk::TestAdSurface>()`.
+class TestAdSurface : public engine::EngineSystem {
+ public:
+  static constexpr float kCanvasWidth = 540.0f;
+  static constexpr float kCanvasHeight = 960.0f;
+  static constexpr float kCloseButtonSize = 72.0f;
+
+  explicit TestAdSurface(engine::Engine& engine) : engine_(engine) {}
+
+  /// Puts `ad` on screen; false (and nothing shown) when one is already up.
+  bool Present(FullScreenTestAd ad);
+  bool IsPresenting() const { return current_.has_value(); }
+  /// The label of the full-screen ad on screen, or empty.
+  std::string PresentedLabel() const { return current_ ? current_->ad.label : std::string(); }
+  /// True once the ad on screen may be closed (its close button is shown).
+  bool CanClose() const;
+  /// Where the close button of the full-screen ad is.
+  static AdRect CloseButtonRect();
+
+  /// Adds a placeholder (hidden unless `visible`); returns its id.
+  int AddPlaceholder(AdPlaceholder placeholder);
+  /// The placeholder with `id`, or null once removed.
+  AdPlaceholder* Placeholder(int id);
+  void RemovePlaceholder(int id);
+  const std::map<int, AdPlaceholder>& Placeholders() const { return placeholders_; }
+
+  /// Completes, closes and routes clicks, once per frame.
+  void OnFrame() override;
+
+ private:
+  struct Presented {
+    FullScreenTestAd ad;
+    double shownAt = 0.0;
+    bool completed = false;
+  };
+  double Now() const;
+  void HandleClick(float x, float y);
+  void Close();
+
+  engine::Engine& engine_;
+  std::optional<Presented> current_;
+  std::map<int, AdPlaceholder> placeholders_;
+  int nextId_ = 1;
+};
+
+}  // namespace sdk
