@@ -2,9 +2,31 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 #include "platform/engine/Engine.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Renderer.h"
 
 namespace sdk {
+namespace {
+
+constexpr render::Color kText{255, 255, 255, 255};
+constexpr render::Color kBorder{255, 214, 0, 255};
+constexpr render::Color kFullScreen{24, 28, 44, 255};
+constexpr render::Color kCloseFill{0, 0, 0, 200};
+
+render::Rect ToRender(const AdRect& a) {
+  return {a.x, a.y, a.w, a.h};
+}
+
+}  // namespace
+
+TestAdSurface::TestAdSurface(engine::Engine& engine) : engine_(engine) {
+  // Both live until the engine drops its systems, and nothing draws then, so
+  // the surface never unregisters.
+  engine.System<render::DrawList>().Add(this);
+}
 
 double TestAdSurface::Now() const {
   return engine_.clock().Now();
@@ -78,6 +100,45 @@ void TestAdSurface::Close() {
   std::function<void()> closed = std::move(current_->ad.onClosed);
   current_.reset();
   if (closed) closed();
+}
+
+}  // namespace sdk
+
+namespace sdk {
+
+void TestAdSurface::Draw(render::Renderer& r) {
+  for (const auto& [id, p] : placeholders_)
+    if (p.visible) DrawPlaceholder(r, p);
+  if (current_) DrawFullScreen(r);
+}
+
+void TestAdSurface::DrawPlaceholder(render::Renderer& r, const AdPlaceholder& p) const {
+  const Rgba& b = p.background;
+  r.FillRect(ToRender(p.rect), {b.r, b.g, b.b, b.a});
+  r.DrawRect(ToRender(p.rect), kBorder, 2);
+  constexpr int kTextSize = 16;
+  float y = p.rect.y + (p.rect.h - kTextSize) / 2.0f;
+  r.DrawText(p.label, {p.rect.x + p.rect.w / 2.0f, y}, kTextSize, kText, render::Align::Center);
+}
+
+void TestAdSurface::DrawFullScreen(render::Renderer& r) const {
+  r.FillRect({0, 0, kCanvasWidth, kCanvasHeight}, kFullScreen);
+  r.DrawRect({8, 8, kCanvasWidth - 16, kCanvasHeight - 16}, kBorder, 3);
+  float cx = kCanvasWidth / 2.0f;
+  r.DrawText("TEST AD", {cx, kCanvasHeight / 2.0f - 80}, 48, kBorder, render::Align::Center);
+  r.DrawText(current_->ad.label, {cx, kCanvasHeight / 2.0f}, 20, kText, render::Align::Center);
+  if (!current_->completed) {
+    double left = current_->ad.completeAfterSeconds - (Now() - current_->shownAt);
+    r.DrawText("Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s",
+               {cx, kCanvasHeight / 2.0f + 48}, 20, kText, render::Align::Center);
+    return;
+  }
+  AdRect c = CloseButtonRect();
+  r.FillRect(ToRender(c), kCloseFill);
+  r.DrawRect(ToRender(c), kText, 2);
+  constexpr float kInset = 20.0f;
+  r.DrawLine({c.x + kInset, c.y + kInset}, {c.x + c.w - kInset, c.y + c.h - kInset}, kText, 4);
+  r.DrawLine({c.x + c.w - kInset, c.y + kInset}, {c.x + kInset, c.y + c.h - kInset}, kText, 4);
 }
 
 }  // namespace sdk

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/render/Drawable.h"
 #include "platform/sdk/AdMediationTypes.h"
 
 namespace engine {
@@ -48,15 +49,15 @@ struct FullScreenTestAd {
 /// The screen area the local ad SDKs draw on, above the game's screens: one
 /// full-screen test ad at a time with a close button, and the placeholders of
 /// the ad views. Pointer clicks (canvas pixels) reach the close button, the
-/// full-screen ad and the visible placeholders. Get it with
-/// `engine.System<sdk::TestAdSurface>()`.
-class TestAdSurface : public engine::EngineSystem {
+/// full-screen ad and the visible placeholders. It draws on the overlay layer,
+/// above the game's screens. Get it with `engine.System<sdk::TestAdSurface>()`.
+class TestAdSurface : public engine::EngineSystem, public render::Drawable {
  public:
   static constexpr float kCanvasWidth = 540.0f;
   static constexpr float kCanvasHeight = 960.0f;
   static constexpr float kCloseButtonSize = 72.0f;
 
-  explicit TestAdSurface(engine::Engine& engine) : engine_(engine) {}
+  explicit TestAdSurface(engine::Engine& engine);
 
   /// Puts `ad` on screen; false (and nothing shown) when one is already up.
   bool Present(FullScreenTestAd ad);
@@ -77,6 +78,8 @@ class TestAdSurface : public engine::EngineSystem {
 
   /// Completes, closes and routes clicks, once per frame.
   void OnFrame() override;
+  void Draw(render::Renderer& r) override;
+  int DrawOrder() const override { return static_cast<int>(render::DrawLayer::Overlay); }
 
  private:
   struct Presented {
@@ -87,6 +90,8 @@ class TestAdSurface : public engine::EngineSystem {
   double Now() const;
   void HandleClick(float x, float y);
   void Close();
+  void DrawPlaceholder(render::Renderer& r, const AdPlaceholder& p) const;
+  void DrawFullScreen(render::Renderer& r) const;
 
   engine::Engine& engine_;
   std::optional<Presented> current_;
