@@ -1,0 +1,29 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+#include <vector>
+
+#include "platform/anim/AnimationCurve.h"
+
+namespace anim {
+
+/// A named animation state: curves that play together from time 0 to the
+/// last key, then hold (or start again when it loops). Authored as
+/// `{"name": "K", "loop": false, "curves": [{"path": "Bar", "property":
+/// "y", "interpolation": "smooth", "keys": [[0, 6], [0.4, 0]]}]}` with
+/// properties "x", "y", "rotation", "scaleX", "scaleY", "active" and
+/// interpolations "linear" (default), "smooth", "step".
+struct AnimationClip {
+  std::string name;
+  bool loop = false;
+  std::vector<AnimationCurve> curves;
+
+  /// Time of the clip's last key.
+  float Length() const;
+  /// Reads a clip; returns a problem, or "" when `j` is a valid clip.
+  static std::string Read(const nlohmann::json& j, AnimationClip& out);
+};
+
+}  // namespace anim

@@ -1,0 +1,129 @@
+#include "platform/anim/Animator.h"
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+
+namespace anim {
+
+void Animator::Write(Pose& p, AnimProperty property, float value) {
+  switch (property) {
+    case AnimProperty::PositionX:
+      p.position.x = value;
+      break;
+    case AnimProperty::PositionY:
+      p.position.y = value;
+      break;
+    case AnimProperty::Rotation:
+      p.rotation = value;
+      break;
+    case AnimProperty::ScaleX:
+      p.scale.x = value;
+      break;
+    case AnimProperty::ScaleY:
+      p.scale.y = value;
+      break;
+    case AnimProperty::Active:
+      p.active = value > 0.5f ? 1 : 0;
+      break;
+  }
+}
+
+void Animator::Apply(const Pose& p) {
+  engine::Transform& t = *p.target;
+  t.SetLocalPosition(p.position);
+  t.SetLocalRotation(p.rotation);
+  t.SetLocalScale(p.scale);
+  if (p.active >= 0) t.gameObject().SetActive(p.active == 1);
+}
+
+Animator::Animator(const Animator& other)
+    : ComponentOf(other),
+      clips(other.clips),
+      defaultState(other.defaultState),
+      speed(other.speed),
+      updateMode(other.updateMode) {
+  // The copy plays the same state, on its own objects once it resolves them.
+  if (other.clip_) {
+    clip_ = FindClip(other.clip_->name);
+    time_ = other.time_;
+  }
+}
+
+const AnimationClip* Animator::FindClip(std::string_view name) const {
+  for (const AnimationClip& c : clips)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+const std::string& Animator::currentState() const {
+  static const std::string kNone;
+  return clip_ ? clip_->name : kNone;
+}
+
+void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime) {
+  const AnimationClip* clip = FindClip(state);
+  if (!clip) {
+    engine::Log::Errorf("Animator on {}: no state \"{}\"", gameObject().name(), state);
+    return;
+  }
+  clip_ = clip;
+  time_ = normalizedTime * clip->Length();
+  targets_.clear();
+}
+
+void Animator::OnEnable() {
+  if (clip_ || clips.empty()) return;
+  const AnimationClip* first = defaultState.empty() ? &clips.front() : FindClip(defaultState);
+  if (first) Play(first->name);
+}
+
+void Animator::Update() {
+  if (updateMode == AnimatorUpdateMode::Normal) Advance(engine::Time::DeltaTime());
+}
+
+void Animator::FixedUpdate() {
+  if (updateMode == AnimatorUpdateMode::AnimatePhysics) Advance(engine::Time::DeltaTime());
+}
+
+void Animator::Advance(float dt) {
+  if (!clip_) return;
+  time_ += dt * speed;
+  float length = clip_->Length();
+  if (clip_->loop && length > 0.0f) time_ = std::fmod(time_, length);
+  Sample();
+}
+
+void Animator::ResolveTargets() {
+  targets_.clear();
+  for (const AnimationCurve& c : clip_->curves) {
+    engine::Transform* t = c.path.empty() ? &transform() : transform().Find(c.path);
+    if (!t)
+      engine::Log::Errorf("Animator on {}: state \"{}\" animates missing object \"{}\"",
+                          gameObject().name(), clip_->name, c.path);
+    targets_.push_back(t);
+  }
+}
+
+void Animator::Sample() {
+  if (targets_.size() != clip_->curves.size()) ResolveTargets();
+  poses_.clear();
+  for (size_t i = 0; i < targets_.size(); ++i) {
+    engine::Transform* t = targets_[i];
+    if (!t) continue;
+    Pose* pose = nullptr;
+    for (Pose& p : poses_)
+      if (p.target == t) pose = &p;
+    if (!pose)
+      pose = &poses_.emplace_back(
+          Pose{t, t->localPosition(), t->localRotation(), t->localScale(), -1});
+    const AnimationCurve& curve = clip_->curves[i];
+    Write(*pose, curve.property, curve.Evaluate(time_));
+  }
+  for (const Pose& p : poses_) Apply(p);
+}
+
+}  // namespace anim

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim/AnimationClip.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Vec2.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace anim {
+
+/// When an animator advances and how it moves what it animates.
+enum class AnimatorUpdateMode {
+  Normal,          // every frame, writing transforms
+  AnimatePhysics,  // every physics step; rigid bodies move through the physics engine
+};
+
+/// Plays named animation clips on its object and its children. While enabled
+/// it advances the current state by scaled time (times `speed`); a disabled
+/// animator holds its pose and state, and carries on from there when enabled
+/// again. The first enable starts `defaultState` (the first clip when empty).
+class Animator : public engine::ComponentOf<Animator> {
+ public:
+  Animator() = default;
+  Animator(const Animator& other);
+
+  std::vector<AnimationClip> clips;
+  std::string defaultState;
+  float speed = 1.0f;
+  AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+
+  /// Plays `state` from `normalizedTime` (0 = its start, 1 = its end). The
+  /// layer is accepted for the callers' sake; there is one layer. An unknown
+  /// state leaves the current one playing and logs an error.
+  void Play(std::string_view state, int layer = -1, float normalizedTime = 0.0f);
+  /// The state playing, or "" before the first.
+  const std::string& currentState() const;
+  /// Seconds into the current state.
+  float stateTime() const { return time_; }
+  /// A clip by name, or null.
+  const AnimationClip* FindClip(std::string_view name) const;
+
+  void OnEnable() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+ private:
+  // The pose of one animated object, gathered over its curves and written once.
+  struct Pose {
+    engine::Transform* target = nullptr;
+    engine::Vec2 position;
+    float rotation = 0.0f;
+    engine::Vec2 scale;
+    int active = -1;  // -1 untouched, else 0/1
+  };
+  static void Write(Pose& p, AnimProperty property, float value);
+  static void Apply(const Pose& p);
+  void Advance(float dt);
+  void Sample();
+  void ResolveTargets();
+
+  const AnimationClip* clip_ = nullptr;
+  float time_ = 0.0f;
+  std::vector<engine::Transform*> targets_;  // one per curve of `clip_`
+  std::vector<Pose> poses_;                  // reused every sample
+};
+
+}  // namespace anim
