@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/render/Color.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/SpriteShape.h"
+
+namespace render {
+
+/// Draws a vector picture on its object: `shapes` in the object's local
+/// units, placed by its transform (position, rotation, scale) and tinted by
+/// `color`. Disabling it hides the picture; `color`'s alpha fades it.
+class SpriteRenderer : public engine::ComponentOf<SpriteRenderer>, public Drawable {
+ public:
+  /// Multiplied into every shape's colour.
+  Color color;
+  /// Orders pictures within the world layer; higher draws on top.
+  int sortingOrder = 0;
+  std::vector<SpriteShape> shapes;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Draw(Renderer& r) override;
+  int DrawOrder() const override { return static_cast<int>(DrawLayer::World) + sortingOrder; }
+
+ private:
+  void DrawShape(Renderer& r, const SpriteShape& s, engine::Vec2 shift, Color c) const;
+  /// A local point on the canvas.
+  engine::Vec2 ToScreen(const Renderer& r, engine::Vec2 local) const;
+  /// A local length in canvas pixels.
+  float ToPixels(const Renderer& r, float length) const;
+};
+
+}  // namespace render
