@@ -1,0 +1,38 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+namespace net {
+
+/// Limits of one request. TLS certificates are always verified.
+struct HttpRequestOptions {
+  long connectTimeoutMs = 3000;
+  long timeoutMs = 10000;
+  /// When set and true, the transfer stops as soon as possible.
+  const std::atomic<bool>* abort = nullptr;
+};
+
+/// What came back: a transport error, or a status code and a body.
+struct HttpResponse {
+  bool transportOk = false;
+  long status = 0;
+  std::string body;
+  std::string error;  // the transport error's text when !transportOk
+  bool Ok() const { return transportOk && status >= 200 && status < 300; }
+};
+
+/// Blocking HTTP(S) requests on libcurl; call from a worker thread. Only http
+/// and https URLs are accepted; redirects are not followed.
+class HttpClient {
+ public:
+  /// A plain GET of `url`.
+  static HttpResponse Get(const std::string& url, const HttpRequestOptions& options);
+  /// A POST of `body` with the given content type.
+  static HttpResponse Post(const std::string& url, const std::string& body,
+                           const std::string& contentType, const HttpRequestOptions& options);
+  /// True for http:// and https:// URLs.
+  static bool IsHttpUrl(const std::string& text);
+};
+
+}  // namespace net

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/DateTime.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/sdk/RemoteConfigService.h"
+
+namespace sdk {
+
+/// Where the local remote-config service reads its document.
+struct RemoteConfigSettings {
+  /// An http(s) URL or a file path; empty: no source, every fetch fails.
+  std::string source;
+  long connectTimeoutMs = 3000;
+  long timeoutMs = 10000;
+};
+
+/// The remote-config service on a desktop: each fetch reads the configured
+/// URL (libcurl, on a worker thread) or file and posts its completion to the
+/// main thread. A missing source, a transport error, a status other than 2xx or
+/// a document that is not a JSON object fails the fetch (task faulted, status
+/// Failure with reason Error) and keeps the values as they were.
+class LocalRemoteConfig final : public RemoteConfigService {
+ public:
+  LocalRemoteConfig(RemoteConfigSettings settings, engine::MainThreadQueue& mainQueue,
+                    const engine::DateTimeSource& dateTime);
+  /// Stops transfers in flight and waits for their workers.
+  ~LocalRemoteConfig() override;
+  LocalRemoteConfig(const LocalRemoteConfig&) = delete;
+  LocalRemoteConfig& operator=(const LocalRemoteConfig&) = delete;
+
+  void SetDefaultsAsync(const std::map<std::string, ConfigValue::Raw>& defaults) override;
+  void FetchAsync(double cacheExpirationSeconds,
+                  std::function<void(FetchTaskOutcome)> done) override;
+  void ActivateAsync() override;
+  ConfigInfo Info() const override;
+  ConfigValue GetValue(const std::string& key) const override;
+
+ private:
+  struct Fetched;
+  struct State;
+  static Fetched Load(const RemoteConfigSettings& settings, const std::atomic<bool>& abort);
+  static void Apply(State& state, Fetched fetched, const engine::DateTime& now);
+
+  RemoteConfigSettings settings_;
+  engine::MainThreadQueue& mainQueue_;
+  const engine::DateTimeSource& dateTime_;
+  std::shared_ptr<State> state_;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace sdk

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdk/EventUploader.h"
+#include "platform/sdk/LocalRemoteConfig.h"
+
+namespace services {
+
+/// What the app tells the services at start-up.
+struct ServicesConfig {
+  /// The assets folder; the settings are read from its config/ folder.
+  std::string assetsDir = std::string(GAME_SOURCE_DIR) + "/assets";
+  /// The user data folder; events.jsonl is written there.
+  std::string dataDir = ".";
+  /// `--remote-config URL|FILE`: replaces the configured remote-config source.
+  std::optional<std::string> remoteConfigSource;
+};
+
+/// The services' settings from assets/config/services.json and attribution.json.
+struct ServicesSettings {
+  sdk::RemoteConfigSettings remoteConfig;
+  /// Batch upload of the event log; an empty url turns it off.
+  sdk::EventUploader::Settings eventUpload;
+  std::string attributionAppToken;
+  std::string attributionEnvironment;
+  std::map<std::string, std::string> attributionTokens;
+
+  /// Reads both files; nothing, with one line per problem in `errors`, when a
+  /// file is missing or malformed. A file source named in services.json is
+  /// relative to the config folder.
+  static std::optional<ServicesSettings> Load(const ServicesConfig& config,
+                                              std::vector<std::string>& errors);
+};
+
+}  // namespace services
