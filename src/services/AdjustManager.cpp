@@ -1,7 +1,8 @@
 #include "services/AdjustManager.h"
 
+#include "core/SaveKeys.h"
 #include "platform/engine/Engine.h"
-#include "services/ServicesStore.h"
+#include "platform/store/SaveStore.h"
 
 namespace services {
 
@@ -9,9 +10,6 @@ AdjustManager* AdjustManager::Instance = nullptr;
 engine::Event<> AdjustManager::OnInitDone;
 
 namespace {
-
-constexpr const char* kIsChecked = "AdjustManager_IsCheckedUserOrganic";
-constexpr const char* kIsOrganic = "AdjustManager_IsUserOrganic";
 
 std::map<std::string, std::string AdjustManager::*> TokenFields() {
   return {
@@ -67,19 +65,19 @@ void AdjustManager::OnDestroy() {
 }
 
 bool AdjustManager::IsCheckedUserOrganic() {
-  return ServicesStore::Current().GetBool(kIsChecked, false);
+  return store::SaveStore::Current().Get(SaveKeys::IsCheckedUserOrganic);
 }
 
 void AdjustManager::SetIsCheckedUserOrganic(bool value) {
-  ServicesStore::Current().SetBool(kIsChecked, value);
+  store::SaveStore::Current().Set(SaveKeys::IsCheckedUserOrganic, value);
 }
 
 bool AdjustManager::IsUserOrganic() {
-  return ServicesStore::Current().GetBool(kIsOrganic, false);
+  return store::SaveStore::Current().Get(SaveKeys::IsUserOrganic);
 }
 
 void AdjustManager::SetIsUserOrganic(bool value) {
-  ServicesStore::Current().SetBool(kIsOrganic, value);
+  store::SaveStore::Current().Set(SaveKeys::IsUserOrganic, value);
 }
 
 }  // namespace services

@@ -143,15 +143,15 @@ void AnalyticsManager::LogAdRevenue(const std::string& adFormat, double value) {
 }
 
 void AnalyticsManager::LogAdImpressionAdmob(const std::string& adFormat,
-                                            const sdk::AdValue& adValue,
-                                            const sdk::AdResponseInfo& responseInfo) {
-  double value = static_cast<double>(adValue.valueMicros) / 1000000.0;
+                                            const sdk::NetworkAdValue& adValue,
+                                            const sdk::NetworkResponseInfo& responseInfo) {
+  double value = static_cast<double>(adValue.Value) / 1000000.0;
   Send("ad_impression_admob", {{"ad_platform", "Admob"},
-                               {"ad_source_id", responseInfo.loadedAdSourceId},
-                               {"ad_source_name", responseInfo.loadedAdSourceName},
+                               {"ad_source_id", responseInfo.AdSourceId},
+                               {"ad_source_name", responseInfo.AdSourceName},
                                {"value", value},
-                               {"precision", sdk::AdValue::PrecisionName(adValue.precision)},
-                               {"currency", adValue.currencyCode},
+                               {"precision", sdk::NetworkAdValue::PrecisionName(adValue.Precision)},
+                               {"currency", adValue.CurrencyCode},
                                {"ad_format", adFormat},
                                {"level", ""},
                                {"level_mode", ""}});
@@ -161,15 +161,15 @@ void AnalyticsManager::LogAdImpressionAdmob(const std::string& adFormat,
 
 void AnalyticsManager::LogAdImpressionMediation(const sdk::MediationAdInfo& adInfo) {
   Send("ad_impression_mediation", {{"ad_platform", "AppLovin"},
-                                   {"ad_source", adInfo.networkName},
-                                   {"ad_unit_name", adInfo.adUnitIdentifier},
-                                   {"ad_format", adInfo.adFormat},
-                                   {"placement", adInfo.placement},
-                                   {"value", adInfo.revenue},
+                                   {"ad_source", adInfo.NetworkName},
+                                   {"ad_unit_name", adInfo.AdUnitIdentifier},
+                                   {"ad_format", adInfo.AdFormat},
+                                   {"placement", adInfo.Placement},
+                                   {"value", adInfo.Revenue},
                                    {"currency", "USD"},
                                    {"level", ""},
                                    {"level_mode", ""}});
-  LogAdRevenue(adInfo.adFormat, adInfo.revenue);
+  LogAdRevenue(adInfo.AdFormat, adInfo.Revenue);
   LogAdjustRevenueMax(adInfo);
 }
 
@@ -179,9 +179,9 @@ void AnalyticsManager::LogAdjustEvent(const std::string& token) {
 
 void AnalyticsManager::LogAdjustRevenueMax(const sdk::MediationAdInfo& impressionData) {
   if (sdk::AttributionService* attribution = Attribution())
-    attribution->TrackAdRevenue({"applovin_max_sdk", impressionData.revenue, "USD",
-                                 impressionData.networkName, impressionData.adUnitIdentifier,
-                                 impressionData.placement});
+    attribution->TrackAdRevenue({"applovin_max_sdk", impressionData.Revenue, "USD",
+                                 impressionData.NetworkName, impressionData.AdUnitIdentifier,
+                                 impressionData.Placement});
 }
 
 void AnalyticsManager::LogAdjustRevenueAdmob(double value) {

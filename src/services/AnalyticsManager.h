@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/sdk/AdResponseInfo.h"
-#include "platform/sdk/AdValue.h"
+#include "platform/sdk/AdMediationTypes.h"
+#include "platform/sdk/AdNetworkTypes.h"
 #include "platform/sdk/AnalyticsService.h"
-#include "platform/sdk/MediationAdInfo.h"
 
 namespace services {
 
@@ -47,8 +46,8 @@ class AnalyticsManager : public engine::ComponentOf<AnalyticsManager> {
   void LogAdRevenue(const std::string& adFormat, double value);
   /// The direct network's paid event: "ad_impression_admob", then ad revenue
   /// and an attribution revenue record from "admob_sdk".
-  void LogAdImpressionAdmob(const std::string& adFormat, const sdk::AdValue& adValue,
-                            const sdk::AdResponseInfo& responseInfo);
+  void LogAdImpressionAdmob(const std::string& adFormat, const sdk::NetworkAdValue& adValue,
+                            const sdk::NetworkResponseInfo& responseInfo);
   /// The mediation SDK's revenue-paid handler body: "ad_impression_mediation",
   /// then ad revenue and an attribution revenue record from "applovin_max_sdk".
   void LogAdImpressionMediation(const sdk::MediationAdInfo& adInfo);

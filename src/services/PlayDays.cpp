@@ -2,15 +2,11 @@
 
 #include <cstdint>
 
-#include "services/ServicesStore.h"
+#include "core/SaveKeys.h"
+#include "platform/store/SaveStore.h"
 
 namespace services {
 namespace {
-
-constexpr const char* kLastTimePlay = "lastTimePlay";
-constexpr const char* kFirstTimePlay = "firstTimePlay";
-constexpr const char* kDaysPlayed = "days_played";
-constexpr const char* kHighLevel = "high_level";
 
 int64_t WallMillis(const engine::DateTime& t) {
   return t.LocalDays() * 86'400'000LL + t.hour * 3'600'000LL + t.minute * 60'000LL +
@@ -24,21 +20,21 @@ int PlayDays::WholeDaysBetween(const engine::DateTime& from, const engine::DateT
 }
 
 PlayDays PlayDays::Record(const engine::DateTime& now) {
-  ServicesStore& store = ServicesStore::Current();
+  store::SaveStore& store = store::SaveStore::Current();
   PlayDays out;
-  engine::DateTime lastPlay = store.GetDateTime(kLastTimePlay, now);
-  store.SetDateTime(kLastTimePlay, now);
+  engine::DateTime lastPlay = store.GetDateTime(SaveKeys::LastTimePlay, now);
+  store.SetDateTime(SaveKeys::LastTimePlay, now);
   engine::DateTime firstPlay = now;
-  if (store.HasKey(kFirstTimePlay))
-    firstPlay = store.GetDateTime(kFirstTimePlay, now);
+  if (store.HasKey(SaveKeys::FirstTimePlay))
+    firstPlay = store.GetDateTime(SaveKeys::FirstTimePlay, now);
   else
-    store.SetDateTime(kFirstTimePlay, now);
+    store.SetDateTime(SaveKeys::FirstTimePlay, now);
   if (lastPlay.day != now.day) {
-    out.daysPlayed = store.GetInt(kDaysPlayed, 1) + 1;
-    store.SetInt(kDaysPlayed, out.daysPlayed);
+    out.daysPlayed = store.Get(SaveKeys::DaysPlayed) + 1;
+    store.Set(SaveKeys::DaysPlayed, out.daysPlayed);
   }
   if (firstPlay.day != now.day) out.retention = WholeDaysBetween(firstPlay, now);
-  out.level = store.GetInt(kHighLevel, 0) + 1;
+  out.level = store.Get(SaveKeys::HighLevel) + 1;
   return out;
 }
 

@@ -1,7 +1,8 @@
 #include "services/RemoteVariableInfo.h"
 
+#include "core/SaveKeys.h"
 #include "platform/engine/Log.h"
-#include "services/ServicesStore.h"
+#include "platform/store/SaveStore.h"
 
 namespace services {
 namespace {
@@ -17,11 +18,11 @@ T Checked(std::optional<T> read, const T& fallback, const RemoteVariableInfo& in
 }  // namespace
 
 std::string RemoteVariableInfo::CacheKey() const {
-  return "RemoteVariable_" + std::string(RemoteVaribleName(Type));
+  return SaveKeys::RemoteVariable(RemoteVaribleName(Type));
 }
 
 void RemoteVariableInfo::LoadData() {
-  const ServicesStore& store = ServicesStore::Current();
+  const store::SaveStore& store = store::SaveStore::Current();
   std::string key = CacheKey();
   switch (TypeVariable) {
     case EnumVariable::BooleanValue:
@@ -40,7 +41,7 @@ void RemoteVariableInfo::LoadData() {
 }
 
 void RemoteVariableInfo::SaveData() const {
-  ServicesStore& store = ServicesStore::Current();
+  store::SaveStore& store = store::SaveStore::Current();
   std::string key = CacheKey();
   switch (TypeVariable) {
     case EnumVariable::BooleanValue:

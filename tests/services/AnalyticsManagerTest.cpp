@@ -104,8 +104,8 @@ TEST_F(AnalyticsManagerTest, EveryOperationSendsItsExactEventsAndParametersInOrd
 
 TEST_F(AnalyticsManagerTest, DirectNetworkImpressionOf12345MicrosIsWorth0_012345) {
   services::CurrentLevel::SetSource([] { return std::optional<int>(4); });
-  sdk::AdValue paid{sdk::AdValue::PrecisionType::Precise, 12'345, "USD"};
-  manager->LogAdImpressionAdmob("BANNER", paid, {"info", "src-1", "Network A"});
+  sdk::NetworkAdValue paid{12'345, sdk::NetworkAdValue::PrecisionType::Precise, "USD"};
+  manager->LogAdImpressionAdmob("BANNER", paid, {"response-1", "src-1", "Network A"});
   EXPECT_EQ(Sent(), (std::vector<std::string>{
                         "ad_impression_admob(ad_platform=Admob,ad_source_id=src-1,ad_source_name="
                         "Network A,value=d:0.012345,precision=Precise,currency=USD,ad_format="
@@ -120,7 +120,7 @@ TEST_F(AnalyticsManagerTest, DirectNetworkImpressionOf12345MicrosIsWorth0_012345
 }
 
 TEST_F(AnalyticsManagerTest, MediationRevenueWithoutALevelFlowCarriesLevelMinusOne) {
-  manager->LogAdImpressionMediation({"unit-7", "INTER", "NetX", "Home", 0.5});
+  manager->LogAdImpressionMediation({0.5, "NetX", "unit-7", "INTER", "Home"});
   EXPECT_EQ(Sent(), (std::vector<std::string>{
                         "ad_impression_mediation(ad_platform=AppLovin,ad_source=NetX,ad_unit_name="
                         "unit-7,ad_format=INTER,placement=Home,value=d:0.5,currency=USD,level=,"

@@ -12,7 +12,7 @@ using sdk::LastFetchStatus;
 using services::EnumRemoteVarible;
 using services::FirebaseManager;
 using services::RemoteConfigControl;
-using services::ServicesStore;
+using store::SaveStore;
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST_F(RemoteConfigControlTest, FirstLaunchWithoutNetworkReadsEveryAuthoredDefau
     EXPECT_EQ(control->GetValue(info.Type), info.GetDefaultValue()) << info.CacheKey();
   EXPECT_EQ(control->GetValue(EnumRemoteVarible::inter_ad_capping_time).AsLong(), 30);
   EXPECT_FALSE(RemoteConfigControl::IsFetchDone);
-  EXPECT_FALSE(ServicesStore::Current().HasKey("RemoteVariable_inter_ad_capping_time"));
+  EXPECT_FALSE(store::SaveStore::Current().HasKey("RemoteVariable_inter_ad_capping_time"));
 }
 
 TEST_F(RemoteConfigControlTest, AFetchIsCachedAndALaterOfflineLaunchReadsTheCache) {
@@ -62,15 +62,15 @@ TEST_F(RemoteConfigControlTest, AFetchIsCachedAndALaterOfflineLaunchReadsTheCach
   RemoteConfigControl::OnFetchDone.Subscribe(this, [&] {
     seenInEvent.push_back(
         RemoteConfigControl::Instance->GetValue(EnumRemoteVarible::inter_ad_capping_time).AsLong());
-    EXPECT_TRUE(ServicesStore::Current().HasKey("RemoteVariable_level_show_rate"));
+    EXPECT_TRUE(store::SaveStore::Current().HasKey("RemoteVariable_level_show_rate"));
   });
   remote->Finish(FetchTaskOutcome::Completed, LastFetchStatus::Success);
   RemoteConfigControl::OnFetchDone.Unsubscribe(this);
   EXPECT_EQ(seenInEvent, std::vector<int64_t>{45});
   EXPECT_TRUE(RemoteConfigControl::IsFetchDone);
   // The key the server lacks took the default handed over in Init, and was cached.
-  EXPECT_EQ(ServicesStore::Current().GetLong("RemoteVariable_level_show_rate", -1), 3);
-  EXPECT_EQ(ServicesStore::Current().GetLong("RemoteVariable_inter_ad_capping_time", -1), 45);
+  EXPECT_EQ(store::SaveStore::Current().GetLong("RemoteVariable_level_show_rate", -1), 3);
+  EXPECT_EQ(store::SaveStore::Current().GetLong("RemoteVariable_inter_ad_capping_time", -1), 45);
 
   remote->served.clear();
   remote->active.clear();
@@ -133,7 +133,7 @@ TEST_F(RemoteConfigControlTest, EachFetchEndWritesItsExactLogLines) {
   remote->served = {{"level_show_rate", int64_t{9}}};
   for (const Case& c : cases) {
     RemoteConfigControl* control = Launch();
-    ServicesStore::OpenInMemory();
+    store::SaveStore::OpenInMemory();
     engine::LogCapture log;
     control->Init();
     EXPECT_EQ(log.Texts(),
@@ -141,7 +141,7 @@ TEST_F(RemoteConfigControlTest, EachFetchEndWritesItsExactLogLines) {
     log.Clear();
     remote->Finish(c.outcome, c.status, c.reason);
     EXPECT_EQ(log.Texts(), c.lines);
-    EXPECT_EQ(ServicesStore::Current().HasKey("RemoteVariable_level_show_rate"), c.applied);
+    EXPECT_EQ(store::SaveStore::Current().HasKey("RemoteVariable_level_show_rate"), c.applied);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/engine/EngineFixture.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/SdkRegistry.h"
+#include "platform/store/SaveStore.h"
 #include "services/AdjustManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/CurrentLevel.h"
@@ -12,7 +13,6 @@
 #include "services/FirebaseManager.h"
 #include "services/RemoteConfigControl.h"
 #include "services/ServicesResource.h"
-#include "services/ServicesStore.h"
 
 namespace servicestest {
 
@@ -22,7 +22,7 @@ class ServicesFixture : public ::testing::Test {
  protected:
   ServicesFixture() {
     engine::Log::SetStderr(false);
-    services::ServicesStore::OpenInMemory();
+    store::SaveStore::OpenInMemory();
     services::RemoteConfigControl::IsFetchDone = false;
     services::CurrentLevel::SetSource({});
     auto& registry = sdk::SdkRegistry::Of(vm.engine);
