@@ -1,0 +1,71 @@
+#include "platform/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Renderer.h"
+
+namespace render {
+namespace {
+
+uint8_t Mix(uint8_t a, uint8_t b, float k) {
+  return static_cast<uint8_t>(std::lround(engine::Lerp(a, b, k)));
+}
+
+Color Mix(Color a, Color b, float k) {
+  return {Mix(a.r, b.r, k), Mix(a.g, b.g, k), Mix(a.b, b.b, k), Mix(a.a, b.a, k)};
+}
+
+}  // namespace
+
+void ParticleSystem::Awake() {
+  if (playOnAwake) Play();
+}
+
+void ParticleSystem::OnEnable() {
+  gameObject().engine()->System<DrawList>().Add(this);
+}
+
+void ParticleSystem::OnDisable() {
+  gameObject().engine()->System<DrawList>().Remove(this);
+  Stop();
+}
+
+void ParticleSystem::Play() {
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  engine::Vec2 origin = transform().position();
+  for (int i = 0; i < count; ++i) {
+    float a = (angle + (unit(random_) - 0.5f) * spread) * engine::kDegToRad;
+    float s = engine::Lerp(minSpeed, maxSpeed, unit(random_));
+    particles_.push_back({origin, engine::Vec2{std::cos(a), std::sin(a)} * s, 0.0f});
+  }
+}
+
+void ParticleSystem::Stop() {
+  particles_.clear();
+}
+
+void ParticleSystem::Update() {
+  float dt = engine::Time::DeltaTime();
+  for (Particle& p : particles_) {
+    p.velocity += gravity * dt;
+    p.position += p.velocity * dt;
+    p.age += dt;
+  }
+  std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
+}
+
+void ParticleSystem::Draw(Renderer& r) {
+  for (const Particle& p : particles_) {
+    float k = lifetime > 0 ? std::min(p.age / lifetime, 1.0f) : 1.0f;
+    float size = engine::Lerp(startSize, endSize, k);
+    r.FillCircle(r.WorldToScreen(p.position), r.WorldToPixels(size * 0.5f),
+                 Mix(startColor, endColor, k));
+  }
+}
+
+}  // namespace render
