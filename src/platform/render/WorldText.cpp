@@ -1,0 +1,30 @@
+#include "platform/render/WorldText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Renderer.h"
+
+namespace render {
+
+void WorldText::OnEnable() {
+  gameObject().engine()->System<DrawList>().Add(this);
+}
+
+void WorldText::OnDisable() {
+  gameObject().engine()->System<DrawList>().Remove(this);
+}
+
+void WorldText::Draw(Renderer& r) {
+  Color c = color.Faded(alpha);
+  if (c.a == 0 || text.empty()) return;
+  float height = r.WorldToPixels(size * std::fabs(transform().lossyScale().y));
+  int pixels = std::max(1, static_cast<int>(std::lround(height)));
+  engine::Vec2 at = r.WorldToScreen(transform().position());
+  r.DrawText(text, {at.x, at.y - static_cast<float>(pixels) * 0.5f}, pixels, c, Align::Center);
+}
+
+}  // namespace render

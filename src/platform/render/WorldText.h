@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/render/Color.h"
+#include "platform/render/Drawable.h"
+
+namespace render {
+
+/// A text label placed in the world (a coin's "+10"), centred on its object
+/// and `size` world units tall. `alpha` fades it on top of `color`'s own.
+class WorldText : public engine::ComponentOf<WorldText>, public Drawable {
+ public:
+  std::string text;
+  float size = 2.0f;
+  Color color;
+  float alpha = 1.0f;
+  int sortingOrder = 10;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Draw(Renderer& r) override;
+  int DrawOrder() const override { return static_cast<int>(DrawLayer::World) + sortingOrder; }
+};
+
+}  // namespace render
