@@ -1,11 +1,12 @@
 #include "app/GameScene.h"
 
 #include "app/FpsReadout.h"
+#include "core/CoreServices.h"
 
 namespace app {
 
 void BuildGameScene(engine::Engine& engine, AppContext& context) {
-  (void)context;
+  core::AddCoreServices(engine, {context.dataDir, context.assetsDir, !context.headless});
   engine::GameObject* root = engine.CreateObject("Game");
   root->AddComponent<FpsReadout>();
 }

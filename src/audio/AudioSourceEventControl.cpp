@@ -1,6 +1,7 @@
 #include "audio/AudioSourceEventControl.h"
 
 #include "audio/SoundSwitches.h"
+#include "platform/engine/GameObject.h"
 
 engine::Event<> AudioSourceEventControl::OnSource;
 engine::Event<> AudioSourceEventControl::OffSource;

@@ -21,6 +21,7 @@ const AudioClip* AudioSystem::Find(std::string_view name) {
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
   backend_ = std::move(backend);
+  usingMixer_ = false;
   for (auto& [name, clip] : clips_)
     if (clip) backend_->Prepare(*clip);
 }
@@ -29,6 +30,7 @@ bool AudioSystem::UseMixer() {
   auto mixer = MixerAudioBackend::Open();
   if (!mixer) return false;
   SetBackend(std::move(mixer));
+  usingMixer_ = true;
   return true;
 }
 

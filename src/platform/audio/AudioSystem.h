@@ -33,6 +33,8 @@ class AudioSystem final : public engine::EngineSystem {
   void SetBackend(std::unique_ptr<AudioBackend> backend);
   /// Switches to the sound device; false (still silent) when there is none.
   bool UseMixer();
+  /// True once sound goes to the device.
+  bool UsingMixer() const { return usingMixer_; }
   AudioBackend& backend() { return *backend_; }
 
   /// The folder clips are read from (`<name>.wav`).
@@ -43,6 +45,7 @@ class AudioSystem final : public engine::EngineSystem {
 
  private:
   std::unique_ptr<AudioBackend> backend_;
+  bool usingMixer_ = false;
   std::filesystem::path folder_;
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
 };

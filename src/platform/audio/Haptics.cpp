@@ -25,8 +25,9 @@ Rumble RumbleOf(HapticPreset preset) {
 
 }  // namespace
 
+// After SDL has shut down its controllers are gone already.
 Haptics::~Haptics() {
-  if (controller_) SDL_GameControllerClose(controller_);
+  if (controller_ && SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_GameControllerClose(controller_);
 }
 
 void Haptics::Play(HapticPreset preset) {
@@ -40,10 +41,10 @@ void Haptics::Play(HapticPreset preset) {
 // The first attached controller, opened once; only when the front end has
 // started SDL's controller support (headless runs never do).
 SDL_GameController* Haptics::Controller() {
+  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return controller_ = nullptr;
   if (controller_ && SDL_GameControllerGetAttached(controller_)) return controller_;
   if (controller_) SDL_GameControllerClose(controller_);
   controller_ = nullptr;
-  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return nullptr;
   for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i)
     if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);
   return controller_;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace core {
+
+/// Where the game scene's long-lived services find their files, and whether
+/// sound goes to the device (a window) or is only timed (headless).
+struct CoreServicesSetup {
+  std::string dataDir;
+  std::string assetsDir;
+  bool audible = false;
+};
+
+/// Adds the progress record's `DataManager` (on the save store in
+/// `dataDir`/save.db) and the `SoundManager` with its voices and cue clips
+/// (from `assetsDir`/audio) to the scene being built. Call first when
+/// building the game scene, so the record exists before anything reads it.
+void AddCoreServices(engine::Engine& engine, const CoreServicesSetup& setup);
+
+}  // namespace core
