@@ -1,0 +1,76 @@
+#include "platform/content/FieldCodec.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+namespace content {
+
+std::string Got(const nlohmann::json& value) {
+  constexpr size_t kMax = 40;
+  std::string text = value.is_null() ? "nothing" : value.dump();
+  if (text.size() > kMax) text = text.substr(0, kMax) + "...";
+  return "got " + text;
+}
+
+std::string ComponentName(std::type_index type) {
+  const ComponentType* t = ComponentRegistry::Global().Find(type);
+  return t ? t->name() : "component";
+}
+
+nlohmann::json SplitList(const std::string& text) {
+  nlohmann::json out = nlohmann::json::array();
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(',', start);
+    if (end == std::string::npos) end = text.size();
+    std::string item = text.substr(start, end - start);
+    size_t b = item.find_first_not_of(" \t");
+    size_t e = item.find_last_not_of(" \t");
+    item = b == std::string::npos ? "" : item.substr(b, e - b + 1);
+    if (!item.empty() || end < text.size()) {
+      nlohmann::json v = nlohmann::json::parse(item, nullptr, false);
+      out.push_back(v.is_discarded() ? nlohmann::json(item) : v);
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string FieldCodec<engine::Vec2>::Read(const nlohmann::json& j, engine::Vec2& out,
+                                           FieldContext&) {
+  const nlohmann::json* x = nullptr;
+  const nlohmann::json* y = nullptr;
+  if (j.is_array() && j.size() == 2) {
+    x = &j[0];
+    y = &j[1];
+  } else if (j.is_object() && j.size() == 2 && j.contains("x") && j.contains("y")) {
+    x = &j["x"];
+    y = &j["y"];
+  }
+  if (!x || !x->is_number() || !y->is_number()) return "expected vec2 [x, y], " + Got(j);
+  out = {x->get<float>(), y->get<float>()};
+  return {};
+}
+
+std::string FieldCodec<TemplateRef>::Read(const nlohmann::json& j, TemplateRef& out,
+                                          FieldContext& ctx) {
+  if (!j.is_string()) return "expected template path, " + Got(j);
+  std::string problem;
+  auto root = ctx.LoadTemplate(j.get<std::string>(), problem);
+  if (!root) return problem;
+  out = {j.get<std::string>(), std::move(root)};
+  return {};
+}
+
+std::string ReadObjectId(const nlohmann::json& j,
+                         std::function<std::string(engine::GameObject&)> bind, FieldContext& ctx,
+                         bool& none) {
+  if (!j.is_number_integer() || j.get<long long>() < 0 ||
+      j.get<long long>() > std::numeric_limits<int>::max())
+    return "expected object id, " + Got(j);
+  int id = j.get<int>();
+  none = id == 0;
+  if (!none) ctx.Defer(id, std::move(bind));
+  return {};
+}
+
+}  // namespace content

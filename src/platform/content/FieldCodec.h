@@ -1,0 +1,205 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "platform/content/FieldContext.h"
+#include "platform/content/TemplateRef.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Vec2.h"
+
+namespace content {
+
+/// How a field of type V is read from data. Specialise it for a new value
+/// type with `static std::string TypeName()` and
+/// `static std::string Read(const nlohmann::json&, V&, FieldContext&)`
+/// (returning a problem or ""); add `static void Remap(V&, const engine::CloneMap&)`
+/// when V refers to other objects.
+template <class V, class Enable = void>
+struct FieldCodec;
+
+/// "got 2.5", "got \"abc\"": the value a problem complains about, shortened.
+std::string Got(const nlohmann::json& value);
+/// The registered name of a component class, or "component" when unknown.
+std::string ComponentName(std::type_index type);
+/// Splits "1, 2, 3" into JSON values, so Tiled's text properties can hold lists.
+nlohmann::json SplitList(const std::string& text);
+
+template <>
+struct FieldCodec<bool> {
+  static std::string TypeName() { return "bool"; }
+  static std::string Read(const nlohmann::json& j, bool& out, FieldContext&) {
+    if (!j.is_boolean()) return "expected bool, " + Got(j);
+    out = j.get<bool>();
+    return {};
+  }
+};
+
+template <class V>
+struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
+  static std::string TypeName() { return "int"; }
+  static std::string Read(const nlohmann::json& j, V& out, FieldContext&) {
+    if (!j.is_number_integer()) return "expected int, " + Got(j);
+    if (j.is_number_unsigned()) {
+      auto u = j.get<unsigned long long>();
+      if (u > static_cast<unsigned long long>(std::numeric_limits<V>::max()))
+        return "out of range, " + Got(j);
+      out = static_cast<V>(u);
+      return {};
+    }
+    auto s = j.get<long long>();
+    if (s < static_cast<long long>(std::numeric_limits<V>::min()) ||
+        (s > 0 && static_cast<unsigned long long>(s) >
+                      static_cast<unsigned long long>(std::numeric_limits<V>::max())))
+      return "out of range, " + Got(j);
+    out = static_cast<V>(s);
+    return {};
+  }
+};
+
+template <class V>
+struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
+  static std::string TypeName() { return "float"; }
+  static std::string Read(const nlohmann::json& j, V& out, FieldContext&) {
+    if (!j.is_number()) return "expected float, " + Got(j);
+    out = j.get<V>();
+    return {};
+  }
+};
+
+/// Enumerations without names accept their numbers.
+template <class V>
+struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> {
+  static std::string TypeName() { return "int"; }
+  static std::string Read(const nlohmann::json& j, V& out, FieldContext& ctx) {
+    std::underlying_type_t<V> raw{};
+    std::string problem = FieldCodec<decltype(raw)>::Read(j, raw, ctx);
+    if (problem.empty()) out = static_cast<V>(raw);
+    return problem;
+  }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static std::string TypeName() { return "string"; }
+  static std::string Read(const nlohmann::json& j, std::string& out, FieldContext&) {
+    if (!j.is_string()) return "expected string, " + Got(j);
+    out = j.get<std::string>();
+    return {};
+  }
+};
+
+/// A vector as [x, y] or {"x": x, "y": y}.
+template <>
+struct FieldCodec<engine::Vec2> {
+  static std::string TypeName() { return "vec2"; }
+  static std::string Read(const nlohmann::json& j, engine::Vec2& out, FieldContext&);
+};
+
+/// A template named by its path under the asset folder.
+template <>
+struct FieldCodec<TemplateRef> {
+  static std::string TypeName() { return "template path"; }
+  static std::string Read(const nlohmann::json& j, TemplateRef& out, FieldContext& ctx);
+};
+
+/// Reads an object id (0 = none) and defers `bind` until every object exists.
+std::string ReadObjectId(const nlohmann::json& j,
+                         std::function<std::string(engine::GameObject&)> bind, FieldContext& ctx,
+                         bool& none);
+
+template <>
+struct FieldCodec<engine::GameObject*> {
+  static std::string TypeName() { return "object reference"; }
+  static std::string Read(const nlohmann::json& j, engine::GameObject*& out, FieldContext& ctx) {
+    bool none = false;
+    auto problem = ReadObjectId(
+        j,
+        [&out](engine::GameObject& o) {
+          out = &o;
+          return std::string();
+        },
+        ctx, none);
+    if (none) out = nullptr;
+    return problem;
+  }
+  static void Remap(engine::GameObject*& ref, const engine::CloneMap& map) { map.Fix(ref); }
+};
+
+template <>
+struct FieldCodec<engine::Transform*> {
+  static std::string TypeName() { return "object reference"; }
+  static std::string Read(const nlohmann::json& j, engine::Transform*& out, FieldContext& ctx) {
+    bool none = false;
+    auto problem = ReadObjectId(
+        j,
+        [&out](engine::GameObject& o) {
+          out = &o.transform();
+          return std::string();
+        },
+        ctx, none);
+    if (none) out = nullptr;
+    return problem;
+  }
+  static void Remap(engine::Transform*& ref, const engine::CloneMap& map) { map.Fix(ref); }
+};
+
+/// A component (or interface) on the referenced object, found by type.
+template <class U>
+struct FieldCodec<U*, std::enable_if_t<std::is_polymorphic_v<U> &&
+                                       !std::is_same_v<std::remove_cv_t<U>, engine::GameObject>>> {
+  static std::string TypeName() { return "reference to " + ComponentName(typeid(U)); }
+  static std::string Read(const nlohmann::json& j, U*& out, FieldContext& ctx) {
+    bool none = false;
+    auto problem = ReadObjectId(
+        j,
+        [&out](engine::GameObject& o) {
+          out = o.GetComponent<U>();
+          if (out) return std::string();
+          return "object " + o.name() + " has no " + ComponentName(typeid(U));
+        },
+        ctx, none);
+    if (none) out = nullptr;
+    return problem;
+  }
+  static void Remap(U*& ref, const engine::CloneMap& map) {
+    if constexpr (std::is_base_of_v<engine::Component, U>) {
+      map.Fix(ref);
+    } else {
+      // An interface: remap through the component that implements it.
+      if (auto* c = dynamic_cast<engine::Component*>(ref)) ref = dynamic_cast<U*>(map.Remap(c));
+    }
+  }
+};
+
+template <class E>
+concept RemappableField = requires(E& e, const engine::CloneMap& m) {
+  FieldCodec<E>::Remap(e, m);
+};
+
+/// A list as a JSON array, or as text "a, b, c" (Tiled has no list type).
+template <class E>
+struct FieldCodec<std::vector<E>> {
+  static std::string TypeName() { return "list of " + FieldCodec<E>::TypeName(); }
+  static std::string Read(const nlohmann::json& j, std::vector<E>& out, FieldContext& ctx) {
+    if (j.is_string()) return Read(SplitList(j.get<std::string>()), out, ctx);
+    if (!j.is_array()) return "expected " + TypeName() + ", " + Got(j);
+    out.assign(j.size(), E{});
+    for (size_t i = 0; i < j.size(); ++i) {
+      std::string problem = FieldCodec<E>::Read(j[i], out[i], ctx);
+      if (!problem.empty()) return "[" + std::to_string(i) + "]: " + problem;
+    }
+    return {};
+  }
+  static void Remap(std::vector<E>& list, const engine::CloneMap& map) requires RemappableField<E> {
+    for (E& e : list) FieldCodec<E>::Remap(e, map);
+  }
+};
+
+}  // namespace content

@@ -1,0 +1,101 @@
+#include "platform/physics/BodySync.h"
+
+#include <box2d/b2_body.h>
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace physics {
+namespace {
+int Depth(const engine::Transform& t) {
+  int depth = 0;
+  for (const engine::Transform* p = t.parent(); p; p = p->parent()) ++depth;
+  return depth;
+}
+
+// Teleports `body` when code moved `t` since the pose was last synced.
+void FollowTransform(b2Body* body, const engine::Transform& t, engine::Vec2& synced,
+                     float& syncedDegrees) {
+  engine::Vec2 p = t.position();
+  float degrees = t.rotation();
+  if (p == synced && degrees == syncedDegrees) return;
+  body->SetTransform({p.x, p.y}, degrees * engine::kDegToRad);
+  body->SetAwake(true);
+  synced = p;
+  syncedDegrees = degrees;
+}
+}  // namespace
+
+void BodySync::Add(Rigidbody2D& rb) {
+  bodies_.push_back(&rb);
+  sorted_ = false;
+}
+
+void BodySync::Remove(Rigidbody2D& rb) {
+  std::erase(bodies_, &rb);
+  std::erase_if(moved_, [&rb](const Moved& m) { return m.rb == &rb; });
+}
+
+void BodySync::Add(Collider2D& c) {
+  geometry_.push_back(&c);
+}
+
+void BodySync::Remove(Collider2D& c) {
+  std::erase(geometry_, &c);
+}
+
+void BodySync::SortByDepth() {
+  std::stable_sort(bodies_.begin(), bodies_.end(), [](Rigidbody2D* a, Rigidbody2D* b) {
+    return Depth(a->transform()) < Depth(b->transform());
+  });
+  sorted_ = true;
+}
+
+void BodySync::BeforeStep(float dt) {
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body* body = rb->body();
+    FollowTransform(body, rb->transform(), *rb->syncedPosition_, *rb->syncedRotation_);
+    auto& pos = *rb->movePosition_;
+    auto& rot = *rb->moveRotation_;
+    if (!pos && !rot) continue;
+    if (body->GetType() != b2_staticBody) {
+      b2Vec2 target = pos ? b2Vec2(pos->x, pos->y) : body->GetPosition();
+      float angle = rot ? *rot * engine::kDegToRad : body->GetAngle();
+      moved_.push_back({rb, body->GetLinearVelocity(), body->GetAngularVelocity(),
+                        body->GetType() == b2_kinematicBody, target, angle});
+      body->SetLinearVelocity((1.0f / dt) * (target - body->GetPosition()));
+      body->SetAngularVelocity((angle - body->GetAngle()) / dt);
+      body->SetAwake(true);
+    }
+    pos.reset();
+    rot.reset();
+  }
+  for (Collider2D* c : geometry_)
+    FollowTransform(*c->ownBody_, c->transform(), *c->syncedPosition_, *c->syncedRotation_);
+}
+
+void BodySync::AfterStep() {
+  for (const Moved& m : moved_) {
+    b2Body* body = m.rb->body();
+    if (m.snap) body->SetTransform(m.target, m.targetAngle);
+    body->SetLinearVelocity(m.velocity);
+    body->SetAngularVelocity(m.angularVelocity);
+  }
+  moved_.clear();
+  if (!sorted_) SortByDepth();
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body* body = rb->body();
+    if (body->GetType() == b2_staticBody) continue;
+    engine::Transform& t = rb->transform();
+    b2Vec2 p = body->GetPosition();
+    t.SetPosition({p.x, p.y});
+    t.SetRotation(body->GetAngle() * engine::kRadToDeg);
+    *rb->syncedPosition_ = t.position();
+    *rb->syncedRotation_ = t.rotation();
+  }
+}
+
+}  // namespace physics

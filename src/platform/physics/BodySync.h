@@ -1,0 +1,44 @@
+#pragma once
+
+#include <box2d/b2_math.h>
+
+#include <vector>
+
+namespace physics {
+
+class Collider2D;
+class Rigidbody2D;
+
+/// Keeps Box2D bodies and transforms in step: before a world step it
+/// teleports bodies whose transform was moved by code and applies pending
+/// move-position / move-rotation; after it, it writes the simulated poses
+/// back to the transforms, parents before children.
+class BodySync {
+ public:
+  void Add(Rigidbody2D& rb);
+  void Remove(Rigidbody2D& rb);
+  /// Level geometry (a collider's own static body) that follows its transform.
+  void Add(Collider2D& c);
+  void Remove(Collider2D& c);
+
+  void BeforeStep(float dt);
+  void AfterStep();
+
+ private:
+  struct Moved {
+    Rigidbody2D* rb;
+    b2Vec2 velocity;  // to restore after the move
+    float angularVelocity;
+    bool snap;  // kinematic: land exactly on the target, even past Box2D's step limit
+    b2Vec2 target;
+    float targetAngle;
+  };
+  void SortByDepth();
+
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> geometry_;
+  std::vector<Moved> moved_;
+  bool sorted_ = true;
+};
+
+}  // namespace physics

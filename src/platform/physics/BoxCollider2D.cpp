@@ -1,0 +1,31 @@
+#include "platform/physics/BoxCollider2D.h"
+
+#include <box2d/b2_shape.h>
+
+#include <array>
+
+#include "platform/content/Register.h"
+#include "platform/physics/ShapeFactory.h"
+#include "platform/physics/ShapeFrame.h"
+
+namespace physics {
+
+const content::ComponentType& BoxCollider2D::kType =
+    content::Register<BoxCollider2D>("BoxCollider2D")
+        .Fields(Collider2D::BaseFields())
+        .Field("size", &BoxCollider2D::size_);
+
+void BoxCollider2D::SetSize(engine::Vec2 size) {
+  size_ = size;
+  Refresh();
+}
+
+void BoxCollider2D::BuildShapes(const ShapeFrame& frame,
+                                std::vector<std::unique_ptr<b2Shape>>& out) const {
+  engine::Vec2 h = size_ * 0.5f;
+  std::array<engine::Vec2, 4> corners{frame.Map({-h.x, -h.y}), frame.Map({h.x, -h.y}),
+                                      frame.Map({h.x, h.y}), frame.Map({-h.x, h.y})};
+  if (auto shape = ShapeFactory::Polygon(corners)) out.push_back(std::move(shape));
+}
+
+}  // namespace physics

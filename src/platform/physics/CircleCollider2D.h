@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/physics/Collider2D.h"
+
+namespace content {
+class ComponentType;
+}
+
+namespace physics {
+
+/// A circle centred on the collider's offset.
+class CircleCollider2D : public engine::ComponentOf<CircleCollider2D, Collider2D> {
+ public:
+  static const content::ComponentType& kType;
+
+  float radius() const { return radius_; }
+  void SetRadius(float radius);
+
+ protected:
+  void BuildShapes(const ShapeFrame& frame,
+                   std::vector<std::unique_ptr<b2Shape>>& out) const override;
+
+ private:
+  float radius_ = 0.5f;
+};
+
+}  // namespace physics

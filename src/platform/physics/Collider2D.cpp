@@ -1,0 +1,140 @@
+#include "platform/physics/Collider2D.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_shape.h>
+
+#include "platform/content/FieldSink.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/ShapeFrame.h"
+
+namespace physics {
+
+std::vector<content::FieldDesc> Collider2D::BaseFields() {
+  return content::FieldList<Collider2D>()
+      .Field("isTrigger", &Collider2D::isTrigger_)
+      .Field("offset", &Collider2D::offset_)
+      .Field("density", &Collider2D::density_)
+      .Field("friction", &Collider2D::friction_)
+      .Field("bounciness", &Collider2D::bounciness_);
+}
+
+void Collider2D::OnEnable() {
+  CreateFixtures();
+}
+
+void Collider2D::OnDisable() {
+  DestroyFixtures();
+}
+
+void Collider2D::OnDestroy() {
+  if (*world_) (*world_)->Forget(*this);
+}
+
+Rigidbody2D* Collider2D::FindBodyOwner() const {
+  for (const engine::GameObject* o = &gameObject(); o; o = o->parentObject())
+    if (Rigidbody2D* rb = o->GetComponent<Rigidbody2D>(); rb && rb->body()) return rb;
+  return nullptr;
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  return *owner_ ? *owner_ : gameObject().GetComponentInParent<Rigidbody2D>();
+}
+
+void Collider2D::CreateFixtures() {
+  if (!fixtures_->empty() || *ownBody_) return;
+  PhysicsWorld& world = PhysicsWorld::Of(gameObject());
+  *world_ = &world;
+  world.SerialOf(*this);
+  const engine::Transform& t = transform();
+  Rigidbody2D* rb = FindBodyOwner();
+  b2Body* body = nullptr;
+  engine::Vec2 origin;
+  float degrees = 0.0f;
+  if (rb) {
+    const engine::Transform& bt = rb->transform();
+    origin = (t.position() - bt.position()).Rotated(-bt.rotation());
+    degrees = t.rotation() - bt.rotation();
+    body = rb->body();
+  } else {
+    b2BodyDef def;
+    engine::Vec2 p = t.position();
+    def.position.Set(p.x, p.y);
+    def.angle = t.rotation() * engine::kDegToRad;
+    body = *ownBody_ = world.box2d().CreateBody(&def);
+    *syncedPosition_ = p;
+    *syncedRotation_ = t.rotation();
+    world.sync_.Add(*this);
+  }
+  std::vector<std::unique_ptr<b2Shape>> shapes;
+  BuildShapes(ShapeFrame(origin, degrees, t.lossyScale(), offset_), shapes);
+  for (const auto& shape : shapes) {
+    b2FixtureDef def;
+    def.shape = shape.get();
+    def.density = density_;
+    def.friction = friction_;
+    def.restitution = bounciness_;
+    def.isSensor = isTrigger_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    fixtures_->push_back(body->CreateFixture(&def));
+  }
+  *owner_ = rb;
+  if (rb) rb->ApplyMass();
+}
+
+void Collider2D::DestroyFixtures() {
+  if (Rigidbody2D* rb = *owner_) {
+    if (b2Body* body = rb->body()) {
+      for (b2Fixture* f : *fixtures_) body->DestroyFixture(f);
+      rb->ApplyMass();
+    }
+  } else if (*ownBody_) {
+    (*world_)->sync_.Remove(*this);
+    (*world_)->box2d().DestroyBody(*ownBody_);
+  }
+  fixtures_->clear();
+  *ownBody_ = nullptr;
+  *owner_ = nullptr;
+}
+
+void Collider2D::Refresh() {
+  if (fixtures_->empty() && !*ownBody_) return;
+  DestroyFixtures();
+  CreateFixtures();
+}
+
+void Collider2D::SetIsTrigger(bool on) {
+  isTrigger_ = on;
+  Refresh();
+}
+
+void Collider2D::SetOffset(engine::Vec2 offset) {
+  offset_ = offset;
+  Refresh();
+}
+
+void Collider2D::SetDensity(float density) {
+  density_ = density;
+  for (b2Fixture* f : *fixtures_) f->SetDensity(density);
+  if (Rigidbody2D* rb = *owner_) rb->ApplyMass();
+}
+
+void Collider2D::SetFriction(float friction) {
+  friction_ = friction;
+  for (b2Fixture* f : *fixtures_) f->SetFriction(friction);
+}
+
+void Collider2D::SetBounciness(float bounciness) {
+  bounciness_ = bounciness;
+  for (b2Fixture* f : *fixtures_) f->SetRestitution(bounciness);
+}
+
+bool Collider2D::OverlapPoint(engine::Vec2 p) const {
+  for (b2Fixture* f : *fixtures_)
+    if (f->TestPoint({p.x, p.y})) return true;
+  return false;
+}
+
+}  // namespace physics

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <box2d/b2_world_callbacks.h>
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <utility>
+
+namespace physics {
+
+class Collider2D;
+
+/// Decides which fixtures may touch: the layer collision matrix of the
+/// colliders' objects and the pairs of colliders told to ignore each other.
+class CollisionFilter : public b2ContactFilter {
+ public:
+  static constexpr int kLayers = 32;
+  CollisionFilter();
+
+  void SetIgnoredPair(uint32_t a, uint32_t b, bool ignore);
+  bool IsIgnoredPair(uint32_t a, uint32_t b) const;
+  /// Drops every pair that names this collider.
+  void ForgetCollider(uint32_t serial);
+  void SetLayersCollide(int a, int b, bool collide);
+  bool LayersCollide(int a, int b) const;
+
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+ private:
+  static std::pair<uint32_t, uint32_t> Key(uint32_t a, uint32_t b);
+  std::array<uint32_t, kLayers> masks_;
+  std::set<std::pair<uint32_t, uint32_t>> ignored_;
+};
+
+}  // namespace physics

@@ -1,0 +1,50 @@
+#include "platform/physics/FixedJoint2D.h"
+
+#include <box2d/b2_weld_joint.h>
+#include <box2d/b2_world.h>
+
+#include "platform/content/Register.h"
+
+namespace physics {
+
+const content::ComponentType& FixedJoint2D::kType =
+    content::Register<FixedJoint2D>("FixedJoint2D")
+        .Fields(Joint2D::BaseFields())
+        .Field("frequency", &FixedJoint2D::frequency_)
+        .Field("dampingRatio", &FixedJoint2D::dampingRatio_);
+
+b2Joint* FixedJoint2D::Build(b2World& world, const JointFrame& f) {
+  b2WeldJointDef def;
+  def.bodyA = f.connected;
+  def.bodyB = f.own;
+  def.localAnchorA.Set(f.connectedAnchor.x, f.connectedAnchor.y);
+  def.localAnchorB.Set(f.ownAnchor.x, f.ownAnchor.y);
+  def.referenceAngle = f.referenceDegrees * engine::kDegToRad;
+  def.collideConnected = f.collideConnected;
+  if (frequency_ > 0.0f)
+    b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, def.bodyA, def.bodyB);
+  return world.CreateJoint(&def);
+}
+
+void FixedJoint2D::ApplySpring() {
+  auto* weld = static_cast<b2WeldJoint*>(joint());
+  if (!weld) return;
+  float stiffness = 0.0f, damping = 0.0f;
+  if (frequency_ > 0.0f)
+    b2AngularStiffness(stiffness, damping, frequency_, dampingRatio_, weld->GetBodyA(),
+                       weld->GetBodyB());
+  weld->SetStiffness(stiffness);
+  weld->SetDamping(damping);
+}
+
+void FixedJoint2D::SetFrequency(float hertz) {
+  frequency_ = hertz;
+  ApplySpring();
+}
+
+void FixedJoint2D::SetDampingRatio(float ratio) {
+  dampingRatio_ = ratio;
+  ApplySpring();
+}
+
+}  // namespace physics

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/physics/Joint2D.h"
+
+namespace content {
+class ComponentType;
+}
+
+namespace physics {
+
+/// Holds its object at its pose relative to the connected body; rigid with
+/// a frequency of 0, springy otherwise.
+class FixedJoint2D : public engine::ComponentOf<FixedJoint2D, Joint2D> {
+ public:
+  static const content::ComponentType& kType;
+
+  float frequency() const { return frequency_; }
+  void SetFrequency(float hertz);
+  float dampingRatio() const { return dampingRatio_; }
+  void SetDampingRatio(float ratio);
+
+ protected:
+  b2Joint* Build(b2World& world, const JointFrame& frame) override;
+
+ private:
+  void ApplySpring();
+  float frequency_ = 0.0f;
+  float dampingRatio_ = 0.0f;
+};
+
+}  // namespace physics

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "PhysicsScene.h"
+#include "platform/physics/HingeJoint2D.h"
+
+using physics::Rigidbody2D;
+using physics::RigidbodyType2D;
+using physicstest::ContactLog;
+using physicstest::PhysicsScene;
+
+namespace {
+
+struct IgnoreCase {
+  const char* name;
+  std::function<void(PhysicsScene&, engine::GameObject& top, engine::GameObject& floor)> ignore;
+};
+
+class IgnoredPairs : public ::testing::TestWithParam<IgnoreCase> {};
+
+TEST_P(IgnoredPairs, NeverTouch) {
+  PhysicsScene s;
+  engine::GameObject* floor = s.Box("Floor", {0, 0}, {10, 1});
+  Rigidbody2D* rb = nullptr;
+  engine::GameObject* top = s.Box("Top", {0, 2}, {1, 1}, &rb);
+  auto* log = top->AddComponent<ContactLog>();
+  GetParam().ignore(s, *top, *floor);
+  s.Step(60);
+  EXPECT_TRUE(log->events.empty());
+  EXPECT_LT(rb->position().y, -5.0f);  // fell straight through
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, IgnoredPairs,
+    ::testing::Values(IgnoreCase{"ColliderPair",
+                                 [](PhysicsScene& s, engine::GameObject& a, engine::GameObject& b) {
+                                   s.world().IgnoreCollision(
+                                       *a.GetComponent<physics::Collider2D>(),
+                                       *b.GetComponent<physics::Collider2D>());
+                                 }},
+                      IgnoreCase{"LayerMatrix",
+                                 [](PhysicsScene& s, engine::GameObject& a, engine::GameObject& b) {
+                                   a.SetLayer(8);
+                                   b.SetLayer(9);
+                                   s.world().IgnoreLayerCollision(8, 9);
+                                 }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(IgnoredPairs, IgnoringATouchingPairEndsItsContact) {
+  PhysicsScene s;
+  engine::GameObject* floor = s.Box("Floor", {0, 0}, {10, 1});
+  Rigidbody2D* rb = nullptr;
+  engine::GameObject* top = s.Box("Top", {0, 1.2f}, {1, 1}, &rb);
+  auto* log = top->AddComponent<ContactLog>();
+  s.Step(30);
+  ASSERT_EQ(log->events.front(), "CollisionEnter:Floor");
+  s.world().IgnoreCollision(*top->GetComponent<physics::Collider2D>(),
+                            *floor->GetComponent<physics::Collider2D>());
+  s.Step(30);
+  EXPECT_EQ(log->events.back(), "CollisionExit:Floor");
+  EXPECT_LT(rb->position().y, 0.0f);
+}
+
+TEST(Hinge, DisabledHingeReportsNoForceAndLetsTheBodiesPart) {
+  PhysicsScene s;
+  Rigidbody2D* anchor = nullptr;
+  s.Box("Anchor", {0, 5}, {0.5f, 0.5f}, &anchor);
+  anchor->SetBodyType(RigidbodyType2D::Static);
+  Rigidbody2D* bob = nullptr;
+  engine::GameObject* bobObj = s.Box("Bob", {0, 4}, {0.5f, 0.5f}, &bob);
+  auto* hinge = bobObj->AddComponent<physics::HingeJoint2D>();
+  hinge->SetConnectedBody(anchor);
+  hinge->SetAnchor({0, 1});  // at the anchor body's centre
+  s.Step(50);
+  // Hanging still, the hinge carries the bob's weight.
+  EXPECT_NEAR(hinge->reactionForce().Length(), 9.81f, 0.05f);
+  EXPECT_NEAR(bob->position().y, 4.0f, 0.01f);
+
+  hinge->SetEnabled(false);
+  EXPECT_EQ(hinge->reactionForce(), engine::Vec2{});
+  s.Step(25);
+  EXPECT_EQ(hinge->reactionForce(), engine::Vec2{});
+  EXPECT_LT(bob->position().y, 3.0f);
+
+  hinge->SetEnabled(true);  // re-made at the authored anchors
+  s.Step(50);
+  EXPECT_NEAR(engine::Vec2::Distance(bob->position(), {0, 5}), 1.0f, 0.05f);
+}
+
+TEST(BodyType, StaticPinsAndDynamicFallsAgain) {
+  PhysicsScene s;
+  Rigidbody2D* rb = nullptr;
+  s.Box("Part", {0, 10}, {1, 1}, &rb);
+  s.Step(10);
+  rb->SetBodyType(RigidbodyType2D::Static);
+  float pinned = rb->position().y;
+  EXPECT_EQ(rb->velocity(), engine::Vec2{});
+  s.Step(30);
+  EXPECT_EQ(rb->position().y, pinned);
+  EXPECT_EQ(rb->transform().position().y, pinned);
+  rb->SetBodyType(RigidbodyType2D::Dynamic);
+  s.Step(30);
+  EXPECT_LT(rb->position().y, pinned - 1.0f);
+  EXPECT_FLOAT_EQ(rb->mass(), 1.0f);
+}
+
+TEST(MovePosition, KinematicReachesItsTargetInOneStepAndStops) {
+  PhysicsScene s;
+  Rigidbody2D* rb = nullptr;
+  s.Box("Lift", {0, 0}, {2, 0.5f}, &rb);
+  rb->SetBodyType(RigidbodyType2D::Kinematic);
+  rb->MovePosition({3, 2});
+  rb->MoveRotation(30);
+  s.Step();
+  EXPECT_NEAR(rb->position().x, 3.0f, 1e-5f);
+  EXPECT_NEAR(rb->position().y, 2.0f, 1e-5f);
+  EXPECT_NEAR(rb->rotation(), 30.0f, 1e-3f);
+  EXPECT_NEAR(rb->transform().position().x, 3.0f, 1e-5f);
+  EXPECT_EQ(rb->velocity(), engine::Vec2{});
+  s.Step(5);
+  EXPECT_NEAR(rb->position().x, 3.0f, 1e-5f);
+}
+
+TEST(Transforms, CodeMovingATransformTeleportsItsBody) {
+  PhysicsScene s;
+  Rigidbody2D* rb = nullptr;
+  engine::GameObject* o = s.Box("Crate", {0, 0}, {1, 1}, &rb);
+  rb->SetGravityScale(0);
+  o->transform().SetPosition({7, -3});
+  o->transform().SetRotation(90);
+  s.Step();
+  EXPECT_NEAR(rb->position().x, 7.0f, 1e-5f);
+  EXPECT_NEAR(rb->rotation(), 90.0f, 1e-4f);
+}
+
+TEST(Activation, InactiveObjectsLeaveTheWorld) {
+  PhysicsScene s;
+  s.Box("Floor", {0, 0}, {10, 1});
+  Rigidbody2D* rb = nullptr;
+  engine::GameObject* o = s.Box("Crate", {0, 3}, {1, 1}, &rb);
+  b2World& world = s.world().box2d();
+  int bodies = world.GetBodyCount();
+  o->SetActive(false);
+  EXPECT_EQ(rb->body(), nullptr);
+  EXPECT_EQ(world.GetBodyCount(), bodies - 1);
+  s.Step(20);
+  EXPECT_EQ(o->transform().position().y, 3.0f);
+  o->SetActive(true);
+  EXPECT_EQ(world.GetBodyCount(), bodies);
+  s.Step(60);
+  EXPECT_NEAR(rb->position().y, 1.0f, 0.05f);  // resting on the floor
+}
+
+}  // namespace
