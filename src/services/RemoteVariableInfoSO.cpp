@@ -139,11 +139,13 @@ std::shared_ptr<RemoteVariableInfoSO> RemoteVariableInfoSO::FromJson(
   for (size_t i = 0; i < array.size(); ++i) {
     std::string where = file + ": " + kArray + "[" + std::to_string(i) + "]";
     auto info = ReadRecord(array[i], where, errors);
-    if (!info) continue;
-    if (!seen.insert(info->Type).second)
-      errors.push_back(where + " (" + std::string(RemoteVaribleName(info->Type)) +
+    auto key =
+        array[i].is_object() ? RemoteVaribleFromName(TextField(array[i], "Type")) : std::nullopt;
+    if (key && !seen.insert(*key).second)
+      errors.push_back(where + " (" + std::string(RemoteVaribleName(*key)) +
                        "): Type: key occurs twice");
-    so->_remoteVariableInfos.push_back(std::move(*info));
+    else if (info)
+      so->_remoteVariableInfos.push_back(std::move(*info));
   }
   for (EnumRemoteVarible key : AllRemoteVaribles())
     if (!seen.count(key))

@@ -1,0 +1,98 @@
+#include "services/AddServices.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "platform/engine/EngineFixture.h"
+#include "platform/engine/Log.h"
+#include "platform/store/SaveStore.h"
+#include "services/AdjustManager.h"
+#include "services/LoopbackServer.h"
+#include "services/RemoteConfigControl.h"
+
+using services::EnumRemoteVarible;
+using services::RemoteConfigControl;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AddServicesTest : public ::testing::Test {
+ protected:
+  AddServicesTest() {
+    engine::Log::SetStderr(false);
+    dataDir = fs::temp_directory_path() / ("services-run-" + std::to_string(::getpid()));
+    fs::remove_all(dataDir);
+    RemoteConfigControl::IsFetchDone = false;
+  }
+  ~AddServicesTest() override {
+    store::SaveStore::CloseCurrent();
+    fs::remove_all(dataDir);
+    engine::Log::SetStderr(true);
+  }
+  /// One run of the app with the given remote-config source, until its fetch ended.
+  void Run(const std::string& source, const std::function<void()>& check) {
+    store::SaveStore::Open(dataDir);
+    enginetest::VirtualEngine vm;
+    engine::LogCapture log;
+    services::ServicesConfig config;
+    config.dataDir = dataDir.string();
+    config.remoteConfigSource = source;
+    ASSERT_NE(services::AddServices(vm.engine, config), nullptr);
+    ASSERT_TRUE(servicestest::PumpUntil(vm, [&] {
+      return log.Contains("Fetch completed successfully!") ||
+             log.Contains("Fetch failed for unknown reason");
+    }));
+    check();
+    store::SaveStore::CloseCurrent();
+  }
+  fs::path dataDir;
+};
+
+TEST_F(AddServicesTest, AServedValueIsUsedAndCachedForTheNextRunWithoutTheServer) {
+  {
+    servicestest::LoopbackServer server(R"({"inter_ad_capping_time": 45, "level_show_rate": 2})");
+    Run(server.Url("/good"), [] {
+      ASSERT_NE(RemoteConfigControl::Instance, nullptr);
+      EXPECT_TRUE(RemoteConfigControl::IsFetchDone);
+      EXPECT_EQ(RemoteConfigControl::Instance->GetValue(EnumRemoteVarible::inter_ad_capping_time)
+                    .AsLong(),
+                45);
+      ASSERT_NE(services::AdjustManager::Instance, nullptr);
+      EXPECT_EQ(services::AdjustManager::Instance->INTER_CALL_SHOW(), "m2v7jn");
+    });
+  }
+  RemoteConfigControl::IsFetchDone = false;
+  Run("", [] {
+    EXPECT_FALSE(RemoteConfigControl::IsFetchDone);
+    EXPECT_EQ(RemoteConfigControl::Instance->GetValue(EnumRemoteVarible::level_show_rate).AsLong(),
+              2);
+  });
+  std::ifstream in(dataDir / "events.jsonl");
+  std::string all((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(all.find(R"("kind":"user_property","name":"level","value":"1")"), std::string::npos);
+  EXPECT_NE(all.find(R"("kind":"user_property","name":"days_played","value":"1")"),
+            std::string::npos);
+}
+
+TEST_F(AddServicesTest, ABrokenDefaultsAssetIsReportedAndNoServicesAreMade) {
+  fs::path assets = dataDir / "assets";
+  fs::create_directories(assets / "config");
+  for (const char* f : {"services.json", "attribution.json"})
+    fs::copy_file(fs::path(GAME_SOURCE_DIR) / "assets/config" / f, assets / "config" / f);
+  std::ofstream(assets / "config/remote-defaults.json") << R"({"_remoteVariableInfos": []})";
+  enginetest::VirtualEngine vm;
+  engine::LogCapture log;
+  services::ServicesConfig config;
+  config.assetsDir = assets.string();
+  config.dataDir = dataDir.string();
+  EXPECT_EQ(services::AddServices(vm.engine, config), nullptr);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 39u);
+  EXPECT_TRUE(log.Contains(
+      "remote-defaults.json: _remoteVariableInfos: key inter_ad_capping_time is missing"));
+}
+
+}  // namespace
