@@ -54,8 +54,6 @@ void ReadServices(const json& doc, const fs::path& configDir, ServicesSettings& 
 
 void ReadAttribution(const json& doc, ServicesSettings& s, std::vector<std::string>& errors) {
   const std::string file = "attribution.json";
-  Field(doc, "appToken", s.attributionAppToken, file, errors);
-  Field(doc, "environment", s.attributionEnvironment, file, errors);
   Field(doc, "tokens", s.attributionTokens, file, errors);
 }
 

@@ -25,8 +25,7 @@ struct ServicesSettings {
   sdk::RemoteConfigSettings remoteConfig;
   /// Batch upload of the event log; an empty url turns it off.
   sdk::EventUploader::Settings eventUpload;
-  std::string attributionAppToken;
-  std::string attributionEnvironment;
+  /// The attribution tokens of the ad events, by `AdjustManager` field name.
   std::map<std::string, std::string> attributionTokens;
 
   /// Reads both files; nothing, with one line per problem in `errors`, when a
