@@ -21,6 +21,7 @@ class PlayerPrefs {
   int32_t GetInt(std::string_view key, int32_t whenAbsent) const;
   /// Stores `value`; false (and an error line) when the write failed.
   bool SetInt(std::string_view key, int32_t value);
+  /// True when `key` holds a value.
   bool HasKey(std::string_view key) const;
   /// Removes `key`; false when the write failed.
   bool DeleteKey(std::string_view key);

@@ -48,10 +48,13 @@ class SaveStore {
   /// The integer preferences table in the same database.
   PlayerPrefs& prefs() { return prefs_; }
 
+  /// True when `key` holds a value of any kind.
   bool HasKey(std::string_view key) const;
   /// Removes `key`; false when the write failed.
   bool DeleteKey(std::string_view key);
 
+  /// Each getter gives `whenAbsent` when the key is absent or holds another
+  /// kind of value (or, for `GetInt`, a number beyond 32 bits).
   bool GetBool(std::string_view key, bool whenAbsent) const;
   int32_t GetInt(std::string_view key, int32_t whenAbsent) const;
   int64_t GetLong(std::string_view key, int64_t whenAbsent) const;
