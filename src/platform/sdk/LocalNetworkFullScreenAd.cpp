@@ -31,30 +31,33 @@ void LocalNetworkFullScreenAd::Show(std::function<void(const NetworkReward&)> on
   }
   used_ = true;
   ShowOutcome outcome = context_.script.NextShow(kind_);
-  context_.timers.After(0.0, [self, outcome, onReward = std::move(onReward)] {
-    if (auto ad = self.lock()) ad->Present(outcome, onReward);
+  // A requested show always ends, so it keeps the ad alive until it does.
+  context_.timers.After(0.0, [ad = shared_from_this(), outcome, onReward = std::move(onReward)] {
+    ad->Present(outcome, onReward);
   });
 }
 
 void LocalNetworkFullScreenAd::Present(ShowOutcome outcome,
                                        std::function<void(const NetworkReward&)> onReward) {
+  if (destroyed_) {
+    OnAdFullScreenContentFailed.Raise({kErrorCannotShow, "The ad was destroyed."});
+    return;
+  }
   if (outcome == ShowOutcome::DisplayFail) {
     OnAdFullScreenContentFailed.Raise({kErrorInternal, "Failed to show the ad."});
     return;
   }
-  std::weak_ptr<LocalNetworkFullScreenAd> self = weak_from_this();
+  // On screen the ad keeps itself alive until it closes, even if the game
+  // drops or destroys it meanwhile, so its show still ends with an event.
+  std::shared_ptr<LocalNetworkFullScreenAd> self = shared_from_this();
   FullScreenTestAd ad;
   ad.label = Label();
   ad.completeAfterSeconds = context_.PlaySeconds(kind_);
   if (context_.settings.headless) ad.autoCloseSeconds = context_.settings.headlessCloseSeconds;
   if (kind_ == AdKind::Rewarded && outcome != ShowOutcome::RewardWithheld && onReward)
     ad.onCompleted = [onReward] { onReward({1.0, "coins"}); };
-  ad.onClicked = [self] {
-    if (auto a = self.lock()) a->OnAdClicked.Raise();
-  };
-  ad.onClosed = [self] {
-    if (auto a = self.lock()) a->OnAdFullScreenContentClosed.Raise();
-  };
+  ad.onClicked = [self] { self->OnAdClicked.Raise(); };
+  ad.onClosed = [self] { self->OnAdFullScreenContentClosed.Raise(); };
   if (!context_.surface.Present(std::move(ad))) {
     OnAdFullScreenContentFailed.Raise({kErrorCannotShow, "Another full-screen ad is showing."});
     return;

@@ -1,0 +1,60 @@
+#include "ads/AdsBreak.h"
+
+#include "ads/AdsManager.h"
+#include "ads/RemoteValues.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "services/AnalyticsManager.h"
+#include "ui/PanelRating.h"
+
+using services::EnumRemoteVarible;
+
+AdsBreak* AdsBreak::Instance = nullptr;
+
+void AdsBreak::Awake() {
+  Instance = this;
+}
+
+void AdsBreak::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void AdsBreak::RemapReferences(const engine::CloneMap& map) {
+  map.Fix(Panel);
+}
+
+void AdsBreak::StartAutoShowAd() {
+  if (AdsManager::IsRemoveAds()) return;
+  if (RemoteValues::Bool(EnumRemoteVarible::inter_ad_special_on_off) &&
+      PanelRating::IsCallShowRate() && !_autoShowAdTimer)
+    _autoShowAdTimer = StartCoroutine(AutoShowAd(), "AutoShowAd");
+}
+
+void AdsBreak::StopAutoShowAd() {
+  if (!_autoShowAdTimer) return;
+  StopCoroutine(_autoShowAdTimer);
+  _autoShowAdTimer = {};
+}
+
+engine::Routine AdsBreak::AutoShowAd() {
+  auto wait = RemoteValues::Long(EnumRemoteVarible::inter_ad_special_capping_time);
+  co_await engine::WaitForSecondsRealtime(static_cast<double>(wait));
+  if (Panel) Panel->SetActive(true);
+  for (const char* digit : {"3", "2", "1"}) {
+    textTime = digit;
+    co_await engine::WaitForSecondsRealtime(1.0);
+  }
+  if (!AdsManager::IsRemoveAds()) {
+    int32_t count = AdsManager::CountInterSpecialShowed() + 1;
+    AdsManager::SetCountInterSpecialShowed(count);
+    if (auto* analytics = services::AnalyticsManager::Instance)
+      analytics->LogEvent("sum_ad_inter_special_displayed_" + std::to_string(count));
+    engine::Log::Debug("Capping time met. Showing ad.");
+    if (AdsManager::Instance)
+      AdsManager::Instance->ShowInterstitial(
+          [] {}, "", true,
+          RemoteValues::Bool(EnumRemoteVarible::inter_ads_separate_capping_time_on_off));
+  }
+  if (Panel) Panel->SetActive(false);
+}

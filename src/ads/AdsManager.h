@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "ads/AdsConfig.h"
+#include "platform/engine/Component.h"
+#include "platform/sdk/AdMediationSdk.h"
+#include "platform/sdk/CallbackGuard.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace services {
+class AdjustManager;
+}
+
+/// The one component through which the game asks for mediation ads. This side
+/// serves interstitials (gated by the remote switch, the rating flag and the
+/// capping clock), rewarded ads with their fall-backs, the fake interstitial,
+/// and the load retries; every step sends its attribution token and ad event.
+class AdsManager : public engine::ComponentOf<AdsManager> {
+ public:
+  /// Ad formats set up once the SDK is initialised.
+  enum TypeAds : int { Banner = 1, Inters = 2, Rewarded = 4, Mrec = 8, AOA = 16 };
+  using Callback = std::function<void()>;
+
+  static AdsManager* Instance;
+
+  AdsManager(sdk::AdMediationSdk& sdk, const ads::AdsConfig& config);
+
+  /// Runs `actionDone` exactly once when the request ends, ad or not.
+  void ShowInterstitial(Callback actionDone, const std::string& placement, bool ignoreCapping,
+                        bool isInterSpecial);
+  /// Runs `callBack` when a reward is earned (or through the interstitial fall-back).
+  void ShowRewarded(Callback callBack, const std::string& placement);
+  void LoadInterstitial();
+  void LoadRewardedAd();
+  /// Asks the mediation SDK to start.
+  void Init();
+
+  static bool IsRemoveAds();
+  static void RemoveAds();
+  static void ResetRemoveAds();
+  static int32_t CountInterShowed();
+  static void SetCountInterShowed(int32_t value);
+  static int32_t CountInterSpecialShowed();
+  static void SetCountInterSpecialShowed(int32_t value);
+  bool IsCanShowAOAWhenBackToGame() const { return _isCanShowAOAWhenBackToGame; }
+  void SetIsCanShowAOAWhenBackToGame(bool value) { _isCanShowAOAWhenBackToGame = value; }
+  bool IsInterAutoShow() const { return isInterAutoShow; }
+  /// The capping clock: real seconds since start when the last full-screen ad closed.
+  float TimeCloseAds() const { return _timeCloseAds; }
+
+  void ShowIntersFake();
+  void CloseIntersFake_OnClick();
+  void HideMRec();
+  bool IsMrecShow() const { return _isMrecShow; }
+  /// Kept by the medium-rectangle side; the fake interstitial needs a loaded one.
+  void SetIsMrecLoaded(bool loaded) { _isMrecLoaded = loaded; }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void RemapReferences(const engine::CloneMap& map) override;
+
+  int _typeAds = 0;
+  engine::GameObject* _panelIntersFake = nullptr;
+  engine::GameObject* _btnCloseMrecFake = nullptr;
+  float _timeDelayShowBtnCloseIntersFake = 5.0f;
+  bool _isShowMRECWhenIntersFailed = false;
+  bool _isUseAdmobIntersBackFill = false;
+  bool _isUseAdmobRewardBackFill = false;
+  bool _isUseInterWhenRewardFailed = false;
+
+ private:
+  using Token = const std::string& (services::AdjustManager::*)() const;
+
+  void OnSdkInitialized();
+  void SetUpInterstitials();
+  void SetUpRewardedAds();
+  bool PassedCapping(bool isInterSpecial);
+  void ShowReadyInterstitial(Callback actionDone);
+  void NoInterstitialReady(Callback actionDone);
+  void Subscribe(sdk::AdMediationSdk::FullScreenCallbacks& c, bool rewarded);
+
+  void OnInterstitialLoaded();
+  void OnInterstitialLoadFailed();
+  void OnInterstitialDisplayed();
+  void OnInterstitialDisplayFailed();
+  void OnInterstitialHidden();
+  void OnRewardedLoaded();
+  void OnRewardedLoadFailed();
+  void OnRewardedDisplayed();
+  void OnRewardedDisplayFailed();
+  void OnRewardedClicked();
+  void OnRewardedReceivedReward();
+  void OnRewardedHidden();
+  void OnAdRevenuePaidEvent(const sdk::MediationAdInfo& adInfo);
+  void LogDisplayedCounts();
+
+  static void SendToken(Token token);
+  static void LogAdEvent(const std::string& eventName, const std::string& placement);
+  static float RealTime();
+  static double RetryDelay(int32_t attempt);
+  engine::Routine InvokeScaled(double seconds, void (AdsManager::*call)());
+  engine::Routine LoadRewardedAdAfterRealtime(double seconds);
+  engine::Routine ShowIntersFakeRoutine();
+
+  sdk::AdMediationSdk* _sdk;
+  std::string _interstitialAdUnitId;
+  std::string _rewardedAdUnitId;
+  Callback _callBackReward;
+  Callback _callBackInters;
+  int32_t _interstitialRetryAttempt = 0;
+  int32_t _rewardedRetryAttempt = 0;
+  float _timeCloseAds = -999.0f;
+  bool _isCanShowAOAWhenBackToGame = true;
+  bool _isMrecLoaded = false;
+  bool _isMrecShow = false;
+  std::string _intersPlacement;
+  std::string _rewardPlacement;
+  bool isInterAutoShow = false;
+  sdk::CallbackGuard _guard;
+};
