@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Input.h"
+#include "platform/ui/PointerHandler.h"
+
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
+
+namespace ui {
+
+class UiSystem;
+
+/// Routes pointer events to UI handlers, one state per pointer id, so a held
+/// finger on one button and a tap with another finger on a second button
+/// work together.
+class PointerRouter {
+ public:
+  /// Pixels a pointer may move before a press becomes a drag.
+  static constexpr float kDragThreshold = 10.0f;
+
+  explicit PointerRouter(const UiSystem& ui) : ui_(ui) {}
+  void Handle(const engine::PointerEvent& e);
+  /// Releases every pointer held down (the dispatcher was switched off).
+  void ReleaseAll();
+  /// Drops references into `object` before it is freed.
+  void Forget(const engine::GameObject& object);
+  /// Pointers currently down.
+  int PressedCount() const { return static_cast<int>(states_.size()); }
+
+ private:
+  struct State {
+    int id = 0;
+    engine::Component* press = nullptr;  // the handler that took the press
+    engine::Component* drag = nullptr;   // the handler that takes drags
+    engine::Vec2 pressPosition;
+    engine::Vec2 last;
+    bool dragging = false;
+    bool eligibleForClick = true;
+  };
+  State* Find(int id);
+  void Down(const engine::PointerEvent& e);
+  void Move(State& s, engine::Vec2 p);
+  void Up(State& s, engine::Vec2 p);
+  engine::Component* HandlerAt(engine::Vec2 p, bool drag) const;
+  PointerEventData Data(const State& s, engine::Vec2 p) const;
+
+  const UiSystem& ui_;
+  std::vector<State> states_;
+};
+
+}  // namespace ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/Component.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/RectTransform.h"
+
+namespace ui {
+
+/// A vertical scroll view: a finger drags `content` up and down inside the
+/// element's rectangle (the viewport, which should carry a `RectMask`).
+/// `content` is a child of the viewport.
+class ScrollRect : public engine::ComponentOf<ScrollRect>, public PointerHandler {
+ public:
+  RectTransform* content = nullptr;
+
+  /// 1 shows the top of the content, 0 its bottom; content no taller than the
+  /// viewport always reads 1.
+  float verticalNormalizedPosition() const;
+  void SetVerticalNormalizedPosition(float v);
+
+  bool TakesPress() const override { return false; }
+  bool TakesDrag() const override { return true; }
+  void OnDrag(const PointerEventData& e) override;
+  void RemapReferences(const engine::CloneMap& map) override { map.Fix(content); }
+
+ private:
+  /// How far the content's top is scrolled above the viewport's top, and the most it can be.
+  float Scrolled() const;
+  float Range() const;
+  void SetScrolled(float s);
+};
+
+}  // namespace ui

@@ -1,0 +1,117 @@
+#include "platform/ui/WidgetReaders.h"
+
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace ui::widgets {
+namespace {
+using engine::Vec2;
+
+struct AnchorPreset {
+  const char* name;
+  Vec2 min, max;
+};
+constexpr AnchorPreset kPresets[] = {
+    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"top", {0.5f, 0}, {0.5f, 0}},
+    {"bottom", {0.5f, 1}, {0.5f, 1}},       {"left", {0, 0.5f}, {0, 0.5f}},
+    {"right", {1, 0.5f}, {1, 0.5f}},        {"top-left", {0, 0}, {0, 0}},
+    {"top-right", {1, 0}, {1, 0}},          {"bottom-left", {0, 1}, {0, 1}},
+    {"bottom-right", {1, 1}, {1, 1}},       {"stretch", {0, 0}, {1, 1}},
+    {"stretch-top", {0, 0}, {1, 0}},        {"stretch-bottom", {0, 1}, {1, 1}},
+};
+
+void ReadAnchor(Fields& f, RectTransform& rt) {
+  const Fields::Json* j = f.Raw("anchor");
+  if (!j) return;
+  if (j->is_string()) {
+    for (const AnchorPreset& p : kPresets)
+      if (*j == p.name) {
+        rt.anchorMin = p.min;
+        rt.anchorMax = p.max;
+        return;
+      }
+  } else if (j->is_array() && j->size() == 4) {
+    bool numbers = true;
+    for (const auto& v : *j) numbers = numbers && v.is_number();
+    if (numbers) {
+      rt.anchorMin = {(*j)[0].get<float>(), (*j)[1].get<float>()};
+      rt.anchorMax = {(*j)[2].get<float>(), (*j)[3].get<float>()};
+      return;
+    }
+  }
+  f.Problem("anchor", "expected a preset name or [minX, minY, maxX, maxY], got " + j->dump());
+}
+}  // namespace
+
+void ReadRect(Fields& f, engine::GameObject& o) {
+  auto* rt = o.AddComponent<RectTransform>();
+  ReadAnchor(f, *rt);
+  // A stretched side takes the parent's size unless told otherwise.
+  rt->sizeDelta = {rt->anchorMin.x == rt->anchorMax.x ? 100.0f : 0.0f,
+                   rt->anchorMin.y == rt->anchorMax.y ? 100.0f : 0.0f};
+  f.Read("pivot", rt->pivot);
+  f.Read("size", rt->sizeDelta);
+  Vec2 pos{};
+  f.Read("pos", pos);
+  rt->SetAnchoredPosition(pos);
+  Vec2 scale{1, 1};
+  f.Read("scale", scale);
+  o.transform().SetLocalScale(scale);
+  float rotation = 0;
+  f.Read("rotation", rotation);
+  o.transform().SetLocalRotation(rotation);
+}
+
+void ReadImage(Fields& f, engine::GameObject& o) {
+  auto* img = o.AddComponent<Image>();
+  f.Read("color", img->color);
+  std::string sprite;
+  f.Read("sprite", sprite);
+  if (!sprite.empty()) {
+    img->sprite = Sprite::Find(sprite);
+    if (!img->sprite) f.Problem("sprite", "no sprite named \"" + sprite + "\"");
+  }
+  f.Read("ellipse", img->ellipse);
+  f.Read("radius", img->cornerRadius);
+  f.Read("shade", img->shade);
+  f.Read("gradient", img->gradient);
+  f.Read("outline", img->outlineColor);
+  f.Read("outlineWidth", img->outlineWidth);
+  f.ReadEnum("fillMethod", img->fillMethod,
+             {{"none", FillMethod::None},
+              {"horizontal", FillMethod::Horizontal},
+              {"vertical", FillMethod::Vertical},
+              {"radial", FillMethod::Radial360}});
+  f.Read("fill", img->fillAmount);
+  f.Read("raycast", img->raycastTarget);
+}
+
+void ReadText(Fields& f, engine::GameObject& o) {
+  auto* t = o.AddComponent<Text>();
+  f.Read("text", t->text);
+  f.Read("size", t->fontSize);
+  if (t->fontSize < 1) f.Problem("size", "must be at least 1");
+  f.Read("color", t->color);
+  f.ReadEnum("align", t->alignment,
+             {{"left", render::Align::Left},
+              {"center", render::Align::Center},
+              {"right", render::Align::Right}});
+  f.ReadEnum("valign", t->verticalAlign,
+             {{"top", VerticalAlign::Top},
+              {"middle", VerticalAlign::Middle},
+              {"bottom", VerticalAlign::Bottom}});
+  f.Read("outline", t->outlineColor);
+  f.Read("outlineWidth", t->outlineWidth);
+  f.Read("raycast", t->raycastTarget);
+}
+
+void ReadGroup(Fields& f, engine::GameObject& o) {
+  auto* g = o.AddComponent<CanvasGroup>();
+  f.Read("alpha", g->alpha);
+  f.Read("interactable", g->interactable);
+  f.Read("blocksRaycasts", g->blocksRaycasts);
+}
+
+}  // namespace ui::widgets

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/Component.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Action.h"
+#include "platform/ui/Binder.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/Text.h"
+#include "ui/ButtonType.h"
+
+namespace audio {
+class AudioClip;
+}
+
+/// The pressable button of every screen: shrinks while held, clicks with a
+/// sound and a light vibration, and runs its listeners on click (or on press
+/// with `IsExecuteOnPointerDown`). Needs a raycast graphic on its element or
+/// below it to be hit.
+class ButtonBase : public engine::ComponentOf<ButtonBase>,
+                   public ui::PointerHandler,
+                   public ui::Bindable {
+ public:
+  bool IsExecuteOnPointerDown = false;
+  ButtonType buttonType = ButtonType::Normal;
+  /// The click sound; the sound manager's normal click when empty.
+  const audio::AudioClip* btnClip = nullptr;
+  /// Dimmed by `SetState(false)`; by default every image and label of the button.
+  std::vector<ui::Image*> images;
+  std::vector<ui::Text*> textInBtn;
+  /// False: presses neither shrink, click, sound nor vibrate.
+  bool interactable = true;
+  ui::ActionList onClick;
+
+  /// Adds or removes a click listener; what screens use.
+  void AddEvent(ui::Action action) { onClick.Add(std::move(action)); }
+  void RemoveEvent(const ui::Action& action) { onClick.Remove(action); }
+  /// Adds `action` once: first removes every listener (`resetAll`) or `action` itself.
+  void AddListener(ui::Action action, bool resetAll);
+
+  /// Full or half alpha on `images` and `textInBtn`, and `interactable` = `enable`.
+  virtual void SetState(bool enable);
+  /// The colour of the image on the button's own element, if any.
+  virtual void SetColor(ui::Color color);
+  virtual void InvokeOnClick();
+  /// Tweens the uniform scale to `scale` in `time` scaled seconds.
+  void DoScale(float scale, float time);
+  /// A little bounce: to 1.1 in 0.3 s, then back to 1 in 0.1 s.
+  void DoScaleToOrigin();
+  void PlaySound();
+  void PlayVibrate();
+
+  bool IsPointerDown() const { return pointerDown; }
+  const tween::TweenPtr& scaleTween() const { return TweenScale; }
+
+  void Start() override;
+  void OnPointerDown(const ui::PointerEventData& e) override;
+  void OnPointerUp(const ui::PointerEventData& e) override;
+  void OnPointerClick(const ui::PointerEventData& e) override;
+  void Bind(ui::Binder& b) override;
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ protected:
+  /// The press animation, one step per frame, paced by the physics step.
+  virtual engine::Routine StartClick();
+
+  float clickScale = 0.95f;
+  float ZoomOutTime = 0.1f;
+  engine::Vec2 originScale{1, 1};
+
+ private:
+  bool pointerDown = false;
+  tween::TweenPtr TweenScale;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/PanelBase.h"
+
+/// The full-screen cover shown while the game changes scenes.
+class TransitionScene : public engine::ComponentOf<TransitionScene, PanelBase> {};

@@ -1,0 +1,85 @@
+#include "ui/UIManager.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/InputDispatcher.h"
+#include "platform/ui/Text.h"
+
+UIManager* UIManager::Instance = nullptr;
+
+namespace {
+// Exponential smoothing settles a few float steps short of the true frame
+// time; without this slack a steady 60 frames a second would read 61.
+constexpr float kFpsSlack = 1e-3f;
+}  // namespace
+
+void UIManager::Awake() {
+  Instance = this;
+  Register();
+  ChooseFirstScreen();
+}
+
+void UIManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void UIManager::Register() {
+  gameObject().GetComponentsInChildren(_panelBases, true);
+  for (PanelBase* panel : _panelBases) {
+    std::string name = engine::TypeName(typeid(*panel));
+    if (_mapper.count(name)) {
+      engine::Log::Warning(name + "has been register !");
+      continue;
+    }
+    _mapper[name] = panel;
+  }
+}
+
+void UIManager::ChooseFirstScreen() {
+  // While the first-play tutorial is pending, the home screen's PlayGame
+  // starts the tutorial level and the native overlay shows its banner; both
+  // arrive with their own screens. Until then the home screen's Show is the
+  // first screen, logged while the home screen is not registered.
+  ShowByName("PanelHome", {});
+}
+
+void UIManager::Start() {
+  engine::Time::SetTargetFrameRate(60);
+}
+
+void UIManager::Update() {
+  deltaTime += (engine::Time::UnscaledDeltaTime() - deltaTime) * 0.1f;
+  if (!fpsText || deltaTime <= 0) return;
+  fpsText->text = fmt::format("{} FPS", static_cast<long>(std::ceil(1.0f / deltaTime - kFpsSlack)));
+}
+
+PanelBase* UIManager::Find(const std::string& name) const {
+  auto it = _mapper.find(name);
+  return it == _mapper.end() ? nullptr : it->second;
+}
+
+void UIManager::ShowByName(const std::string& name, Callback callBack) {
+  PanelBase* panel = Find(name);
+  if (!panel) return engine::Log::Warning(name + " not register");
+  panel->ActiveMe(std::move(callBack));
+}
+
+void UIManager::HideByName(const std::string& name, Callback callBack) {
+  PanelBase* panel = Find(name);
+  if (!panel) return engine::Log::Warning(name + "not register");
+  panel->DeActiveMe(std::move(callBack));
+}
+
+void UIManager::Ignore(bool isIgnore) {
+  if (_eventSystem) _eventSystem->SetEnabled(!isIgnore);
+  engine::Log::Error(std::string("isIgnore : ") + (isIgnore ? "True" : "False"));
+}
+
+void UIManager::ShowSetting() {
+  ShowByName("PanelSetting", {});
+}

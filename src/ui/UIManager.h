@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/TypeName.h"
+#include "ui/PanelBase.h"
+
+namespace ui {
+class InputDispatcher;
+class Text;
+}  // namespace ui
+
+/// The screen registry on the screen root: finds every screen below the root
+/// when created, keeps them by class name, chooses the first screen, and is
+/// the only way to open, close or reach a screen.
+class UIManager : public engine::ComponentOf<UIManager> {
+ public:
+  using Callback = PanelBase::Callback;
+  static UIManager* Instance;
+
+  /// Switched off by `Ignore(true)`.
+  ui::InputDispatcher* _eventSystem = nullptr;
+  /// Shows the frame-rate readout.
+  ui::Text* fpsText = nullptr;
+  /// Smoothed real frame time.
+  float deltaTime = 0;
+
+  /// Opens the screen of class T; a class never registered is logged and
+  /// its callback dropped.
+  template <class T>
+  void Show(Callback callBack = {}) {
+    ShowByName(engine::TypeName(typeid(T)), std::move(callBack));
+  }
+  template <class T>
+  void Hide(Callback callBack = {}) {
+    HideByName(engine::TypeName(typeid(T)), std::move(callBack));
+  }
+  /// The registered screen of class T; asking for one never registered
+  /// throws, ending the calling operation.
+  template <class T>
+  T& Get() const {
+    std::string name = engine::TypeName(typeid(T));
+    auto* screen = dynamic_cast<T*>(Find(name));
+    if (!screen) throw std::out_of_range(name + " is not a registered screen");
+    return *screen;
+  }
+  /// The same by class name, for screens whose class this code cannot name.
+  void ShowByName(const std::string& name, Callback callBack);
+  void HideByName(const std::string& name, Callback callBack);
+  /// The screen registered under `name`, or null.
+  PanelBase* Find(const std::string& name) const;
+  /// Switches the UI input dispatcher off (true) or on (false).
+  void Ignore(bool isIgnore);
+  void ShowSetting();
+  const std::vector<PanelBase*>& panels() const { return _panelBases; }
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void Register();
+  void ChooseFirstScreen();
+
+  std::vector<PanelBase*> _panelBases;
+  std::map<std::string, PanelBase*> _mapper;
+};
