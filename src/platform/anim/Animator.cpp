@@ -2,12 +2,34 @@
 
 #include <cmath>
 
+#include "platform/content/Register.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace content {
+
+template <>
+struct FieldCodec<anim::AnimationClip> {
+  static std::string TypeName() { return "animation clip"; }
+  static std::string Read(const nlohmann::json& j, anim::AnimationClip& out, FieldContext&) {
+    return anim::AnimationClip::Read(j, out);
+  }
+};
+
+}  // namespace content
 
 namespace anim {
+
+const content::ComponentType& Animator::kType =
+    content::Register<Animator>("Animator")
+        .Field("clips", &Animator::clips)
+        .Field("defaultState", &Animator::defaultState)
+        .Field("speed", &Animator::speed)
+        .Field("updateMode", &Animator::updateMode, {"Normal", "AnimatePhysics"})
+        .Operation("Play", &Animator::PlayFromStart);
 
 void Animator::Write(Pose& p, AnimProperty property, float value) {
   switch (property) {
@@ -32,10 +54,20 @@ void Animator::Write(Pose& p, AnimProperty property, float value) {
   }
 }
 
-void Animator::Apply(const Pose& p) {
+void Animator::Apply(const Pose& p) const {
   engine::Transform& t = *p.target;
-  t.SetLocalPosition(p.position);
-  t.SetLocalRotation(p.rotation);
+  auto* rb = t.gameObject().GetComponent<physics::Rigidbody2D>();
+  bool moveBody = updateMode == AnimatorUpdateMode::AnimatePhysics && rb && rb->body() &&
+                  rb->bodyType() != physics::RigidbodyType2D::Static;
+  if (moveBody) {
+    // The body moves during the step with a velocity, so riders are carried.
+    engine::Transform* parent = t.parent();
+    rb->MovePosition(parent ? parent->TransformPoint(p.position) : p.position);
+    rb->MoveRotation(parent ? parent->rotation() + p.rotation : p.rotation);
+  } else {
+    t.SetLocalPosition(p.position);
+    t.SetLocalRotation(p.rotation);
+  }
   t.SetLocalScale(p.scale);
   if (p.active >= 0) t.gameObject().SetActive(p.active == 1);
 }
@@ -76,6 +108,10 @@ void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime)
 }
 
 void Animator::OnEnable() {
+  StartDefault();
+}
+
+void Animator::StartDefault() {
   if (clip_ || clips.empty()) return;
   const AnimationClip* first = defaultState.empty() ? &clips.front() : FindClip(defaultState);
   if (first) Play(first->name);
@@ -90,6 +126,7 @@ void Animator::FixedUpdate() {
 }
 
 void Animator::Advance(float dt) {
+  StartDefault();  // clips may have been given after the enable
   if (!clip_) return;
   time_ += dt * speed;
   float length = clip_->Length();

@@ -8,6 +8,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec2.h"
 
+namespace content {
+class ComponentType;
+}
 namespace engine {
 class Transform;
 }
@@ -17,15 +20,19 @@ namespace anim {
 /// When an animator advances and how it moves what it animates.
 enum class AnimatorUpdateMode {
   Normal,          // every frame, writing transforms
-  AnimatePhysics,  // every physics step; rigid bodies move through the physics engine
+  AnimatePhysics,  // every physics step; rigid bodies move through the physics
+                   // engine, carrying what rides on them
 };
 
-/// Plays named animation clips on its object and its children. While enabled
+/// Plays named animation clips on its object and its children (authored as
+/// data: `clips`, a list of `AnimationClip` objects). While enabled
 /// it advances the current state by scaled time (times `speed`); a disabled
 /// animator holds its pose and state, and carries on from there when enabled
 /// again. The first enable starts `defaultState` (the first clip when empty).
 class Animator : public engine::ComponentOf<Animator> {
  public:
+  static const content::ComponentType& kType;
+
   Animator() = default;
   Animator(const Animator& other);
 
@@ -38,6 +45,8 @@ class Animator : public engine::ComponentOf<Animator> {
   /// layer is accepted for the callers' sake; there is one layer. An unknown
   /// state leaves the current one playing and logs an error.
   void Play(std::string_view state, int layer = -1, float normalizedTime = 0.0f);
+  /// `Play(state)` from its start, as editor-wired events call it.
+  void PlayFromStart(std::string_view state) { Play(state); }
   /// The state playing, or "" before the first.
   const std::string& currentState() const;
   /// Seconds into the current state.
@@ -59,7 +68,8 @@ class Animator : public engine::ComponentOf<Animator> {
     int active = -1;  // -1 untouched, else 0/1
   };
   static void Write(Pose& p, AnimProperty property, float value);
-  static void Apply(const Pose& p);
+  void Apply(const Pose& p) const;
+  void StartDefault();
   void Advance(float dt);
   void Sample();
   void ResolveTargets();

@@ -18,6 +18,12 @@ const FieldDesc* ComponentType::FindField(std::string_view key) const {
   return nullptr;
 }
 
+const Operation* ComponentType::FindOperation(std::string_view name) const {
+  for (const Operation& op : operations_)
+    if (op.name == name) return &op;
+  return nullptr;
+}
+
 void ComponentType::RemapReferences(engine::Component& c, const engine::CloneMap& map) const {
   for (const FieldDesc& f : fields_)
     if (f.remap) f.remap(c, map);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 
 #include "platform/content/ComponentRegistry.h"
@@ -24,6 +27,23 @@ class TypeBuilder : public FieldSink<TypeBuilder<T>, T> {
   /// An old class name that maps still use.
   TypeBuilder& Alias(std::string oldName) {
     type_->AddOldName(std::move(oldName));
+    return *this;
+  }
+  /// A public operation that editor-wired events may call by name: a member
+  /// function or callable taking the component, and optionally one text.
+  template <class F>
+  requires std::invocable<F, T&> TypeBuilder& Operation(std::string name, F op) {
+    type_->AddOperation({std::move(name), false, [op](engine::Component& c, const std::string&) {
+                           std::invoke(op, dynamic_cast<T&>(c));
+                         }});
+    return *this;
+  }
+  template <class F>
+  requires(std::invocable<F, T&, std::string_view> &&
+           !std::invocable<F, T&>) TypeBuilder& Operation(std::string name, F op) {
+    type_->AddOperation({std::move(name), true, [op](engine::Component& c, const std::string& a) {
+                           std::invoke(op, dynamic_cast<T&>(c), std::string_view(a));
+                         }});
     return *this;
   }
   /// An old name of the field added last.
@@ -51,7 +71,8 @@ class TypeBuilder : public FieldSink<TypeBuilder<T>, T> {
 ///           .Field("IsTrapActive", &SpikeTrap::IsTrapActive)
 ///           .Field("_sfxSpikeHit", &SpikeTrap::_sfxSpikeHit)
 ///           .Field("target", &SpikeTrap::target, content::Required)
-///           .Alias("Spikes");
+///           .Alias("Spikes")
+///           .Operation("DeActivetrap", &SpikeTrap::DeActivetrap);
 ///
 /// Defining the class's static member gives the initializer access to
 /// private fields. Pointer fields (`GameObject*`, `Transform*`, `Foo*` for a

@@ -6,6 +6,7 @@
 #include "platform/engine/EngineFixture.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/PhysicsScene.h"
 
 namespace {
 
@@ -125,6 +126,30 @@ TEST_F(AnimatorTest, ACloneAnimatesItsOwnChildren) {
   world.Run(2.0);
   EXPECT_FLOAT_EQ(copy->transform().Find("Bar")->localPosition().y, 0.0f);
   EXPECT_FLOAT_EQ(bar->transform().localPosition().y, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimatorPhysics, MovesAKinematicBodyThroughThePhysicsSoWhatRidesOnItIsCarried) {
+  physicstest::PhysicsScene s;
+  physics::Rigidbody2D* lift = nullptr;
+  engine::GameObject* platform = s.Box("Lift", {0, 0}, {10, 1}, &lift);
+  lift->SetBodyType(physics::RigidbodyType2D::Kinematic);
+  auto* animator = platform->AddComponent<anim::Animator>();
+  animator->updateMode = anim::AnimatorUpdateMode::AnimatePhysics;
+  animator->clips.push_back(
+      ClipOf(R"({"name": "Up", "curves": [{"property": "y", "keys": [[0, 0], [1, 5]]}]})"));
+  animator->clips.back().curves[0].keys.push_back({2.0f, 5.0f});  // then hold
+  physics::Rigidbody2D* crate = nullptr;
+  s.Box("Crate", {0, 1.0f}, {1, 1}, &crate);
+  s.Step(25);
+  EXPECT_NEAR(lift->position().y, 2.5f, 0.05f);
+  EXPECT_NEAR(crate->position().y, 3.5f, 0.1f);
+  s.Step(150);  // the crate is thrown a little when the lift stops, and lands
+  EXPECT_NEAR(lift->position().y, 5.0f, 0.01f);
+  EXPECT_NEAR(crate->position().y, 6.0f, 0.1f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/content/Register.h"
 #include "platform/content/Registered.h"
+#include "platform/content/TableContext.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/physics/HingeJoint2D.h"
@@ -45,29 +46,7 @@ const content::ComponentType& Gadget::kType =
         .Field("hinges", &Gadget::hinges)
         .Alias("OldGadget");
 
-/// Resolves ids against a fixed table, as a loader would after building.
-class TableContext : public content::FieldContext {
- public:
-  std::map<int, engine::GameObject*> objects;
-  std::vector<std::string> problems;
-  std::vector<std::pair<int, std::function<std::string(engine::GameObject&)>>> deferred;
-
-  void Defer(int id, std::function<std::string(engine::GameObject&)> bind) override {
-    deferred.emplace_back(id, std::move(bind));
-  }
-  std::shared_ptr<const engine::GameObject> LoadTemplate(const std::string& path,
-                                                         std::string& problem) override {
-    problem = "no template " + path;
-    return nullptr;
-  }
-  void Resolve() {
-    for (auto& [id, bind] : deferred) {
-      auto it = objects.find(id);
-      problems.push_back(it == objects.end() ? "no object " + std::to_string(id)
-                                             : bind(*it->second));
-    }
-  }
-};
+using contenttest::TableContext;
 
 std::string Read(Gadget& g, const char* field, const nlohmann::json& value, TableContext& ctx) {
   const content::FieldDesc* f = Gadget::kType.FindField(field);
