@@ -10,6 +10,8 @@
 #include "app/GameScene.h"
 #include "app/WindowEvents.h"
 #include "platform/engine/Log.h"
+#include "platform/store/SaveStore.h"
+#include "services/AddServices.h"
 
 namespace app {
 namespace {
@@ -49,12 +51,24 @@ int GameApp::Run() {
     date_ = std::make_unique<engine::SystemDateTimeSource>();
   }
   engine_ = std::make_unique<engine::Engine>(*clock_, *date_);
+  if (!StartServices()) return 1;
   engine_->scenes().Register("Game", [this](engine::Engine& e) { BuildGameScene(e, context_); });
   BuildGameScene(*engine_, context_);
   if (context_.exitCode != 0) return context_.exitCode;
   if (context_.options.Has("screenshot")) return RunScreenshot();
   if (context_.headless) return RunHeadless();
   return RunWindow();
+}
+
+bool GameApp::StartServices() {
+  // The services object outlives scene switches and reads its cache from the
+  // save store, so both come before the first scene.
+  store::SaveStore::Open(context_.dataDir);
+  services::ServicesConfig config;
+  config.assetsDir = context_.assetsDir;
+  config.dataDir = context_.dataDir;
+  config.remoteConfigSource = context_.options.Get("remote-config");
+  return services::AddServices(*engine_, config) != nullptr;
 }
 
 long GameApp::StepVirtual(double seconds) {

@@ -17,6 +17,8 @@ class GameApp {
  private:
   explicit GameApp(AppOptions options);
   int Run();
+  /// Opens the save store and makes the long-lived services object.
+  bool StartServices();
   int RunHeadless();
   int RunScreenshot();
   int RunWindow();
