@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
+#include "app/MapMode.h"
 
 int main(int argc, char** argv) {
+  if (int code = app::MapMode::ValidateAssetsIfAsked(argc, argv); code >= 0) return code;
   return app::GameApp::Main(argc, argv);
 }

@@ -36,7 +36,13 @@ nlohmann::json SplitList(const std::string& text) {
 }
 
 std::string FieldCodec<engine::Vec2>::Read(const nlohmann::json& j, engine::Vec2& out,
-                                           FieldContext&) {
+                                           FieldContext& ctx) {
+  if (j.is_string()) {
+    // Tiled has no vector type: "x, y" or "[x, y]" in a text property.
+    nlohmann::json parsed = nlohmann::json::parse(j.get<std::string>(), nullptr, false);
+    if (!parsed.is_array()) parsed = SplitList(j.get<std::string>());
+    return parsed.is_string() ? "expected vec2 [x, y], " + Got(j) : Read(parsed, out, ctx);
+  }
   const nlohmann::json* x = nullptr;
   const nlohmann::json* y = nullptr;
   if (j.is_array() && j.size() == 2) {

@@ -1,0 +1,79 @@
+#include "app/MapMode.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/camera/CameraRig.h"
+#include "platform/content/AssetValidator.h"
+#include "platform/content/LoadReport.h"
+#include "platform/content/TemplateLibrary.h"
+#include "platform/content/TemplateLoader.h"
+#include "platform/content/TiledMapLoader.h"
+#include "platform/engine/Log.h"
+#include "platform/physics/PhysicsDebugView.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
+
+namespace app {
+
+int MapMode::ValidateAssetsIfAsked(int argc, const char* const* argv) {
+  AppOptions options = AppOptions::Parse(argc, argv);
+  if (!options.Has("validate-assets")) return -1;
+  std::string assets = ResolveAssetsDir(options);
+  int files = 0;
+  std::vector<std::string> problems = content::AssetValidator(assets).CheckAll(&files);
+  for (const std::string& p : problems) std::cerr << p << "\n";
+  std::cout << files << " asset files checked, " << problems.size() << " problems" << std::endl;
+  return problems.empty() ? 0 : 1;
+}
+
+void MapMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
+  std::optional<std::string> file = context.options.Get("map");
+  if (!file) return;
+  content::TemplateLibrary library(context.assetsDir);
+  content::LoadReport report(*file);
+  std::unique_ptr<engine::GameObject> map =
+      std::filesystem::path(*file).extension() == ".tmj"
+          ? content::TiledMapLoader::Load(*file, library, report)
+          : content::TemplateLoader::Load(*file, library, report);
+  if (!map) {
+    for (const std::string& line : report.errors()) engine::Log::Error(line);
+    if (report.ok()) engine::Log::Errorf("{}: nothing to load", *file);
+    context.exitCode = 1;
+    return;
+  }
+  engine.Instantiate(*map);
+  engine::GameObject* view = engine.CreateObject("PhysicsView");
+  view->AddComponent<physics::PhysicsDebugView>();
+  FrameWorld(engine, *view);
+}
+
+void MapMode::FrameWorld(engine::Engine& engine, engine::GameObject& cameraObject) {
+  b2AABB box;
+  bool any = false;
+  for (b2Body* b = engine.System<physics::PhysicsWorld>().box2d().GetBodyList(); b;
+       b = b->GetNext())
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+      const b2AABB& a = f->GetAABB(0);
+      if (any) {
+        box.Combine(a);
+      } else {
+        box = a;
+        any = true;
+      }
+    }
+  auto* rig = cameraObject.AddComponent<camera::CameraRig>();
+  if (!any) return;
+  b2Vec2 c = box.GetCenter();
+  b2Vec2 size = box.upperBound - box.lowerBound;
+  rig->SetPosition({c.x, c.y});
+  float fit = std::min(render::Renderer::kWidth / std::max(size.x, 1.0f),
+                       render::Renderer::kHeight / std::max(size.y, 1.0f));
+  rig->SetPixelsPerUnit(0.9f * fit);
+}
+
+}  // namespace app

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/camera/CameraTarget.h"
+#include "platform/engine/Component.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/WorldView.h"
+
+namespace content {
+class ComponentType;
+}
+
+namespace camera {
+
+/// The game camera: follows its targets after every frame's updates, shakes
+/// by authored preset, and sets the renderer's world view before anything in
+/// the world is drawn. The enabled rig is reachable as `CameraRig::Main()`.
+class CameraRig : public engine::ComponentOf<CameraRig>, public render::Drawable {
+ public:
+  static const content::ComponentType& kType;
+
+  CameraRig();
+  CameraRig(const CameraRig& other);
+
+  /// The rig that is drawing, or null.
+  static CameraRig* Main();
+
+  /// Follows `target` too, weighted per axis by the influences, fading in
+  /// over `blendTime` seconds, aimed at `offset` from it.
+  void AddTarget(engine::Transform* target, float horizontalInfluence, float verticalInfluence,
+                 float blendTime = 0.0f, engine::Vec2 offset = {});
+  /// Stops following `target`.
+  void RemoveTarget(engine::Transform* target);
+  /// Makes the first target follow `target` instead, keeping its settings.
+  void SetFirstTarget(engine::Transform* target);
+  const std::vector<CameraTarget>& targets() const { return targets_; }
+
+  /// Starts shake preset `index` (0 is the game's); an unknown index does nothing.
+  void Shake(int index);
+  bool isShaking() const { return shakeTime_ < shakeLength_; }
+  std::vector<ShakePreset>& shakePresets() { return presets_; }
+
+  /// Where the camera looks, without shake.
+  engine::Vec2 position() const { return position_; }
+  void SetPosition(engine::Vec2 p) { position_ = p; }
+  /// Where it looks this frame, shake included.
+  engine::Vec2 viewCenter() const { return position_ + shakeOffset_; }
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
+  void SetPixelsPerUnit(float ppu) { pixelsPerUnit_ = ppu; }
+  /// The mapping from world units to canvas pixels for this frame.
+  render::WorldView view() const;
+  engine::Vec2 WorldToScreen(engine::Vec2 world) const { return view().ToScreen(world); }
+  engine::Vec2 ScreenToWorld(engine::Vec2 screen) const { return view().ToWorld(screen); }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  void Draw(render::Renderer& r) override;
+  int DrawOrder() const override;
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  void Follow(float dt);
+  void UpdateShake(float dt);
+
+  std::vector<CameraTarget> targets_;
+  std::vector<ShakePreset> presets_;
+  engine::Vec2 position_;
+  float pixelsPerUnit_ = 30.0f;
+  // Seconds for the camera to close most of the gap to its targets; 0 snaps.
+  float smoothTime_ = 0.0f;
+  float shakeTime_ = 0.0f;
+  float shakeLength_ = 0.0f;
+  int shakePreset_ = -1;
+  engine::Vec2 shakeOffset_;
+};
+
+}  // namespace camera

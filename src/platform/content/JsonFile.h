@@ -1,0 +1,18 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+namespace content {
+
+class LoadReport;
+
+/// Reads and parses a JSON file; a missing file or malformed JSON is
+/// reported (with the parser's line and column) and gives nothing.
+std::optional<nlohmann::json> ReadJsonFile(const std::string& path, LoadReport& report);
+/// Parses JSON text the same way.
+std::optional<nlohmann::json> ParseJson(const std::string& text, LoadReport& report);
+
+}  // namespace content

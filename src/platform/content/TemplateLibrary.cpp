@@ -1,0 +1,70 @@
+#include "platform/content/TemplateLibrary.h"
+
+#include <filesystem>
+
+#include "platform/content/JsonFile.h"
+#include "platform/content/LoadReport.h"
+#include "platform/content/TemplateLoader.h"
+#include "platform/engine/GameObject.h"
+
+namespace content {
+
+TemplateLibrary::TemplateLibrary(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
+
+std::string TemplateLibrary::Resolve(const std::string& path) const {
+  std::filesystem::path p(path);
+  if (path.empty() || p.is_absolute()) return {};
+  for (const auto& part : p)
+    if (part == "..") return {};
+  return (std::filesystem::path(assetsDir_) / p).string();
+}
+
+std::string TemplateLibrary::PathForClass(std::string_view name) const {
+  if (name.empty() || name.find('/') != std::string_view::npos ||
+      name.find('\\') != std::string_view::npos)
+    return {};
+  std::string rel = "templates/" + std::string(name) + ".json";
+  return std::filesystem::is_regular_file(Resolve(rel)) ? rel : std::string();
+}
+
+std::shared_ptr<const engine::GameObject> TemplateLibrary::Get(const std::string& path,
+                                                               LoadReport& report,
+                                                               std::string& problem) {
+  if (auto it = loaded_.find(path); it != loaded_.end()) return it->second;
+  std::string full = Resolve(path);
+  if (full.empty()) {
+    problem = "template path " + path + " leaves the asset folder";
+    return nullptr;
+  }
+  if (broken_.count(path)) {
+    problem = "template " + path + " has errors";
+    return nullptr;
+  }
+  if (loading_.count(path)) {
+    problem = "template " + path + " contains itself";
+    return nullptr;
+  }
+  loading_.insert(path);
+  LoadReport own(full);
+  std::optional<nlohmann::json> json = ReadJsonFile(full, own);
+  std::shared_ptr<const engine::GameObject> root;
+  if (json) root = TemplateLoader::Build(*json, *this, own);
+  loading_.erase(path);
+  if (!root) {
+    broken_.insert(path);
+    report.Append(own);
+    problem = "template " + path + " has errors";
+    return nullptr;
+  }
+  json_[path] = std::move(*json);
+  loaded_[path] = root;
+  return root;
+}
+
+const nlohmann::json* TemplateLibrary::Json(const std::string& path, LoadReport& report,
+                                            std::string& problem) {
+  if (!Get(path, report, problem)) return nullptr;
+  return &json_.at(path);
+}
+
+}  // namespace content

@@ -1,0 +1,92 @@
+#include "platform/content/TiledShapes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+#include "platform/content/FieldCodec.h"
+#include "platform/content/LoadReport.h"
+#include "platform/content/TiledFrame.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CapsuleCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/EdgeCollider2D.h"
+#include "platform/physics/PolygonCollider2D.h"
+
+namespace content {
+namespace {
+constexpr double kMaxPixels = 1e7;
+
+bool Flag(const nlohmann::json& j, const char* key) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_boolean() && it->get<bool>();
+}
+}  // namespace
+
+TiledShapes::TiledShapes(const TiledFrame& frame, LoadReport& report, int id, std::string name)
+    : frame_(frame), report_(report), id_(id), name_(std::move(name)) {}
+
+bool TiledShapes::Points(const nlohmann::json& j, const char* key, size_t least,
+                         std::vector<engine::Vec2>& out) {
+  const nlohmann::json& list = j[key];
+  bool ok = list.is_array() && list.size() >= least;
+  for (size_t i = 0; ok && i < list.size(); ++i) {
+    const nlohmann::json& p = list[i];
+    ok = p.is_object() && p.contains("x") && p.contains("y") && p["x"].is_number() &&
+         p["y"].is_number() && std::fabs(p["x"].get<double>()) < kMaxPixels &&
+         std::fabs(p["y"].get<double>()) < kMaxPixels;
+    if (ok) out.push_back(frame_.Offset({p["x"].get<float>(), p["y"].get<float>()}));
+  }
+  if (!ok)
+    report_.Object(id_, name_, key,
+                   "expected at least " + std::to_string(least) + " points {x, y}, " + Got(list));
+  return ok;
+}
+
+void TiledShapes::Place(engine::GameObject& o, const nlohmann::json& j, engine::Vec2 at,
+                        float degrees, bool withCollider) {
+  float rotation = TiledFrame::Rotation(degrees);
+  engine::Transform& t = o.transform();
+  t.SetLocalRotation(rotation);
+  t.SetLocalPosition(frame_.Point(at));
+  std::vector<engine::Vec2> points;
+  if (j.contains("polygon")) {
+    if (Points(j, "polygon", 3, points) && withCollider)
+      o.AddComponent<physics::PolygonCollider2D>()->SetPoints(std::move(points));
+    return;
+  }
+  if (j.contains("polyline")) {
+    if (Points(j, "polyline", 2, points) && withCollider)
+      o.AddComponent<physics::EdgeCollider2D>()->SetPoints(std::move(points));
+    return;
+  }
+  if (Flag(j, "point")) return;
+  auto dim = [&](const char* key) {
+    auto it = j.find(key);
+    if (it == j.end()) return 0.0f;
+    if (!it->is_number() || it->get<double>() < 0 || it->get<double>() > kMaxPixels) {
+      report_.Object(id_, name_, key, "expected a size of at least 0, " + Got(*it));
+      return 0.0f;
+    }
+    return it->get<float>();
+  };
+  float w = dim("width"), h = dim("height");
+  if (w <= 0 || h <= 0) return;
+  // Tiled anchors rectangles and ellipses at their top-left corner.
+  t.SetLocalPosition(frame_.Point(at) + frame_.Offset({w * 0.5f, h * 0.5f}).Rotated(rotation));
+  if (!withCollider) return;
+  engine::Vec2 size{frame_.Length(w), frame_.Length(h)};
+  if (!Flag(j, "ellipse")) {
+    o.AddComponent<physics::BoxCollider2D>()->SetSize(size);
+  } else if (w == h) {
+    o.AddComponent<physics::CircleCollider2D>()->SetRadius(size.x * 0.5f);
+  } else {
+    auto* capsule = o.AddComponent<physics::CapsuleCollider2D>();
+    capsule->SetSize(size);
+    capsule->SetDirection(w > h ? physics::CapsuleDirection2D::Horizontal
+                                : physics::CapsuleDirection2D::Vertical);
+  }
+}
+
+}  // namespace content

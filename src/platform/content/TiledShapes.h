@@ -1,0 +1,38 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+
+#include "platform/engine/Vec2.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace content {
+
+class LoadReport;
+class TiledFrame;
+
+/// Places a Tiled object in the world and gives it the collider its shape
+/// describes: rectangle → box, ellipse → circle (or capsule when not round),
+/// polygon → polygon, polyline → edge; a point gets none.
+class TiledShapes {
+ public:
+  TiledShapes(const TiledFrame& frame, LoadReport& report, int id, std::string name);
+  /// `at` is the object's pixel position (layer offsets included), `degrees`
+  /// Tiled's clockwise rotation; adds the collider only when `withCollider`.
+  void Place(engine::GameObject& o, const nlohmann::json& j, engine::Vec2 at, float degrees,
+             bool withCollider);
+
+ private:
+  bool Points(const nlohmann::json& j, const char* key, size_t least,
+              std::vector<engine::Vec2>& out);
+  const TiledFrame& frame_;
+  LoadReport& report_;
+  int id_;
+  std::string name_;
+};
+
+}  // namespace content
