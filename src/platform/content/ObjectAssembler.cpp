@@ -3,12 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/FieldCodec.h"
 #include "platform/content/LoadReport.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 
 namespace content {
+namespace {
+// Every component takes "enabled": an animator that waits to be switched on.
+constexpr std::string_view kEnabled = "enabled";
+}  // namespace
 
 ObjectAssembler::ObjectAssembler(LoadReport& report, TemplateLibrary& templates)
     : report_(report), templates_(templates) {}
@@ -41,6 +46,13 @@ void ObjectAssembler::SetField(engine::Component& c, int id, std::string_view ke
   const ComponentType* type = ComponentRegistry::Global().Find(c);
   current_ = {id, c.gameObject().name(), std::string(key)};
   const FieldDesc* field = type ? type->FindField(key) : nullptr;
+  if (!field && key == kEnabled) {
+    if (value.is_boolean())
+      c.SetEnabled(value.get<bool>());
+    else
+      Problem(current_, "expected bool, " + Got(value));
+    return;
+  }
   if (!field) {
     Problem(current_, "unknown field");
     return;
@@ -78,7 +90,7 @@ void ObjectAssembler::SetObjectField(engine::GameObject& object, int id, std::st
     if (c.get() != primary) order.push_back(c.get());
   for (engine::Component* c : order) {
     const ComponentType* type = ComponentRegistry::Global().Find(*c);
-    if (type && type->FindField(key)) {
+    if (type && (type->FindField(key) || key == kEnabled)) {
       SetField(*c, id, key, value);
       return;
     }

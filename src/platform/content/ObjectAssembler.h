@@ -35,7 +35,7 @@ class ObjectAssembler : public FieldContext {
   /// problem under `field` when no class has that name.
   engine::Component* AddComponent(engine::GameObject& object, int id, std::string_view className,
                                   std::string_view field);
-  /// Sets `key` on one component.
+  /// Sets `key` on one component; "enabled" (bool) switches any component.
   void SetField(engine::Component& c, int id, std::string_view key, const nlohmann::json& value);
   /// Sets `key` ("field" or "Class.field") on the object: an unprefixed field
   /// goes to the first component that has it, `primary` first.

@@ -1,0 +1,17 @@
+#include "level/Pulley.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/content/Register.h"
+
+const content::ComponentType& Pulley::kType =
+    content::Register<Pulley>("Pulley")
+        .Field("anim", &Pulley::anim, content::Required)
+        .Field("StateName", &Pulley::StateName, content::Required)
+        .Field("isMoveAble", &Pulley::isMoveAble);
+
+void Pulley::OnTriggerEnter2D(physics::Collider2D&) {
+  if (!isMoveAble) return;
+  isMoveAble = false;
+  anim->SetEnabled(true);
+  anim->Play(StateName, -1, 0.0f);
+}

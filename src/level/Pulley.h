@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/content/Registered.h"
+
+namespace anim {
+class Animator;
+}
+namespace content {
+class ComponentType;
+}
+
+/// A pulley that starts its authored movement the first time anything
+/// touches its trigger.
+class Pulley : public content::Registered<Pulley> {
+ public:
+  static const content::ComponentType& kType;
+
+  anim::Animator* anim = nullptr;
+  /// The animation state to play.
+  std::string StateName;
+  bool isMoveAble = true;
+
+  void OnTriggerEnter2D(physics::Collider2D& other) override;
+};

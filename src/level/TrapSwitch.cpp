@@ -1,0 +1,24 @@
+#include "level/TrapSwitch.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/content/Register.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/tween/Tweens.h"
+
+const content::ComponentType& TrapSwitch::kType =
+    content::Register<TrapSwitch>("TrapSwitch")
+        .Field("animator", &TrapSwitch::animator, content::Required)
+        .Field("box", &TrapSwitch::box, content::Required);
+
+void TrapSwitch::OnTriggerEnter2D(physics::Collider2D&) {
+  // Several parts can enter in the same step; the first one springs it.
+  if (!box->enabled()) return;
+  box->SetEnabled(false);
+  tween::DelayedCall(2.0f, [this] { Spring(); })->SetTarget(this);
+}
+
+void TrapSwitch::Spring() {
+  animator->SetEnabled(true);
+  animator->Play("SpikeTrap", -1, 0.0f);
+  gameObject().SetActive(false);
+}
