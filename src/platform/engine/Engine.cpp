@@ -306,6 +306,7 @@ void Engine::Tick() {
   ++time_.frameCount;
 
   queue_.Drain();
+  input_.BeginFrame(time_.unscaledDeltaTime);
   RunStarts();
   FixedSteps();
   RunStarts();

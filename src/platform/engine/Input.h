@@ -28,11 +28,17 @@ class Input {
   bool GetKeyUp(Key k) const { return !down_[Index(k)] && wasDown_[Index(k)]; }
   /// "Horizontal" (left/right arrows) or "Vertical" (down/up): -1, 0 or 1.
   float GetAxisRaw(std::string_view axis) const;
+  /// The same axis smoothed: it moves towards the raw value at 3 units per
+  /// second, and snaps to 0 first when the raw value turns the other way.
+  float GetAxis(std::string_view axis) const;
 
   void PushPointer(const PointerEvent& e) { pointers_.push_back(e); }
   /// The pointer events of this frame, in arrival order.
   const std::vector<PointerEvent>& Pointers() const { return pointers_; }
 
+  /// Called by the engine at the start of every frame, before the physics
+  /// steps, with the real frame time: moves the smoothed axes.
+  void BeginFrame(float dt);
   /// Called by the engine at the end of every frame.
   void EndFrame();
 
@@ -41,6 +47,8 @@ class Input {
   std::array<bool, static_cast<size_t>(Key::Count)> down_{};
   std::array<bool, static_cast<size_t>(Key::Count)> wasDown_{};
   std::vector<PointerEvent> pointers_;
+  float horizontal_ = 0.0f;
+  float vertical_ = 0.0f;
 };
 
 }  // namespace engine

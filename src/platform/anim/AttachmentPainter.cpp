@@ -1,0 +1,76 @@
+#include "platform/anim/AttachmentPainter.h"
+
+#include "platform/render/Renderer.h"
+
+namespace anim {
+
+void AttachmentPainter::Paint(render::Renderer& r, const Skeleton& skeleton,
+                              const engine::Transform& root) {
+  renderer_ = &r;
+  root_ = &root;
+  for (const Slot& slot : skeleton.slots())
+    if (slot.attachment) PaintSlot(r, slot);
+}
+
+engine::Vec2 AttachmentPainter::ToScreen(const Bone& bone, engine::Vec2 local) const {
+  return renderer_->WorldToScreen(root_->TransformPoint(bone.LocalToWorld(local)));
+}
+
+float AttachmentPainter::ToPixels(const Bone& bone, float length) const {
+  return renderer_->WorldToPixels(length * bone.worldScale() * root_->lossyScale().x);
+}
+
+void AttachmentPainter::Outline(render::Renderer& r, render::Color c, float pixels) {
+  for (size_t i = 0; i < scratch_.size(); ++i)
+    r.DrawLine(scratch_[i], scratch_[(i + 1) % scratch_.size()], c, pixels);
+}
+
+void AttachmentPainter::PaintSlot(render::Renderer& r, const Slot& slot) {
+  const Attachment& a = *slot.attachment;
+  const Bone& bone = *slot.bone;
+  float line = std::max(1.0f, ToPixels(bone, a.thickness));
+  scratch_.clear();
+  switch (a.kind) {
+    case Attachment::Kind::Box: {
+      engine::Vec2 half{a.width * 0.5f, a.height * 0.5f};
+      for (engine::Vec2 c : {engine::Vec2{-half.x, -half.y}, engine::Vec2{half.x, -half.y},
+                             engine::Vec2{half.x, half.y}, engine::Vec2{-half.x, half.y}})
+        scratch_.push_back(ToScreen(bone, a.offset + c.Rotated(a.rotation)));
+      [[fallthrough]];
+    }
+    case Attachment::Kind::Polygon:
+      if (a.kind == Attachment::Kind::Polygon)
+        for (engine::Vec2 p : a.points) scratch_.push_back(ToScreen(bone, a.offset + p));
+      if (a.fill.set) r.FillPolygon(scratch_, slot.fill);
+      if (a.outline.set) Outline(r, slot.outline, line);
+      break;
+    case Attachment::Kind::Circle: {
+      engine::Vec2 c = ToScreen(bone, a.offset);
+      float radius = ToPixels(bone, a.radius);
+      if (a.fill.set) r.FillCircle(c, radius, slot.fill);
+      if (a.outline.set) r.DrawCircle(c, radius, slot.outline, line);
+      break;
+    }
+    case Attachment::Kind::Capsule: {
+      engine::Vec2 p0 = ToScreen(bone, a.offset + a.points[0]);
+      engine::Vec2 p1 = ToScreen(bone, a.offset + a.points[1]);
+      float radius = ToPixels(bone, a.radius);
+      if (a.outline.set) {
+        r.DrawLine(p0, p1, slot.outline, 2.0f * radius + 2.0f * line);
+        r.FillCircle(p0, radius + line, slot.outline);
+        r.FillCircle(p1, radius + line, slot.outline);
+      }
+      r.DrawLine(p0, p1, slot.fill, 2.0f * radius);
+      r.FillCircle(p0, radius, slot.fill);
+      r.FillCircle(p1, radius, slot.fill);
+      break;
+    }
+    case Attachment::Kind::Lines:
+      for (size_t i = 0; i + 1 < a.points.size(); i += 2)
+        r.DrawLine(ToScreen(bone, a.offset + a.points[i]), ToScreen(bone, a.offset + a.points[i + 1]),
+                   slot.fill, line);
+      break;
+  }
+}
+
+}  // namespace anim
