@@ -1,0 +1,68 @@
+#include "core/CharacterManager.h"
+
+#include "core/DataManager.h"
+#include "core/MapBase.h"
+#include "core/MapController.h"
+#include "platform/content/Register.h"
+#include "platform/engine/Engine.h"
+#include "rider/ChacracterBase.h"
+#include "rider/Control.h"
+
+CharacterManager* CharacterManager::Instance = nullptr;
+
+const content::ComponentType& CharacterManager::kType =
+    content::Register<CharacterManager>("CharacterManager")
+        .Field("characters", &CharacterManager::characters);
+
+void CharacterManager::Awake() {
+  Instance = this;
+}
+
+void CharacterManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void CharacterManager::SpawnCharacter() {
+  // A newer spawn replaces one still under way, so there is never a second rider.
+  if (spawning_) StopCoroutine(spawning_);
+  spawning_ = StartCoroutine(SpawnRoutine(), "SpawnCharacter");
+}
+
+void CharacterManager::DestroyCzCharacter() {
+  if (!czCharacter) return;
+  engine::Engine::Current().Destroy(&czCharacter->gameObject());
+  czCharacter = nullptr;
+}
+
+const content::TemplateRef& CharacterManager::GetCharacter() const {
+  CharacterType used = DataManager::Instance ? DataManager::Instance->SaveData.UsedCharacter
+                                             : CharacterType::AgentNoir;
+  for (const content::TemplateRef& t : characters) {
+    const auto* rider = t.root ? t.root->GetComponent<ChacracterBase>() : nullptr;
+    if (rider && rider->CharacterType == used) return t;
+  }
+  return characters.front();
+}
+
+engine::Routine CharacterManager::SpawnRoutine() {
+  DestroyCzCharacter();
+  co_await engine::NextFrame();
+  engine::GameObject* object =
+      engine::Engine::Current().Instantiate(*GetCharacter().root, &transform());
+  czCharacter = object->GetComponent<ChacracterBase>();
+  object->transform().SetLocalScale({1.0f, 1.0f});
+  object->SetActive(false);
+  if (Control::Instance) Control::Instance->movement = czCharacter->movement;
+  co_await engine::NextFrame();
+  if (MapController::Instance && MapController::Instance->czMap)
+    object->transform().SetPosition(MapController::Instance->czMap->GetPosSpawn());
+  if (DataManager::Instance) czCharacter->SetWheel(DataManager::Instance->SaveData.UsedWheel);
+  co_await engine::NextFrame();
+  object->SetActive(true);
+  FollowWithCamera(*czCharacter);
+  spawning_ = {};
+}
+
+void CharacterManager::FollowWithCamera(ChacracterBase& rider) {
+  (void)rider;
+}

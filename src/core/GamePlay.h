@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/content/Registered.h"
+
+namespace content {
+class ComponentType;
+}
+
+/// The run's state and the level loop's entry points: start, replay, next
+/// level, bonus level, leave.
+class GamePlay : public content::Registered<GamePlay> {
+ public:
+  static const content::ComponentType& kType;
+  static GamePlay* Instance;
+
+  bool IsPlaying = false;
+  /// Position of the current level in the list of normal maps.
+  int32_t CzLevel = 0;
+  int32_t LevelStreak = 0;
+  /// Coins picked up on the current bonus map.
+  int32_t CoinBouns = 0;
+
+  /// The first-play tutorial is pending (stored).
+  bool IsTutorial() const;
+  void IsTutorial(bool value);
+  /// The shop tutorial is pending (stored).
+  bool IsTutShop() const;
+  void IsTutShop(bool value);
+
+  /// Logs the level start and marks the run as playing.
+  void PlayNow();
+  /// The same map again with a new rider.
+  void RePlayLevel();
+  /// The next normal map with a new rider.
+  void NextLevel();
+  /// The next bonus map with a new rider.
+  void SpawnLevelBouns();
+  void ResetLevelStreak() { LevelStreak = 0; }
+  void SetState(bool isPlaying) { IsPlaying = isPlaying; }
+  /// Removes the rider and the map (leaving a run).
+  void DestroyMapAndChacrater();
+  void PlayTutorial() {}
+
+  void Awake() override;
+  void OnDestroy() override;
+};

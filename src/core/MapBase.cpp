@@ -1,0 +1,22 @@
+#include "core/MapBase.h"
+
+#include "core/DataManager.h"
+#include "core/MapController.h"
+#include "platform/content/Register.h"
+#include "platform/engine/Transform.h"
+
+const content::ComponentType& MapBase::kType = content::Register<MapBase>("MapBase")
+                                                   .Field("SpawnPos", &MapBase::SpawnPos)
+                                                   .Field("Index", &MapBase::Index);
+
+engine::Vec2 MapBase::GetPosSpawn() const {
+  return SpawnPos ? SpawnPos->position() : transform().position();
+}
+
+void MapBase::SetCompleted() {
+  if (DataManager::Instance) DataManager::Instance->SaveData.SetPassMap(Index + 1);
+}
+
+void MapBase::OnDestroy() {
+  if (MapController::Instance) MapController::Instance->Forget(this);
+}

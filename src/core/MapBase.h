@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/content/Registered.h"
+#include "platform/engine/Vec2.h"
+
+namespace content {
+class ComponentType;
+}
+namespace engine {
+class Transform;
+}
+
+/// The root of a map: where the rider starts and which number the map has.
+class MapBase : public content::Registered<MapBase> {
+ public:
+  static const content::ComponentType& kType;
+
+  engine::Transform* SpawnPos = nullptr;
+  int32_t Index = 0;
+
+  /// World position of `SpawnPos` (the map's own position without one).
+  engine::Vec2 GetPosSpawn() const;
+  /// Records map number `Index` + 1 as passed.
+  void SetCompleted();
+
+  void OnDestroy() override;
+};

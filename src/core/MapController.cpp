@@ -1,0 +1,84 @@
+#include "core/MapController.h"
+
+#include <algorithm>
+
+#include "core/DataManager.h"
+#include "core/GamePlay.h"
+#include "core/MapBase.h"
+#include "core/SaveKeys.h"
+#include "platform/content/Register.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/SaveStore.h"
+
+MapController* MapController::Instance = nullptr;
+engine::Event<> MapController::ActionSpawnNormalMap;
+engine::Event<> MapController::ActionSpawnBounsMap;
+
+const content::ComponentType& MapController::kType =
+    content::Register<MapController>("MapController")
+        .Field("grid", &MapController::grid)
+        .Field("maps", &MapController::maps)
+        .Field("mapBouns", &MapController::mapBouns);
+
+void MapController::Awake() {
+  Instance = this;
+}
+
+void MapController::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+MapBase* MapController::Build(const content::TemplateRef& map) {
+  engine::GameObject* object = engine::Engine::Current().Instantiate(*map.root);
+  object->SetActive(true);
+  object->transform().SetParent(grid, true);
+  return object->GetComponent<MapBase>();
+}
+
+void MapController::SpawnNormal(int position) {
+  czIndexMap = position;
+  czMap = Build(maps[static_cast<size_t>(position)]);
+  isMapBouns = false;
+  if (ActionSpawnNormalMap.HasHandlers()) ActionSpawnNormalMap.Raise();
+}
+
+void MapController::SpawnMap(int index) {
+  SpawnNormal(std::min(index, CountMap() - 1));
+}
+
+void MapController::ReLoadMap() {
+  DestroyCurrentMap();
+  SpawnNormal(czIndexMap);
+}
+
+void MapController::NextMap() {
+  DestroyCurrentMap();
+  if (DataManager::Instance) {
+    int32_t& best = DataManager::Instance->SaveData.MaxMapCompleted;
+    best = std::max(best, czIndexMap);
+  }
+  SpawnNormal((czIndexMap + 1) % CountMap());
+}
+
+void MapController::SpawnMapBouns() {
+  if (GamePlay::Instance) GamePlay::Instance->CoinBouns = 0;
+  DestroyCurrentMap();
+  store::SaveStore& saves = store::SaveStore::Current();
+  int count = static_cast<int>(mapBouns.size());
+  // A stored position from a longer list of bonus maps starts over in this one.
+  int b = ((saves.Get(SaveKeys::MapBounsLevel) % count) + count) % count;
+  czMap = Build(mapBouns[static_cast<size_t>(b)]);
+  isMapBouns = true;
+  if (ActionSpawnBounsMap.HasHandlers()) ActionSpawnBounsMap.Raise();
+  saves.Set(SaveKeys::MapBounsLevel, (b + 1) % count);
+}
+
+void MapController::DestroyCurrentMap() {
+  if (!czMap) return;
+  engine::Engine::Current().Destroy(&czMap->gameObject());
+  czMap = nullptr;
+}
+
+void MapController::Forget(const MapBase* map) {
+  if (czMap == map) czMap = nullptr;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/content/Registered.h"
+#include "platform/content/TemplateRef.h"
+#include "platform/engine/Event.h"
+
+namespace content {
+class ComponentType;
+}
+namespace engine {
+class Transform;
+}
+class MapBase;
+
+/// Builds the current map from its template: normal maps in play order
+/// (position 0 is the tutorial) and bonus maps in their own order.
+class MapController : public content::Registered<MapController> {
+ public:
+  static const content::ComponentType& kType;
+  static MapController* Instance;
+  static engine::Event<> ActionSpawnNormalMap;
+  static engine::Event<> ActionSpawnBounsMap;
+
+  /// Parent of every spawned map.
+  engine::Transform* grid = nullptr;
+  std::vector<content::TemplateRef> maps;
+  std::vector<content::TemplateRef> mapBouns;
+  bool isMapBouns = false;
+  MapBase* czMap = nullptr;
+  int32_t czIndexMap = 0;
+
+  /// Spawns normal map min(index, count − 1).
+  void SpawnMap(int index);
+  void SpawnMap() { SpawnMap(0); }
+  /// The current normal map again.
+  void ReLoadMap();
+  /// The following normal map (after the last comes the first); the map
+  /// left counts as completed.
+  void NextMap();
+  /// The next bonus map in its list; the position is stored.
+  void SpawnMapBouns();
+  void DestroyCurrentMap();
+  int CountMap() const { return static_cast<int>(maps.size()); }
+  bool IsMapBouns() const { return isMapBouns; }
+  MapBase* CzMap() const { return czMap; }
+  int32_t CZIndex() const { return czIndexMap; }
+
+  /// A map being destroyed stops being the current one.
+  void Forget(const MapBase* map);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void SpawnNormal(int position);
+  MapBase* Build(const content::TemplateRef& map);
+};

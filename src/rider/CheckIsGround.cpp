@@ -1,0 +1,34 @@
+#include "rider/CheckIsGround.h"
+
+#include "level/Ground.h"
+#include "platform/content/Register.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider2D.h"
+
+const content::ComponentType& CheckIsGround::kType =
+    content::Register<CheckIsGround>("CheckIsGround")
+        .Field("rbRotate", &CheckIsGround::rbRotate)
+        .Field("rbWheel", &CheckIsGround::rbWheel)
+        .Field("particle", &CheckIsGround::particle);
+
+namespace {
+bool IsGround(const physics::Collider2D& c) {
+  return c.gameObject().GetComponent<Ground>() != nullptr;
+}
+}  // namespace
+
+void CheckIsGround::OnTriggerEnter2D(physics::Collider2D& other) {
+  if (IsGround(other) && SoundManager::Instance) SoundManager::Instance->PlaySound(sfx_jump, false);
+}
+
+void CheckIsGround::OnTriggerStay2D(physics::Collider2D& other) {
+  if (!IsGround(other) || Isgrounded) return;
+  Isgrounded = true;
+  if (particle) particle->SetActive(true);
+}
+
+void CheckIsGround::OnTriggerExit2D(physics::Collider2D& other) {
+  if (!IsGround(other) || !Isgrounded) return;
+  Isgrounded = false;
+  if (particle) particle->SetActive(false);
+}

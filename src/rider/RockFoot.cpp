@@ -1,0 +1,5 @@
+#include "rider/RockFoot.h"
+
+#include "platform/content/Register.h"
+
+const content::ComponentType& RockFoot::kType = content::Register<RockFoot>("RockFoot");

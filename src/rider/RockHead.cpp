@@ -1,0 +1,43 @@
+#include "rider/RockHead.h"
+
+#include "platform/content/Register.h"
+#include "platform/physics/HingeJoint2D.h"
+#include "platform/render/ParticleSystem.h"
+#include "rider/Balance.h"
+#include "rider/BodyPartRules.h"
+#include "rider/ChacracterBase.h"
+
+const content::ComponentType& RockHead::kType =
+    content::Register<RockHead>("RockHead")
+        .Field("chacracterBase", &RockHead::chacracterBase)
+        .Field("hingeJoins", &RockHead::hingeJoins)
+        .Field("balances", &RockHead::balances)
+        .Field("skeletonAnimation", &RockHead::skeletonAnimation)
+        .Field("ikNames", &RockHead::ikNames)
+        .Field("rbBodys", &RockHead::rbBodys)
+        .Field("_fxBlood", &RockHead::_fxBlood)
+        .Field("breakForceThreshold", &RockHead::breakForceThreshold);
+
+void RockHead::FixedUpdate() {
+  if (BodyPartRules::Strain(hingeJoins) > breakForceThreshold * kStrainFactor) BreakJoin();
+}
+
+void RockHead::OnCollisionEnter2D(const physics::Collision2D& collision) {
+  if (BodyPartRules::Impact(collision) > breakForceThreshold) BreakJoin();
+}
+
+void RockHead::BreakJoin() {
+  for (physics::HingeJoint2D* j : hingeJoins)
+    if (j) BodyPartRules::ReleaseWithFixed(*j);
+  for (Balance* b : balances)
+    if (b) b->SetEnabled(false);
+  for (const std::string& name : ikNames) BodyPartRules::ReleaseIk(skeletonAnimation, name);
+  for (physics::Rigidbody2D* rb : rbBodys) BodyPartRules::SetGravity(rb, 1.0f);
+  if (!IsBreaked && SoundManager::Instance) {
+    SoundManager::Instance->PlaySound(_sfxSmash, false);
+    SoundManager::Instance->PlayVibrate();
+  }
+  IsBreaked = true;
+  if (chacracterBase) chacracterBase->CheckDie();
+  if (_fxBlood) _fxBlood->Play();
+}
