@@ -1,0 +1,47 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// Keys held from one physics step on: a direction ("L", "R") and jump ("J").
+struct ReplayKeys {
+  bool left = false;
+  bool right = false;
+  bool jump = false;
+  bool operator==(const ReplayKeys&) const = default;
+  /// "L", "R" and "J" in that order, as the file writes them.
+  std::string Text() const;
+  /// Reads letters from "LRJ"; any other letter is an error.
+  static std::optional<ReplayKeys> Parse(const std::string& text);
+};
+
+/// A recorded run: the level it plays and the keys per physics step, counted
+/// from the moment the rider is active. Each entry holds until the next.
+struct Replay {
+  struct Step {
+    long step = 0;
+    ReplayKeys keys;
+  };
+  int level = 0;
+  bool bonus = false;
+  std::vector<Step> steps;
+
+  /// The keys held on physics step `step`.
+  ReplayKeys KeysAt(long step) const;
+  /// Adds an entry when the keys differ from the last one.
+  void Record(long step, ReplayKeys keys);
+
+  /// `{"level":N,"bonus":false,"steps":[[0,"R"],[120,"RJ"],...]}`; steps must
+  /// rise. Null with `error` set when the file is not such a replay.
+  static std::optional<Replay> FromJson(const nlohmann::json& j, std::string& error);
+  static std::optional<Replay> Load(const std::string& path, std::string& error);
+  nlohmann::json ToJson() const;
+  bool Save(const std::string& path) const;
+};
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#include "app/ReplayRecorder.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace app {
+
+void ReplayRecorder::FixedUpdate() {
+  long step = rider_.CountStep();
+  if (step < 0) return;
+  const engine::Input& input = gameObject().engine()->input();
+  replay.Record(step, {input.GetKey(engine::Key::Left), input.GetKey(engine::Key::Right),
+                       input.GetKey(engine::Key::Space)});
+}
+
+void ReplayRecorder::OnApplicationQuit() {
+  if (saved_) return;
+  saved_ = true;
+  // The last entry's keys hold until the end; a closing empty entry ends them.
+  replay.Record(rider_.steps(), {});
+  if (!replay.Save(path)) engine::Log::Errorf("The replay could not be written to {}", path);
+}
+
+}  // namespace app
