@@ -53,7 +53,8 @@ std::optional<Replay> Replay::FromJson(const nlohmann::json& j, std::string& err
   for (size_t i = 0; i < steps.size(); ++i) {
     const nlohmann::json& e = steps[i];
     bool shape = e.is_array() && e.size() == 2 && e[0].is_number_integer() && e[1].is_string();
-    std::optional<ReplayKeys> keys = shape ? ReplayKeys::Parse(e[1].get<std::string>()) : std::nullopt;
+    std::optional<ReplayKeys> keys =
+        shape ? ReplayKeys::Parse(e[1].get<std::string>()) : std::nullopt;
     long step = shape ? e[0].get<long>() : -1;
     if (!keys || step < 0 || (!r.steps.empty() && step <= r.steps.back().step)) {
       error = "steps[" + std::to_string(i) + "]: expected [step, \"LRJ\"] after the previous step";

@@ -6,7 +6,6 @@
 #include "platform/content/Register.h"
 #include "platform/engine/Engine.h"
 #include "rider/ChacracterBase.h"
-#include "rider/Control.h"
 
 CharacterManager* CharacterManager::Instance = nullptr;
 
@@ -52,7 +51,6 @@ engine::Routine CharacterManager::SpawnRoutine() {
   czCharacter = object->GetComponent<ChacracterBase>();
   object->transform().SetLocalScale({1.0f, 1.0f});
   object->SetActive(false);
-  if (Control::Instance) Control::Instance->movement = czCharacter->movement;
   co_await engine::NextFrame();
   if (MapController::Instance && MapController::Instance->czMap)
     object->transform().SetPosition(MapController::Instance->czMap->GetPosSpawn());

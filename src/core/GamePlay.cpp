@@ -36,7 +36,8 @@ void GamePlay::IsTutShop(bool value) {
 }
 
 void GamePlay::PlayNow() {
-  if (AnalyticsManager::Instance) AnalyticsManager::Instance->LogLevelStartEvent(CzLevel + 1);
+  if (services::AnalyticsManager::Instance)
+    services::AnalyticsManager::Instance->LogLevelStartEvent(CzLevel + 1);
   IsPlaying = true;
 }
 

@@ -6,10 +6,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody2D.h"
 
-const content::ComponentType& Balance::kType = content::Register<Balance>("Balance")
-                                                   .Field("targetRotation", &Balance::targetRotation)
-                                                   .Field("rb", &Balance::rb)
-                                                   .Field("force", &Balance::force);
+const content::ComponentType& Balance::kType =
+    content::Register<Balance>("Balance")
+        .Field("targetRotation", &Balance::targetRotation)
+        .Field("rb", &Balance::rb)
+        .Field("force", &Balance::force);
 
 void Balance::Awake() {
   if (!rb) rb = GetComponent<physics::Rigidbody2D>();

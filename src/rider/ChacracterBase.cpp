@@ -8,11 +8,12 @@
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "rewards/EnumNames.h"
+#include "rider/CharacterHead.h"
+#include "rider/Movement.h"
 #include "rider/RockArm.h"
 #include "rider/RockHead.h"
 #include "rider/RockLeg.h"
 #include "ui/PanelWinLose.h"
-#include "ui/UIManager.h"
 
 const content::ComponentType& ChacracterBase::kType =
     content::Register<ChacracterBase>("ChacracterBase")
@@ -52,9 +53,12 @@ engine::Routine ChacracterBase::DieRoutine() {
   if (GamePlay::Instance) GamePlay::Instance->IsPlaying = false;
   if (SoundManager::Instance) SoundManager::Instance->PlayVibrate();
   bool reached = co_await engine::WorkerDelay(kShowResultDelayMs, source->Token());
-  if (reached && !source->IsCancellationRequested() && UIManager::Instance)
-    UIManager::Instance->Show<PanelWinLose>();
+  if (reached && !source->IsCancellationRequested()) ShowWinLosePanel();
   if (self && _cancellationTokenSource == source) _cancellationTokenSource.reset();
+}
+
+void ChacracterBase::ShowWinLosePanel() {
+  PanelWinLose::IsShow = true;
 }
 
 void ChacracterBase::CancelShowWinLosePanel() {

@@ -66,6 +66,7 @@ class ChacracterBase : public content::Registered<ChacracterBase> {
 
  private:
   engine::Routine DieRoutine();
+  void ShowWinLosePanel();
 
   bool isDie = false;
   std::shared_ptr<engine::CancellationSource> _cancellationTokenSource;

@@ -2,4 +2,5 @@
 
 #include "platform/content/Register.h"
 
-const content::ComponentType& ChacracterJump::kType = content::Register<ChacracterJump>("ChacracterJump");
+const content::ComponentType& ChacracterJump::kType =
+    content::Register<ChacracterJump>("ChacracterJump");

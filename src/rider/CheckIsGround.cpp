@@ -4,6 +4,7 @@
 #include "platform/content/Register.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 
 const content::ComponentType& CheckIsGround::kType =
     content::Register<CheckIsGround>("CheckIsGround")

@@ -1,7 +1,9 @@
 #include "rider/RockHead.h"
 
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/content/Register.h"
 #include "platform/physics/HingeJoint2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "rider/Balance.h"
 #include "rider/BodyPartRules.h"

@@ -1,8 +1,10 @@
 #include "rider/RockLeg.h"
 
 #include "core/CharacterManager.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/content/Register.h"
 #include "platform/physics/HingeJoint2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "rider/BodyPartRules.h"
 #include "rider/ChacracterBase.h"

@@ -6,10 +6,9 @@
 #include "platform/render/ParticleSystem.h"
 #include "rider/ChacracterBase.h"
 
-const content::ComponentType& RockStomach::kType =
-    content::Register<RockStomach>("RockStomach")
-        .Field("joints", &RockStomach::joints)
-        .Field("_fxBlood", &RockStomach::_fxBlood);
+const content::ComponentType& RockStomach::kType = content::Register<RockStomach>("RockStomach")
+                                                       .Field("joints", &RockStomach::joints)
+                                                       .Field("_fxBlood", &RockStomach::_fxBlood);
 
 void RockStomach::Die() {
   for (physics::HingeJoint2D* j : joints)

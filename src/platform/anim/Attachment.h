@@ -21,11 +21,11 @@ struct Attachment {
   enum class Kind { Box, Circle, Polygon, Capsule, Lines };
   Kind kind = Kind::Box;
   engine::Vec2 offset;
-  float rotation = 0.0f;  // degrees, counter-clockwise (boxes)
-  float width = 0.0f;     // boxes
-  float height = 0.0f;    // boxes
-  float radius = 0.0f;    // circles and capsules
-  float thickness = 0.0f; // lines and outlines, in world units
+  float rotation = 0.0f;   // degrees, counter-clockwise (boxes)
+  float width = 0.0f;      // boxes
+  float height = 0.0f;     // boxes
+  float radius = 0.0f;     // circles and capsules
+  float thickness = 0.0f;  // lines and outlines, in world units
   /// Polygon corners; capsule ends (two points); line segment ends in pairs.
   std::vector<engine::Vec2> points;
   ColorRef fill;

@@ -67,8 +67,8 @@ void AttachmentPainter::PaintSlot(render::Renderer& r, const Slot& slot) {
     }
     case Attachment::Kind::Lines:
       for (size_t i = 0; i + 1 < a.points.size(); i += 2)
-        r.DrawLine(ToScreen(bone, a.offset + a.points[i]), ToScreen(bone, a.offset + a.points[i + 1]),
-                   slot.fill, line);
+        r.DrawLine(ToScreen(bone, a.offset + a.points[i]),
+                   ToScreen(bone, a.offset + a.points[i + 1]), slot.fill, line);
       break;
   }
 }

@@ -44,8 +44,8 @@ void IkConstraint::ApplyTwo(Bone& parent, Bone& child) {
   float l1 = (c - p).Length();
   float l2 = child.data().length * child.worldScale();
   float d = std::clamp((t - p).Length(), std::abs(l1 - l2) + 1e-4f, l1 + l2);
-  float cosA = l1 > 0.0f ? std::clamp((l1 * l1 + d * d - l2 * l2) / (2.0f * l1 * d), -1.0f, 1.0f)
-                         : 1.0f;
+  float cosA =
+      l1 > 0.0f ? std::clamp((l1 * l1 + d * d - l2 * l2) / (2.0f * l1 * d), -1.0f, 1.0f) : 1.0f;
   float bend = std::acos(cosA) * engine::kRadToDeg * (bendPositive ? 1.0f : -1.0f);
   // The parent's own angle differs from the line to its child's joint when
   // the child is offset; keep that offset.

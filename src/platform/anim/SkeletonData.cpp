@@ -6,7 +6,8 @@ namespace anim {
 namespace {
 template <class List, class Name>
 int IndexOf(const List& list, std::string_view name, Name nameOf) {
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return nameOf(e) == name; });
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const auto& e) { return nameOf(e) == name; });
   return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 }  // namespace

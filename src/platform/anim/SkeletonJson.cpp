@@ -61,8 +61,10 @@ std::vector<engine::Vec2> ReadPoints(const json& j) {
 
 Attachment ReadAttachment(const json& j) {
   static const std::map<std::string, Attachment::Kind> kinds = {
-      {"box", Attachment::Kind::Box},         {"circle", Attachment::Kind::Circle},
-      {"polygon", Attachment::Kind::Polygon}, {"capsule", Attachment::Kind::Capsule},
+      {"box", Attachment::Kind::Box},
+      {"circle", Attachment::Kind::Circle},
+      {"polygon", Attachment::Kind::Polygon},
+      {"capsule", Attachment::Kind::Capsule},
       {"lines", Attachment::Kind::Lines}};
   Attachment a;
   std::string type = Text(j, "type");
@@ -80,8 +82,9 @@ Attachment ReadAttachment(const json& j) {
   a.outline = ReadColor(j, "outline");
   bool pointsOk = a.kind == Attachment::Kind::Polygon   ? a.points.size() >= 3
                   : a.kind == Attachment::Kind::Capsule ? a.points.size() == 2
-                  : a.kind == Attachment::Kind::Lines ? !a.points.empty() && a.points.size() % 2 == 0
-                                                        : true;
+                  : a.kind == Attachment::Kind::Lines
+                      ? !a.points.empty() && a.points.size() % 2 == 0
+                      : true;
   if (!pointsOk) throw Problem(type + ": wrong number of points");
   return a;
 }
@@ -169,8 +172,10 @@ void ReadIk(const json& j, SkeletonData& d) {
 
 void ReadAnimations(const json& j, SkeletonData& d) {
   static const std::map<std::string, Animation::Property> props = {
-      {"rotate", Animation::Property::Rotate},  {"x", Animation::Property::TranslateX},
-      {"y", Animation::Property::TranslateY},   {"scaleX", Animation::Property::ScaleX},
+      {"rotate", Animation::Property::Rotate},
+      {"x", Animation::Property::TranslateX},
+      {"y", Animation::Property::TranslateY},
+      {"scaleX", Animation::Property::ScaleX},
       {"scaleY", Animation::Property::ScaleY}};
   const json animations = j.value("animations", json::object());
   for (auto& [name, bones] : animations.items()) {
