@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "MapFiles.h"
+#include "platform/content/LoadReport.h"
+#include "platform/content/TemplateLibrary.h"
+#include "platform/content/TiledMapLoader.h"
+#include "platform/engine/GameObject.h"
+
+namespace {
+using nlohmann::json;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Some value of a different kind than loaders expect.
+json Oddity(std::mt19937& rng) {
+  static const json kOdd[] = {nullptr,
+                              -1,
+                              0,
+                              1e300,
+                              "x",
+                              "",
+                              true,
+                              json::array(),
+                              json::object(),
+                              json::array({1, "a"}),
+                              2147483648LL,
+                              -0.0};
+  return kOdd[rng() % std::size(kOdd)];
+}
+
+// Replaces one random node of the tree with an oddity, or drops a key.
+void MutateTree(json& j, std::mt19937& rng) {
+  json* node = &j;
+  for (int depth = 0; depth < 8; ++depth) {
+    if (!(node->is_object() || node->is_array()) || node->empty() || rng() % 4 == 0) break;
+    auto it = node->begin();
+    std::advance(it, static_cast<long>(rng() % node->size()));
+    if (node->is_object() && rng() % 6 == 0) {
+      node->erase(it.key());
+      return;
+    }
+    node = &*it;
+  }
+  *node = Oddity(rng);
+}
+
+// Flips, drops or duplicates a few bytes of the text.
+void MutateText(std::string& text, std::mt19937& rng) {
+  for (int n = 1 + static_cast<int>(rng() % 3); n > 0 && !text.empty(); --n) {
+    size_t at = rng() % text.size();
+    switch (rng() % 3) {
+      case 0:
+        text[at] = static_cast<char>(rng() % 128);
+        break;
+      case 1:
+        text.erase(at, 1 + rng() % 8);
+        break;
+      default:
+        text.insert(at, text.substr(at, 1 + rng() % 8));
+    }
+  }
+}
+
+// Every mutant either loads cleanly or is refused with well-formed messages;
+// none may crash (the suite also runs under the sanitizers).
+TEST(LoaderMutation, BrokenVariantsOfTheFixtureMapNeverCrash) {
+  contenttest::MapFiles files("mutation");
+  std::string source = std::string(GAME_SOURCE_DIR) + "/assets/";
+  files.Write("templates/Crate.json", ReadFile(source + "templates/Crate.json"));
+  std::string original = ReadFile(source + "maps/physics_fixture.tmj");
+  json parsed = json::parse(original);
+  std::mt19937 rng(20240601);
+  int refused = 0;
+  for (int i = 0; i < 200; ++i) {
+    std::string text;
+    if (i % 2 == 0) {
+      json copy = parsed;
+      MutateTree(copy, rng);
+      text = copy.dump();
+    } else {
+      text = original;
+      MutateText(text, rng);
+    }
+    std::string path = files.Write("maps/mutant.tmj", text);
+    content::TemplateLibrary library(files.dir.string());
+    content::LoadReport report(path);
+    auto map = content::TiledMapLoader::Load(path, library, report);
+    EXPECT_EQ(map == nullptr, !report.ok()) << text;
+    for (const std::string& e : report.errors()) EXPECT_EQ(e.rfind(path + ": ", 0), 0u) << e;
+    refused += map == nullptr;
+  }
+  EXPECT_GT(refused, 50);  // the mutations really do break most files
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "MapFiles.h"
+#include "platform/content/LoadReport.h"
+#include "platform/content/TemplateLibrary.h"
+#include "platform/content/TiledMapLoader.h"
+#include "platform/engine/EngineFixture.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CapsuleCollider2D.h"
+#include "platform/physics/EdgeCollider2D.h"
+#include "platform/physics/HingeJoint2D.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+using contenttest::MapFiles;
+using contenttest::Prop;
+using contenttest::TiledMap;
+using nlohmann::json;
+
+namespace {
+
+std::unique_ptr<engine::GameObject> Load(const MapFiles& files, const std::string& path,
+                                         content::LoadReport& report) {
+  content::TemplateLibrary library(files.dir.string());
+  return content::TiledMapLoader::Load(path, library, report);
+}
+
+engine::GameObject& Child(engine::GameObject& map, int i) {
+  return map.transform().GetChild(0)->GetChild(i)->gameObject();
+}
+
+TEST(MapLoader, FlipsYScalesAndMakesCollidersFromShapes) {
+  MapFiles files("shapes");
+  json objects = {
+      {{"id", 1}, {"name", "Box"}, {"x", 32}, {"y", 0}, {"width", 64}, {"height", 32}},
+      {{"id", 2},
+       {"name", "Turned"},
+       {"x", 32},
+       {"y", 0},
+       {"width", 64},
+       {"height", 32},
+       {"rotation", 90}},
+      {{"id", 3},
+       {"name", "Pill"},
+       {"x", 0},
+       {"y", 0},
+       {"width", 32},
+       {"height", 64},
+       {"ellipse", true}},
+      {{"id", 4},
+       {"name", "Hill"},
+       {"x", 0},
+       {"y", 320},
+       {"polygon", {{{"x", 0}, {"y", 0}}, {{"x", 64}, {"y", -32}}, {{"x", 128}, {"y", 0}}}}},
+      {{"id", 5},
+       {"name", "Rail"},
+       {"x", 0},
+       {"y", 160},
+       {"polyline", {{{"x", 0}, {"y", 0}}, {{"x", 32}, {"y", 0}}}}},
+      {{"id", 6}, {"name", "Spawn"}, {"x", 96}, {"y", 64}, {"point", true}}};
+  content::LoadReport report("m.tmj");
+  auto map = Load(files, files.Write("maps/m.tmj", TiledMap(objects)), report);
+  ASSERT_TRUE(map) << testing::PrintToString(report.errors());
+  EXPECT_EQ(map->name(), "m");
+  engine::GameObject& box = Child(*map, 0);
+  EXPECT_EQ(box.transform().position(), (engine::Vec2{2, 9.5f}));  // centre, y up from the bottom
+  EXPECT_EQ(box.GetComponent<physics::BoxCollider2D>()->size(), (engine::Vec2{2, 1}));
+  engine::GameObject& turned = Child(*map, 1);  // clockwise about its top-left corner
+  EXPECT_NEAR(turned.transform().position().x, 0.5f, 1e-5f);
+  EXPECT_NEAR(turned.transform().position().y, 9.0f, 1e-5f);
+  EXPECT_EQ(turned.transform().rotation(), -90.0f);
+  auto* pill = Child(*map, 2).GetComponent<physics::CapsuleCollider2D>();
+  ASSERT_NE(pill, nullptr);
+  EXPECT_EQ(pill->direction(), physics::CapsuleDirection2D::Vertical);
+  auto* hill = Child(*map, 3).GetComponent<physics::PolygonCollider2D>();
+  ASSERT_NE(hill, nullptr);
+  EXPECT_EQ(hill->points()[1], (engine::Vec2{2, 1}));
+  EXPECT_NE(Child(*map, 4).GetComponent<physics::EdgeCollider2D>(), nullptr);
+  EXPECT_EQ(Child(*map, 5).components().size(), 0u);
+  EXPECT_EQ(Child(*map, 5).transform().position(), (engine::Vec2{3, 8}));
+}
+
+TEST(MapLoader, WiresJointsByObjectIdAndKeepsThemInTheWorld) {
+  MapFiles files("joints");
+  json objects = {
+      {{"id", 7},
+       {"name", "Pivot"},
+       {"class", "Rigidbody2D"},
+       {"x", 0},
+       {"y", 0},
+       {"width", 32},
+       {"height", 32},
+       {"properties", {Prop("bodyType", "string", "Static")}}},
+      {{"id", 8},
+       {"name", "Bob"},
+       {"type", "Rigidbody2D"},
+       {"x", 64},
+       {"y", 0},
+       {"width", 32},
+       {"height", 32},
+       {"properties",
+        {Prop("components", "string", "HingeJoint2D"), Prop("connectedBody", "object", 7),
+         Prop("HingeJoint2D.anchor", "string", "-2, 0"), Prop("tag", "string", "Player"),
+         Prop("layer", "int", 5)}}}};
+  content::LoadReport report("j.tmj");
+  auto map = Load(files, files.Write("maps/j.tmj", TiledMap(objects)), report);
+  ASSERT_TRUE(map) << testing::PrintToString(report.errors());
+  enginetest::VirtualEngine w;
+  engine::GameObject* live = w.engine.Instantiate(*map);
+  engine::GameObject& pivot = Child(*live, 0);
+  engine::GameObject& bob = Child(*live, 1);
+  auto* hinge = bob.GetComponent<physics::HingeJoint2D>();
+  ASSERT_NE(hinge, nullptr);
+  EXPECT_EQ(hinge->connectedBody(), pivot.GetComponent<physics::Rigidbody2D>());
+  EXPECT_EQ(hinge->anchor(), (engine::Vec2{-2, 0}));
+  EXPECT_NE(hinge->joint(), nullptr);
+  EXPECT_EQ(bob.tag(), "Player");
+  EXPECT_EQ(bob.layer(), 5);
+  EXPECT_EQ(pivot.GetComponent<physics::Rigidbody2D>()->bodyType(),
+            physics::RigidbodyType2D::Static);
+}
+
+struct BrokenMap {
+  const char* name;
+  std::function<void(json& map, json& thing)> breakIt;
+  std::vector<std::string> errors;  // with F for the map file, T for the template
+};
+
+class BrokenMaps : public ::testing::TestWithParam<BrokenMap> {};
+
+TEST_P(BrokenMaps, AreRefusedWithTheExactProblem) {
+  MapFiles files(GetParam().name);
+  json plain = {{"id", 1}, {"name", "Plain"}, {"x", 0}, {"y", 0}, {"point", true}};
+  json thing = {{"id", 3},     {"name", "Thing"}, {"class", "Rigidbody2D"},     {"x", 0}, {"y", 0},
+                {"width", 32}, {"height", 32},    {"properties", json::array()}};
+  json map = TiledMap({plain});
+  GetParam().breakIt(map, thing);
+  map["layers"][0]["objects"].push_back(thing);
+  std::string tmpl = files.Write(
+      "templates/Bad.json", json{{"name", "Bad"}, {"id", 1}, {"components", {{{"type", "Nope"}}}}});
+  std::string path = files.Write("maps/broken.tmj", map.dump());
+  if (std::string(GetParam().name) == "MalformedJson")
+    files.Write("maps/broken.tmj", std::string("{\"layers\": ["));
+  content::LoadReport report(path);
+  EXPECT_EQ(Load(files, path, report), nullptr);
+  std::vector<std::string> expected;
+  for (std::string e : GetParam().errors) {
+    if (e[0] == 'F') e = path + e.substr(1);
+    if (e[0] == 'T') e = tmpl + e.substr(1);
+    expected.push_back(e);
+  }
+  EXPECT_EQ(report.errors(), expected);
+}
+
+void AddProp(json& thing, const std::string& name, const std::string& type, json value) {
+  thing["properties"].push_back(Prop(name, type, value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, BrokenMaps,
+    ::testing::Values(
+        BrokenMap{
+            "MalformedJson",
+            [](json&, json&) {},
+            {"F: malformed JSON: parse error at line 1, column 13: syntax error while parsing "
+             "value - unexpected end of input; expected '[', '{', or a literal"}},
+        BrokenMap{"UnknownClass",
+                  [](json&, json& obj) { obj["class"] = "Nope"; },
+                  {"F: object (3, Thing): class: unknown class Nope"}},
+        BrokenMap{"WrongType",
+                  [](json&, json& obj) { AddProp(obj, "mass", "string", "heavy"); },
+                  {"F: object (3, Thing): mass: expected float, got \"heavy\""}},
+        BrokenMap{"UnknownField",
+                  [](json&, json& obj) { AddProp(obj, "colour", "string", "red"); },
+                  {"F: object (3, Thing): colour: unknown field"}},
+        BrokenMap{"DanglingReference",
+                  [](json&, json& obj) {
+                    AddProp(obj, "components", "string", "HingeJoint2D");
+                    AddProp(obj, "connectedBody", "object", 99);
+                  },
+                  {"F: object (3, Thing): connectedBody: no object with id 99"}},
+        BrokenMap{"ReferenceWithoutComponent",
+                  [](json&, json& obj) {
+                    AddProp(obj, "components", "string", "HingeJoint2D");
+                    AddProp(obj, "connectedBody", "object", 1);
+                  },
+                  {"F: object (3, Thing): connectedBody: object Plain has no Rigidbody2D"}},
+        BrokenMap{"PrefixWithoutComponent",
+                  [](json&, json& obj) { AddProp(obj, "HingeJoint2D.anchor", "string", "1, 2"); },
+                  {"F: object (3, Thing): HingeJoint2D.anchor: object has no HingeJoint2D"}},
+        BrokenMap{"DuplicateId",
+                  [](json&, json& obj) { obj["id"] = 1; },
+                  {"F: object (1, Thing): id: used by another object"}},
+        BrokenMap{"ShortPolygon",
+                  [](json&, json& obj) {
+                    obj["polygon"] = {{{"x", 0}, {"y", 0}}, {{"x", 1}, {"y", 1}}};
+                  },
+                  {"F: object (3, Thing): polygon: expected at least 3 points {x, y}, got "
+                   "[{\"x\":0,\"y\":0},{\"x\":1,\"y\":1}]"}},
+        BrokenMap{"BadScale",
+                  [](json& mapJson, json&) {
+                    mapJson["properties"] = {Prop("pixelsPerUnit", "float", 0)};
+                  },
+                  {"F: map: pixelsPerUnit: expected a number above 0, got 0"}},
+        BrokenMap{"LayerOutOfRange",
+                  [](json&, json& obj) { AddProp(obj, "layer", "int", 40); },
+                  {"F: object (3, Thing): layer: expected layer 0 to 31, got 40"}},
+        BrokenMap{"MissingId",
+                  [](json&, json& obj) { obj.erase("id"); },
+                  {"F: object (0, Thing): id: expected object id, got nothing"}},
+        BrokenMap{"BrokenTemplate",
+                  [](json&, json& obj) { obj["class"] = "Bad"; },
+                  {"T: object (1, Bad): type: unknown class Nope",
+                   "F: object (3, Thing): class: template templates/Bad.json has errors"}},
+        BrokenMap{"TileObject",
+                  [](json&, json& obj) { obj["gid"] = 5; },
+                  {"F: object (3, Thing): gid: tile, text and Tiled template objects are not "
+                   "supported"}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
