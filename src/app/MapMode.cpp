@@ -17,6 +17,8 @@
 #include "platform/physics/PhysicsDebugView.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
+#include "ui/ScreenRoot.h"
+#include "app/UiDemoMode.h"
 
 namespace app {
 
@@ -24,6 +26,8 @@ int MapMode::ValidateAssetsIfAsked(int argc, const char* const* argv) {
   AppOptions options = AppOptions::Parse(argc, argv);
   if (!options.Has("validate-assets")) return -1;
   std::string assets = ResolveAssetsDir(options);
+  ScreenRoot::AddToValidator();
+  UiDemoMode::Register();
   int files = 0;
   std::vector<std::string> problems = content::AssetValidator(assets).CheckAll(&files);
   for (const std::string& p : problems) std::cerr << p << "\n";

@@ -34,7 +34,7 @@ class ButtonBase : public engine::ComponentOf<ButtonBase>,
   std::vector<ui::Text*> textInBtn;
   /// False: presses neither shrink, click, sound nor vibrate.
   bool interactable = true;
-  ui::ActionList onClick;
+  ui::ListenerList onClick;
 
   /// Adds or removes a click listener; what screens use.
   void AddEvent(ui::Action action) { onClick.Add(std::move(action)); }

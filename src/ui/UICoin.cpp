@@ -1,3 +1,69 @@
 #include "ui/UICoin.h"
 
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "audio/SoundManager.h"
+#include "core/DataManager.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Text.h"
+
 engine::Event<> UICoin::UpdateCoin;
+
+namespace {
+int64_t SavedCoins() {
+  return DataManager::Instance ? DataManager::Instance->SaveData.Coin : 0;
+}
+}  // namespace
+
+void UICoin::OnEnable() {
+  if (txtCoin) txtCoin->text = std::to_string(SavedCoins());
+  UpdateCoin.Subscribe(this, [this] { OnUpdateCoin(); });
+}
+
+void UICoin::OnDisable() {
+  UpdateCoin.Unsubscribe(this);
+}
+
+void UICoin::OnUpdateCoin() {
+  int32_t start = currentCoins;
+  if (txtCoin) {
+    const std::string& shown = txtCoin->text;
+    // A label that is not a number (yet) counts from the last value written.
+    std::from_chars(shown.data(), shown.data() + shown.size(), start);
+  }
+  // The label counts 32-bit numbers: the low 32 bits of the saved total.
+  auto end = static_cast<int32_t>(static_cast<uint32_t>(SavedCoins()));
+  StartCoroutine(Count(start, end));
+}
+
+engine::Routine UICoin::Count(int32_t start, int32_t end) {
+  float elapsed = 0;
+  if (start != end && SoundManager::Instance) SoundManager::Instance->PlaySound(clipAddCoin, false);
+  while (elapsed < duration) {
+    elapsed += engine::Time::DeltaTime();
+    float t = engine::Clamp(elapsed / duration, 0, 1);
+    double value = static_cast<double>(start) + (static_cast<double>(end) - start) * t;
+    // The default rounding mode sends a half to the even neighbour.
+    Write(static_cast<int32_t>(std::nearbyint(value)));
+    co_await engine::NextFrame();
+  }
+  Write(end);
+}
+
+void UICoin::Write(int32_t value) {
+  currentCoins = value;
+  if (txtCoin) txtCoin->text = std::to_string(value);
+}
+
+void UICoin::Bind(ui::Binder& b) {
+  b.Ref("txtCoin", txtCoin);
+  b.Clip("clipAddCoin", clipAddCoin);
+  b.Value("duration", duration);
+}
+
+void UICoin::RemapReferences(const engine::CloneMap& map) {
+  map.Fix(txtCoin);
+}

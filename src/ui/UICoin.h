@@ -1,11 +1,40 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/ui/Binder.h"
 
-/// The coin-count label. Its event is raised after every change of the saved
-/// coin total.
-class UICoin : public engine::ComponentOf<UICoin> {
+namespace audio {
+class AudioClip;
+}
+namespace ui {
+class Text;
+}
+
+/// A coin-count label. While enabled it follows the saved coin total: it
+/// shows the total at once when enabled, and counts to each new total over
+/// `duration` scaled seconds, with a sound.
+class UICoin : public engine::ComponentOf<UICoin>, public ui::Bindable {
  public:
+  /// Raised after every change of the saved coin total.
   static engine::Event<> UpdateCoin;
+
+  ui::Text* txtCoin = nullptr;
+  /// Played once at the start of a count that changes the number.
+  const audio::AudioClip* clipAddCoin = nullptr;
+  float duration = 1;
+  /// The value most recently written to the label.
+  int32_t currentCoins = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Bind(ui::Binder& b) override;
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  void OnUpdateCoin();
+  engine::Routine Count(int32_t start, int32_t end);
+  void Write(int32_t value);
 };

@@ -14,6 +14,10 @@ void LoadReport::Map(std::string_view field, std::string_view problem) {
   errors_.push_back(fmt::format("{}: map: {}: {}", file_, field, problem));
 }
 
+void LoadReport::Element(std::string_view path, std::string_view field, std::string_view problem) {
+  errors_.push_back(fmt::format("{}: element ({}): {}: {}", file_, path, field, problem));
+}
+
 void LoadReport::File(std::string_view problem) {
   errors_.push_back(fmt::format("{}: {}", file_, problem));
 }

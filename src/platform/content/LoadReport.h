@@ -8,7 +8,8 @@ namespace content {
 
 /// The problems found while loading one file, each a line of the form
 /// `file: object (id, name): field: problem` (or `file: map: field: problem`
-/// for the map's own settings, `file: problem` for the file as a whole).
+/// for the map's own settings, `file: element (path): field: problem` for
+/// an element of a screen, `file: problem` for the file as a whole).
 class LoadReport {
  public:
   explicit LoadReport(std::string file) : file_(std::move(file)) {}
@@ -16,6 +17,8 @@ class LoadReport {
   /// A problem of one object; an id below 0 stands for the map itself.
   void Object(int id, std::string_view name, std::string_view field, std::string_view problem);
   void Map(std::string_view field, std::string_view problem);
+  /// A problem of one element of a screen, named by its path ("PanelHome/btnPlay").
+  void Element(std::string_view path, std::string_view field, std::string_view problem);
   void File(std::string_view problem);
   /// Takes over the lines of a file this one depends on (a template).
   void Append(const LoadReport& other);

@@ -45,7 +45,7 @@ class Action {
 };
 
 /// The listeners of a button's click, run in the order added.
-class ActionList {
+class ListenerList {
  public:
   void Add(Action a) { actions_.push_back(std::move(a)); }
   /// Removes the first listener equal to `a`.

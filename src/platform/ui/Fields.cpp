@@ -1,6 +1,6 @@
 #include "platform/ui/Fields.h"
 
-#include <fmt/format.h>
+#include "platform/content/LoadReport.h"
 
 namespace ui {
 namespace {
@@ -10,19 +10,15 @@ std::string Got(const Fields::Json& j) {
 }
 }  // namespace
 
-void Problems::Add(const std::string& element, const std::string& field,
-                   const std::string& problem) {
-  lines_.push_back(fmt::format("{}: element ({}): {}: {}", file_, element, field, problem));
-}
-
-Fields::Fields(const Json& object, Problems& problems, std::string element, std::string prefix)
+Fields::Fields(const Json& object, content::LoadReport& problems, std::string element,
+               std::string prefix)
     : object_(object),
       problems_(problems),
       element_(std::move(element)),
       prefix_(std::move(prefix)) {}
 
 void Fields::Problem(const std::string& key, const std::string& text) {
-  problems_.Add(element_, prefix_.empty() ? key : prefix_ + "." + key, text);
+  problems_.Element(element_, prefix_.empty() ? key : prefix_ + "." + key, text);
 }
 
 const Fields::Json* Fields::Raw(const char* key) {
@@ -87,6 +83,28 @@ void Fields::Read(const char* key, Color& out) {
     out = *c;
   else
     Problem(key, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", " + Got(*j));
+}
+
+void Fields::Read(const char* key, tween::Ease& out) {
+  using tween::Ease;
+  ReadEnum(key, out,
+           {{"Linear", Ease::Linear},
+            {"InSine", Ease::InSine},
+            {"OutSine", Ease::OutSine},
+            {"InOutSine", Ease::InOutSine},
+            {"InQuad", Ease::InQuad},
+            {"OutQuad", Ease::OutQuad},
+            {"InOutQuad", Ease::InOutQuad},
+            {"InCubic", Ease::InCubic},
+            {"OutCubic", Ease::OutCubic},
+            {"InOutCubic", Ease::InOutCubic},
+            {"InExpo", Ease::InExpo},
+            {"OutExpo", Ease::OutExpo},
+            {"InBack", Ease::InBack},
+            {"OutBack", Ease::OutBack},
+            {"InOutBack", Ease::InOutBack},
+            {"OutBounce", Ease::OutBounce},
+            {"OutElastic", Ease::OutElastic}});
 }
 
 void Fields::ReportUnknown() {

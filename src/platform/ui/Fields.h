@@ -8,32 +8,24 @@
 #include <vector>
 
 #include "platform/engine/Vec2.h"
+#include "platform/tween/Ease.h"
 #include "platform/ui/Color.h"
+
+namespace content {
+class LoadReport;
+}
 
 namespace ui {
 
-/// The problems found in one screen file, each written as
-/// `file: element (path): field: problem`.
-class Problems {
- public:
-  explicit Problems(std::string file) : file_(std::move(file)) {}
-  void Add(const std::string& element, const std::string& field, const std::string& problem);
-  const std::vector<std::string>& lines() const { return lines_; }
-  bool empty() const { return lines_.empty(); }
-
- private:
-  std::string file_;
-  std::vector<std::string> lines_;
-};
-
 /// Reads the settings of one part of an element (its image, its text, a
 /// component) from a JSON object, reporting wrong types, bad values and
-/// unknown names to `problems`. Absent keys leave the field as it is.
+/// unknown names to the file's report. Absent keys leave the field as it is.
 class Fields {
  public:
-  using Json = nlohmann::ordered_json;
+  using Json = nlohmann::json;
   /// `prefix` names the part in problems ("image", "components.ButtonBase").
-  Fields(const Json& object, Problems& problems, std::string element, std::string prefix);
+  Fields(const Json& object, content::LoadReport& problems, std::string element,
+         std::string prefix);
 
   bool Has(const char* key) const { return object_.contains(key); }
   /// The raw value of `key` (marks it used); null when absent.
@@ -44,6 +36,8 @@ class Fields {
   void Read(const char* key, std::string& out);
   void Read(const char* key, engine::Vec2& out);
   void Read(const char* key, Color& out);
+  /// An easing curve by its name ("OutQuad", "InBack", ...).
+  void Read(const char* key, tween::Ease& out);
   /// An enumeration by name, from a table of (name, value).
   template <class E>
   void ReadEnum(const char* key, E& out, std::initializer_list<std::pair<const char*, E>> names) {
@@ -62,12 +56,12 @@ class Fields {
   /// Reports every key that no Read asked for.
   void ReportUnknown();
   void Problem(const std::string& key, const std::string& text);
-  Problems& problems() { return problems_; }
+  content::LoadReport& problems() { return problems_; }
   const std::string& element() const { return element_; }
 
  private:
   const Json& object_;
-  Problems& problems_;
+  content::LoadReport& problems_;
   std::string element_;
   std::string prefix_;
   std::set<std::string> used_;

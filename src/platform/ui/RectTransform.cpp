@@ -39,7 +39,15 @@ Vec2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 p) {
+  anchored_ = p;
   transform().SetLocalPosition(AnchorReference() + p);
+}
+
+void RectTransform::Relayout() {
+  SetAnchoredPosition(anchored_);
+  const engine::Transform& t = transform();
+  for (int i = 0; i < t.childCount(); ++i)
+    if (auto* child = t.GetChild(i)->gameObject().GetComponent<RectTransform>()) child->Relayout();
 }
 
 Vec2 RectTransform::CanvasPoint(Vec2 n) const {

@@ -39,9 +39,13 @@ class RectTransform : public engine::ComponentOf<RectTransform> {
   bool Contains(engine::Vec2 canvasPoint) const;
   /// The RectTransform of the parent object, or null at a canvas root.
   RectTransform* ParentRect() const;
+  /// Places this element and every element below it again at the anchored
+  /// positions last set, for a tree built apart from the parent it now has.
+  void Relayout();
 
  private:
   engine::Vec2 AnchorReference() const;
+  engine::Vec2 anchored_{};
 };
 
 }  // namespace ui

@@ -1,9 +1,10 @@
 #include "platform/ui/ScreenLoader.h"
 
-#include <algorithm>
-#include <fstream>
 #include <functional>
-#include <sstream>
+#include <optional>
+
+#include "platform/content/JsonFile.h"
+#include "platform/content/LoadReport.h"
 
 #include "platform/ui/Binder.h"
 #include "platform/ui/ElementTypes.h"
@@ -19,7 +20,7 @@ using engine::GameObject;
 /// One screen being read: the deferred work that needs the whole tree.
 class ScreenBuild {
  public:
-  ScreenBuild(const std::string& file, bool live) : problems_(file), live_(live) {}
+  ScreenBuild(content::LoadReport& report, bool live) : problems_(report), live_(live) {}
 
   std::unique_ptr<GameObject> Root(const Json& j) {
     auto root = std::make_unique<GameObject>(NameOf(j));
@@ -28,7 +29,6 @@ class ScreenBuild {
     for (auto& step : later_) step();
     return root;
   }
-  Problems& problems() { return problems_; }
 
  private:
   static std::string NameOf(const Json& j) {
@@ -37,7 +37,7 @@ class ScreenBuild {
   }
 
   void Fill(GameObject& o, const Json& j, const std::string& path) {
-    if (!j.is_object()) return problems_.Add(path, "element", "expected an object");
+    if (!j.is_object()) return problems_.Element(path, "element", "expected an object");
     auto f = std::make_shared<Fields>(j, problems_, path, "");
     std::string name;
     f->Read("name", name);
@@ -48,6 +48,9 @@ class ScreenBuild {
     Part(*f, "image", o, widgets::ReadImage);
     Part(*f, "text", o, widgets::ReadText);
     Part(*f, "group", o, widgets::ReadGroup);
+    Part(*f, "particles", o, widgets::ReadParticles);
+    if (Part(*f, "animations", o, widgets::ReadAnimations))
+      later_.push_back([this, &o, path] { widgets::CheckAnimationTargets(problems_, path, o); });
     bool mask = false;
     f->Read("mask", mask);
     if (mask) o.AddComponent<RectMask>();
@@ -58,13 +61,18 @@ class ScreenBuild {
     o.SetActive(active);
   }
 
-  void Part(Fields& f, const char* key, GameObject& o, void (*read)(Fields&, GameObject&)) {
+  // Reads one widget part; true when the part was present and an object.
+  bool Part(Fields& f, const char* key, GameObject& o, void (*read)(Fields&, GameObject&)) {
     const Json* j = f.Raw(key);
-    if (!j) return;
-    if (!j->is_object()) return f.Problem(key, "expected an object");
+    if (!j) return false;
+    if (!j->is_object()) {
+      f.Problem(key, "expected an object");
+      return false;
+    }
     Fields part(*j, problems_, f.element(), key);
     read(part, o);
     part.ReportUnknown();
+    return true;
   }
 
   void Scroll(Fields& f, GameObject& o, const std::string& path) {
@@ -114,50 +122,30 @@ class ScreenBuild {
     }
   }
 
-  Problems problems_;
+  content::LoadReport& problems_;
   bool live_;
   GameObject* screen_ = nullptr;
   std::vector<std::function<void()>> later_;
 };
+
+std::unique_ptr<GameObject> Build(const Json& j, content::LoadReport& report, bool live) {
+  ScreenBuild build(report, live);
+  std::unique_ptr<GameObject> root = build.Root(j);
+  if (!report.ok()) return nullptr;
+  return root;
+}
 }  // namespace
 
-ScreenLoad ScreenLoader::Parse(const std::string& text, const std::string& displayName, bool live) {
-  ScreenLoad out;
-  Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    out.problems.push_back(displayName + ": not valid JSON");
-    return out;
-  }
-  ScreenBuild build(displayName, live);
-  std::unique_ptr<GameObject> root = build.Root(j);
-  out.problems = build.problems().lines();
-  if (out.problems.empty()) out.root = std::move(root);
-  return out;
+std::unique_ptr<GameObject> ScreenLoader::Parse(const std::string& text,
+                                                content::LoadReport& report, bool live) {
+  std::optional<Json> j = content::ParseJson(text, report);
+  return j ? Build(*j, report, live) : nullptr;
 }
 
-ScreenLoad ScreenLoader::Load(const std::filesystem::path& file, const std::string& displayName,
-                              bool live) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {nullptr, {displayName + ": cannot be read"}};
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), displayName, live);
-}
-
-std::vector<std::string> ScreenLoader::ValidateAll(const std::filesystem::path& dir,
-                                                   const std::filesystem::path& base) {
-  std::vector<std::filesystem::path> files;
-  std::error_code ec;
-  for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-    if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
-  std::sort(files.begin(), files.end());
-  std::vector<std::string> problems;
-  for (const auto& file : files) {
-    ScreenLoad load = Load(file, std::filesystem::relative(file, base).generic_string(), false);
-    problems.insert(problems.end(), load.problems.begin(), load.problems.end());
-  }
-  return problems;
+std::unique_ptr<GameObject> ScreenLoader::Load(const std::string& file, content::LoadReport& report,
+                                               bool live) {
+  std::optional<Json> j = content::ReadJsonFile(file, report);
+  return j ? Build(*j, report, live) : nullptr;
 }
 
 }  // namespace ui

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/engine/GameObject.h"
 
-namespace ui {
+namespace content {
+class LoadReport;
+}
 
-/// A screen read from data: its element tree, not yet in any world, or the
-/// problems that made the loader refuse it.
-struct ScreenLoad {
-  std::unique_ptr<engine::GameObject> root;
-  std::vector<std::string> problems;
-};
+namespace ui {
 
 /// Reads screens authored as JSON (assets/ui/*.json). A file is one element:
 ///
@@ -34,20 +29,18 @@ struct ScreenLoad {
 /// size, scale, rotation, image, text, group, mask, scroll, particles,
 /// animations, components, children. Components are created by class name
 /// (`ElementTypes`) and bound by element name (`Bindable`). Every unknown
-/// key, wrong type, unknown class or sprite, or unresolved reference is a
-/// problem, and a screen with problems is refused.
+/// key, wrong type, unknown class or sprite, or unresolved reference goes to
+/// the report as `file: element (path): field: problem`, and a screen with
+/// problems is refused.
 class ScreenLoader {
  public:
-  /// Loads `file`; problems name it `displayName`. `live`: for play (audio
-  /// clips resolve), not just for checking.
-  static ScreenLoad Load(const std::filesystem::path& file, const std::string& displayName,
-                         bool live);
+  /// The screen in `file`, not yet in any world; null when refused.
+  /// `live`: loading for play (audio clips resolve), not only checking.
+  static std::unique_ptr<engine::GameObject> Load(const std::string& file,
+                                                  content::LoadReport& report, bool live);
   /// The same from JSON text.
-  static ScreenLoad Parse(const std::string& text, const std::string& displayName, bool live);
-  /// Checks every screen file (*.json) below `dir`; the problems of all, in
-  /// file order. Names in problems are relative to `base`.
-  static std::vector<std::string> ValidateAll(const std::filesystem::path& dir,
-                                              const std::filesystem::path& base);
+  static std::unique_ptr<engine::GameObject> Parse(const std::string& text,
+                                                   content::LoadReport& report, bool live);
 };
 
 }  // namespace ui

@@ -1,7 +1,10 @@
 #include "platform/ui/WidgetReaders.h"
 
+#include "platform/content/LoadReport.h"
+#include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -112,6 +115,115 @@ void ReadGroup(Fields& f, engine::GameObject& o) {
   f.Read("alpha", g->alpha);
   f.Read("interactable", g->interactable);
   f.Read("blocksRaycasts", g->blocksRaycasts);
+}
+
+}  // namespace ui::widgets
+
+namespace ui::widgets {
+namespace {
+void ReadPalette(Fields& f, std::vector<Color>& out) {
+  const Fields::Json* j = f.Raw("palette");
+  if (!j) return;
+  if (!j->is_array()) return f.Problem("palette", "expected a list of colours");
+  for (const auto& item : *j) {
+    std::optional<Color> c =
+        item.is_string() ? Color::Parse(item.get<std::string>()) : std::nullopt;
+    if (c)
+      out.push_back(*c);
+    else
+      f.Problem("palette", "expected a colour \"#RRGGBB\", got " + item.dump());
+  }
+}
+
+// A number stands for both components of a vector value.
+void ReadTrackValue(Fields& f, const char* key, std::optional<Vec2>& out) {
+  if (!f.Has(key)) return;
+  Vec2 v;
+  f.Read(key, v);
+  out = v;
+}
+
+void ReadTrack(Fields& f, ClipTrack& t) {
+  f.Read("target", t.target);
+  f.ReadEnum("property", t.property,
+             {{"position", TrackProperty::Position},
+              {"scale", TrackProperty::Scale},
+              {"rotation", TrackProperty::Rotation},
+              {"alpha", TrackProperty::Alpha},
+              {"fill", TrackProperty::Fill}});
+  ReadTrackValue(f, "from", t.from);
+  std::optional<Vec2> to;
+  ReadTrackValue(f, "to", to);
+  if (!to) f.Problem("to", "every track needs a value to reach");
+  t.to = to.value_or(Vec2{});
+  f.Read("at", t.at);
+  f.Read("duration", t.duration);
+  f.Read("ease", t.ease);
+}
+
+void ReadClip(Fields& f, TweenClip& clip) {
+  f.Read("loop", clip.loop);
+  const Fields::Json* tracks = f.Raw("tracks");
+  if (!tracks || !tracks->is_array()) return f.Problem("tracks", "expected a list of tracks");
+  for (size_t i = 0; i < tracks->size(); ++i) {
+    const Fields::Json& tj = (*tracks)[i];
+    std::string where = "tracks[" + std::to_string(i) + "]";
+    if (!tj.is_object()) {
+      f.Problem(where, "expected an object");
+      continue;
+    }
+    Fields tf(tj, f.problems(), f.element(), "animations." + where);
+    ReadTrack(tf, clip.tracks.emplace_back());
+    tf.ReportUnknown();
+  }
+}
+}  // namespace
+
+void ReadParticles(Fields& f, engine::GameObject& o) {
+  auto* p = o.AddComponent<ParticleEffect>();
+  f.ReadEnum("shape", p->shape,
+             {{"dot", ParticleShape::Dot},
+              {"confetti", ParticleShape::Confetti},
+              {"sparkle", ParticleShape::Sparkle}});
+  f.Read("count", p->count);
+  f.Read("lifetime", p->lifetime);
+  f.Read("minSpeed", p->minSpeed);
+  f.Read("maxSpeed", p->maxSpeed);
+  f.Read("angle", p->angle);
+  f.Read("spread", p->spread);
+  f.Read("gravity", p->gravity);
+  f.Read("startSize", p->startSize);
+  f.Read("endSize", p->endSize);
+  f.Read("color", p->color);
+  ReadPalette(f, p->palette);
+  f.Read("unscaled", p->useUnscaledTime);
+}
+
+void ReadAnimations(Fields& f, engine::GameObject& o) {
+  auto* player = o.AddComponent<AnimationPlayer>();
+  f.Read("unscaled", player->useUnscaledTime);
+  const Fields::Json* clips = f.Raw("clips");
+  if (!clips || !clips->is_object()) return f.Problem("clips", "expected an object of named clips");
+  for (auto it = clips->begin(); it != clips->end(); ++it) {
+    if (!it.value().is_object()) {
+      f.Problem("clips." + it.key(), "expected an object");
+      continue;
+    }
+    Fields cf(it.value(), f.problems(), f.element(), "animations.clips." + it.key());
+    ReadClip(cf, player->clips[it.key()]);
+    cf.ReportUnknown();
+  }
+}
+
+void CheckAnimationTargets(content::LoadReport& problems, const std::string& element,
+                           engine::GameObject& o) {
+  auto* player = o.GetComponent<AnimationPlayer>();
+  if (!player) return;
+  for (const auto& [name, clip] : player->clips)
+    for (const ClipTrack& t : clip.tracks)
+      if (!t.target.empty() && !o.transform().Find(t.target))
+        problems.Element(element, "animations.clips." + name,
+                         "no element \"" + t.target + "\" below this one");
 }
 
 }  // namespace ui::widgets

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+/// Builds the one screen root of the game scene: a canvas with the UI input
+/// dispatcher, every screen file loaded once as its children, the
+/// frame-rate label on top, and `UIManager`, which registers the screens and
+/// opens the first one.
+class ScreenRoot {
+ public:
+  /// The screens of the game: every `*.json` directly in `uiDir`, by name.
+  static std::vector<std::string> ScreenFiles(const std::string& uiDir);
+  /// Loads `files` (screen files) under a new root. A screen with problems
+  /// is left out, each problem logged as an error. Returns the root.
+  static engine::GameObject* Build(engine::Engine& engine, const std::vector<std::string>& files);
+  /// Makes `--validate-assets` check the screens under assets/ui.
+  static void AddToValidator();
+};
