@@ -17,6 +17,11 @@ std::string ComponentName(std::type_index type) {
 }
 
 nlohmann::json SplitList(const std::string& text) {
+  if (size_t first = text.find_first_not_of(" \t\n");
+      first != std::string::npos && text[first] == '[') {
+    nlohmann::json whole = nlohmann::json::parse(text, nullptr, false);
+    if (whole.is_array()) return whole;
+  }
   nlohmann::json out = nlohmann::json::array();
   size_t start = 0;
   while (start <= text.size()) {

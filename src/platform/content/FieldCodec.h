@@ -28,7 +28,8 @@ struct FieldCodec;
 std::string Got(const nlohmann::json& value);
 /// The registered name of a component class, or "component" when unknown.
 std::string ComponentName(std::type_index type);
-/// Splits "1, 2, 3" into JSON values, so Tiled's text properties can hold lists.
+/// Splits "1, 2, 3" into JSON values, so Tiled's text properties can hold
+/// lists; text that is a whole JSON array ("[{...}, {...}]") is that array.
 nlohmann::json SplitList(const std::string& text);
 
 template <>

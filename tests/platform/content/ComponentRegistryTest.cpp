@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"mood", 1, ""},
         ReadCase{"mood", "Sad", "expected one of Calm, Angry, got \"Sad\""},
         ReadCase{"steps", {1, 2.5}, ""}, ReadCase{"steps", "1, 2.5", ""},
+        ReadCase{"steps", " [1, 2.5]", ""},
+        ReadCase{"steps", "[1, \"x\"]", "[1]: expected float, got \"x\""},
         ReadCase{"steps", {1, "x"}, "[1]: expected float, got \"x\""}, ReadCase{"target", 0, ""},
         ReadCase{"target", -2, "expected object id, got -2"},
         ReadCase{"hinges", "a", "[0]: expected object id, got \"a\""},
