@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "ads/AddAds.h"
+#include "app/AdsOptions.h"
 #include "app/Canvas.h"
 #include "app/GameScene.h"
 #include "app/WindowEvents.h"
@@ -68,7 +70,13 @@ bool GameApp::StartServices() {
   config.assetsDir = context_.assetsDir;
   config.dataDir = context_.dataDir;
   config.remoteConfigSource = context_.options.Get("remote-config");
-  return services::AddServices(*engine_, config) != nullptr;
+  if (!services::AddServices(*engine_, config)) return false;
+  std::vector<std::string> errors;
+  std::optional<ads::AdsConfig> ads = AdsConfigFor(context_, errors);
+  for (const std::string& e : errors) engine::Log::Error(e);
+  if (!ads) return false;
+  ads::AddAds(*engine_, *ads);
+  return true;
 }
 
 long GameApp::StepVirtual(double seconds) {

@@ -17,7 +17,7 @@ class GameApp {
  private:
   explicit GameApp(AppOptions options);
   int Run();
-  /// Opens the save store and makes the long-lived services object.
+  /// Opens the save store and makes the long-lived services and ads objects.
   bool StartServices();
   int RunHeadless();
   int RunScreenshot();

@@ -16,6 +16,8 @@ struct PointerEvent {
   int pointerId = 0;
   Phase phase = Phase::Down;
   Vec2 position;
+  /// Taken by something drawn on top (a full-screen ad); screens skip it.
+  bool consumed = false;
 };
 
 /// Keyboard and pointer state for the frame, fed by the front end or a replay.
@@ -35,6 +37,8 @@ class Input {
   void PushPointer(const PointerEvent& e) { pointers_.push_back(e); }
   /// The pointer events of this frame, in arrival order.
   const std::vector<PointerEvent>& Pointers() const { return pointers_; }
+  /// Marks event `index` of this frame as taken, so later readers skip it.
+  void Consume(size_t index) { pointers_.at(index).consumed = true; }
 
   /// Called by the engine at the start of every frame, before the physics
   /// steps, with the real frame time: moves the smoothed axes.

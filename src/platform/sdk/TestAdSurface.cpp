@@ -63,8 +63,17 @@ void TestAdSurface::RemovePlaceholder(int id) {
 }
 
 void TestAdSurface::OnFrame() {
-  for (const engine::PointerEvent& e : engine_.input().Pointers())
-    if (e.phase == engine::PointerEvent::Phase::Up) HandleClick(e.position.x, e.position.y);
+  engine::Input& input = engine_.input();
+  for (size_t i = 0; i < input.Pointers().size(); ++i) {
+    engine::PointerEvent e = input.Pointers()[i];
+    // A full-screen ad takes every touch; a placeholder the touches that start
+    // on it. Releases pass on so presses begun before the ad can end.
+    bool ours = current_ || PlaceholderAt(e.position.x, e.position.y);
+    if (e.phase == engine::PointerEvent::Phase::Up)
+      HandleClick(e.position.x, e.position.y);
+    else if (ours)
+      input.Consume(i);
+  }
   if (!current_) return;
   double elapsed = Now() - current_->shownAt;
   if (!current_->completed && elapsed >= current_->ad.completeAfterSeconds) {
@@ -73,6 +82,12 @@ void TestAdSurface::OnFrame() {
   }
   const std::optional<double>& autoClose = current_->ad.autoCloseSeconds;
   if (current_->completed && autoClose && elapsed >= *autoClose) Close();
+}
+
+const AdPlaceholder* TestAdSurface::PlaceholderAt(float x, float y) const {
+  for (auto it = placeholders_.rbegin(); it != placeholders_.rend(); ++it)
+    if (it->second.visible && it->second.rect.Contains(x, y)) return &it->second;
+  return nullptr;
 }
 
 void TestAdSurface::HandleClick(float x, float y) {
@@ -85,14 +100,9 @@ void TestAdSurface::HandleClick(float x, float y) {
     return;
   }
   // Topmost (newest) placeholder first.
-  for (auto it = placeholders_.rbegin(); it != placeholders_.rend(); ++it) {
-    const AdPlaceholder& p = it->second;
-    if (!p.visible || !p.rect.Contains(x, y)) continue;
-    if (p.onClick) {
-      std::function<void()> click = p.onClick;
-      click();
-    }
-    return;
+  if (const AdPlaceholder* p = PlaceholderAt(x, y); p && p->onClick) {
+    std::function<void()> click = p->onClick;
+    click();
   }
 }
 

@@ -78,6 +78,8 @@ class TestAdSurface : public engine::EngineSystem, public render::Drawable {
 
   /// Completes, closes and routes clicks, once per frame.
   void OnFrame() override;
+  /// The topmost visible placeholder under a canvas point, if any.
+  const AdPlaceholder* PlaceholderAt(float x, float y) const;
   void Draw(render::Renderer& r) override;
   int DrawOrder() const override { return static_cast<int>(render::DrawLayer::Overlay); }
 

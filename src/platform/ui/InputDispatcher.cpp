@@ -13,6 +13,7 @@ void InputDispatcher::LateUpdate() {
   for (size_t i = 0; i < events.size(); ++i) {
     engine::PointerEvent ev = events[i];
     if (!isActiveAndEnabled()) return;
+    if (ev.consumed) continue;
     router.Handle(ev);
   }
 }

@@ -65,3 +65,33 @@ TEST(TestAdSurface, DrawsTheFullScreenAdItsCloseButtonOnceClosableAndVisiblePlac
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TestAdSurface, TakesTouchesThatStartOnItAndLetsReleasesPass) {
+  using Phase = engine::PointerEvent::Phase;
+  enginetest::VirtualEngine w;
+  auto& surface = w.engine.System<sdk::TestAdSurface>();
+  sdk::AdPlaceholder banner;
+  banner.rect = {0, 885, 540, 75};
+  banner.visible = true;
+  surface.AddPlaceholder(banner);
+  engine::Input& in = w.engine.input();
+  in.PushPointer({1, Phase::Down, {20, 900}});
+  in.PushPointer({2, Phase::Down, {20, 400}});
+  surface.OnFrame();
+  EXPECT_TRUE(in.Pointers()[0].consumed) << "a touch on the banner is the banner's";
+  EXPECT_FALSE(in.Pointers()[1].consumed) << "a touch elsewhere reaches the screens";
+  in.EndFrame();
+
+  sdk::FullScreenTestAd ad;
+  ad.completeAfterSeconds = 1.0;
+  ASSERT_TRUE(surface.Present(ad));
+  in.PushPointer({2, Phase::Down, {20, 400}});
+  in.PushPointer({3, Phase::Up, {20, 500}});
+  surface.OnFrame();
+  EXPECT_TRUE(in.Pointers()[0].consumed) << "a full-screen ad takes every new touch";
+  EXPECT_FALSE(in.Pointers()[1].consumed);
+}
+
+}  // namespace
