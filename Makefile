@@ -18,11 +18,12 @@ build-asan: deps
 play: build
 	./build/game
 
-# The plain build and its tests, then the same tests under ASan + UBSan.
+# The plain build and its tests, then the same tests under ASan + UBSan, then the asset check.
 test: build build-asan
 	cd build && ctest --output-on-failure -j $(JOBS) --timeout 600
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 1200
+	./build/game --validate-assets
 
 # The plain build's tests only, for a quick loop while working.
 test-fast: build
