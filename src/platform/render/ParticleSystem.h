@@ -8,6 +8,10 @@
 #include "platform/render/Color.h"
 #include "platform/render/Drawable.h"
 
+namespace content {
+class ComponentType;
+}
+
 namespace render {
 
 /// A burst of round particles in the world (blood, sparks, smoke): `Play`
@@ -16,6 +20,8 @@ namespace render {
 /// and fade from `startColor` to `endColor` over `lifetime` scaled seconds.
 class ParticleSystem : public engine::ComponentOf<ParticleSystem>, public Drawable {
  public:
+  static const content::ComponentType& kType;
+
   int count = 20;
   float lifetime = 0.6f;
   float minSpeed = 2.0f;

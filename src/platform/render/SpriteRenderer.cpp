@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "platform/content/Register.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/ColorCodec.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteShapeCodec.h"
 
 namespace render {
 namespace {
@@ -19,6 +22,12 @@ Color Tint(Color a, Color b) {
   return {Multiply(a.r, b.r), Multiply(a.g, b.g), Multiply(a.b, b.b), Multiply(a.a, b.a)};
 }
 }  // namespace
+
+const content::ComponentType& SpriteRenderer::kType =
+    content::Register<SpriteRenderer>("SpriteRenderer")
+        .Field("color", &SpriteRenderer::color)
+        .Field("sortingOrder", &SpriteRenderer::sortingOrder)
+        .Field("shapes", &SpriteRenderer::shapes);
 
 void SpriteRenderer::OnEnable() {
   gameObject().engine()->System<DrawList>().Add(this);

@@ -7,6 +7,10 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/SpriteShape.h"
 
+namespace content {
+class ComponentType;
+}
+
 namespace render {
 
 /// Draws a vector picture on its object: `shapes` in the object's local
@@ -14,6 +18,8 @@ namespace render {
 /// `color`. Disabling it hides the picture; `color`'s alpha fades it.
 class SpriteRenderer : public engine::ComponentOf<SpriteRenderer>, public Drawable {
  public:
+  static const content::ComponentType& kType;
+
   /// Multiplied into every shape's colour.
   Color color;
   /// Orders pictures within the world layer; higher draws on top.
