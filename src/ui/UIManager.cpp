@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -73,6 +74,15 @@ void UIManager::HideByName(const std::string& name, Callback callBack) {
   PanelBase* panel = Find(name);
   if (!panel) return engine::Log::Warning(name + "not register");
   panel->DeActiveMe(std::move(callBack));
+}
+
+void UIManager::Call(const std::string& name, const std::string& operation) {
+  PanelBase* panel = Find(name);
+  if (!panel) return engine::Log::Warning(name + " not register");
+  const content::ComponentType* type = content::ComponentRegistry::Global().Find(*panel);
+  const content::Operation* op = type ? type->FindOperation(operation) : nullptr;
+  if (!op) throw std::logic_error(name + " has no operation " + operation);
+  op->call(*panel, {});
 }
 
 void UIManager::Ignore(bool isIgnore) {

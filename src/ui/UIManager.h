@@ -52,6 +52,11 @@ class UIManager : public engine::ComponentOf<UIManager> {
   /// The same by class name, for screens whose class this code cannot name.
   void ShowByName(const std::string& name, Callback callBack);
   void HideByName(const std::string& name, Callback callBack);
+  /// Calls `operation` (a named operation of the screen's registered class)
+  /// on the screen registered under `name`, for code that cannot name the
+  /// screen's class. A screen not registered is logged like `Show` and
+  /// skipped; a registered screen without that operation throws.
+  void Call(const std::string& name, const std::string& operation);
   /// The screen registered under `name`, or null.
   PanelBase* Find(const std::string& name) const;
   /// Switches the UI input dispatcher off (true) or on (false).

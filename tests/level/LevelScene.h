@@ -5,7 +5,9 @@
 #include <string>
 
 #include "platform/anim/Animator.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsScene.h"
+#include "rider/Wheel.h"
 
 namespace leveltest {
 
@@ -21,6 +23,15 @@ struct LevelScene : physicstest::PhysicsScene {
   engine::GameObject* Falling(const std::string& name, engine::Vec2 at) {
     physics::Rigidbody2D* rb = nullptr;
     return Box(name, at, {1, 1}, &rb);
+  }
+  /// A falling ball that the level objects take for the rider's wheel.
+  engine::GameObject* FallingWheel(engine::Vec2 at) {
+    engine::GameObject* o = w.engine.CreateObject("Wheel");
+    o->transform().SetPosition(at);
+    o->AddComponent<physics::Rigidbody2D>();
+    o->AddComponent<physics::CircleCollider2D>()->SetRadius(0.5f);
+    o->AddComponent<Wheel>();
+    return o;
   }
   /// A disabled animator whose one state `state` moves its object up by 5 in 1 s.
   anim::Animator* Animated(engine::GameObject& o, const std::string& state) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "level/Elevetor.h"
 #include "level/ElevetorFixed.h"
+#include "level/Ground.h"
+#include "level/LevelGame.h"
 #include "level/LevelScene.h"
 #include "level/Pulley.h"
+#include "level/SeeSaw.h"
 #include "platform/engine/Time.h"
 
 namespace {
@@ -50,6 +54,52 @@ TEST(Pulley, AnyTouchStartsItsStateOnce) {
   s.Run(0.5);
   // A second touch does not restart the state.
   EXPECT_NEAR(pulley->anim->stateTime(), startedAt + 0.5f, 0.03f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Elevetor, TheWheelStartsTheRideAndItsSoundOnceAndNothingElseDoes) {
+  leveltest::LevelGame s;
+  audio::AudioClip hum{"hum", {}, 1.0};
+  engine::GameObject* platform = s.Box("Lift", {0, 0}, {6, 1});
+  auto* lift = platform->AddComponent<Elevetor>();
+  lift->animator = s.Animated(*platform, "Ride");
+  lift->audioSource = platform->AddComponent<audio::AudioSource>();
+  lift->audioSource->SetClip(&hum);
+  lift->audioSource->SetLoop(true);
+  s.Falling("Crate", {-2, 1.05f});
+  s.Run(0.3);
+  EXPECT_FALSE(lift->isActive);
+  s.FallingWheel({2, 1.05f});
+  s.Run(0.3);
+  ASSERT_TRUE(lift->isActive);
+  EXPECT_TRUE(lift->animator->enabled());
+  EXPECT_TRUE(lift->audioSource->isPlaying());
+  float riding = lift->animator->stateTime();
+  s.FallingWheel({0, 3});
+  s.Run(1.0);
+  EXPECT_NEAR(lift->animator->stateTime(), riding + 1.0f, 0.03f);
+}
+
+TEST(SeeSaw, KnocksOnTheGroundWithoutStackingTheSoundAndNotOnAnythingElse) {
+  leveltest::LevelGame s;
+  audio::AudioClip knock{"knock", {}, 3.0};
+  engine::GameObject* ground = s.Box("Floor", {0, 0}, {20, 1});
+  ground->AddComponent<Ground>();
+  s.Box("Crate", {6, 1}, {2, 1});
+  auto add = [&](engine::Vec2 at) {
+    engine::GameObject* board = s.Falling("Board", at);
+    board->GetComponent<physics::Collider2D>()->SetBounciness(0.8f);
+    board->AddComponent<SeeSaw>()->clip = &knock;
+  };
+  add({6, 3});
+  s.Run(1.5);
+  EXPECT_EQ(s.Sounding(knock), 0);  // a plain crate is not ground
+  add({-4, 3});
+  s.Run(2.5);  // bounces several times on the ground
+  EXPECT_EQ(s.Sounding(knock), 1);
 }
 
 }  // namespace

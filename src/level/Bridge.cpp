@@ -1,0 +1,17 @@
+#include "level/Bridge.h"
+
+#include "audio/SoundManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/content/Register.h"
+
+const content::ComponentType& Bridge::kType =
+    content::Register<Bridge>("Bridge")
+        .Field("animator", &Bridge::animator, content::Required)
+        .Field("par", &Bridge::par)
+        .Operation("Collapse", &Bridge::Collapse);
+
+void Bridge::Collapse() {
+  animator->SetEnabled(true);
+  animator->Play("BridgeCollapse", -1, 0.0f);
+  if (SoundManager::Instance) SoundManager::Instance->PlaySound(clip, false);
+}

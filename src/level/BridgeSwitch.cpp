@@ -1,0 +1,14 @@
+#include "level/BridgeSwitch.h"
+
+#include "audio/SoundManager.h"
+#include "level/Bridge.h"
+#include "platform/content/Register.h"
+
+const content::ComponentType& BridgeSwitch::kType =
+    content::Register<BridgeSwitch>("BridgeSwitch").Field("bridge", &BridgeSwitch::bridge);
+
+void BridgeSwitch::OnCollisionEnter2D(const physics::Collision2D&) {
+  bridge->Collapse();
+  gameObject().SetActive(false);
+  if (SoundManager::Instance) SoundManager::Instance->PlaySound(sfxBallSwing, false);
+}

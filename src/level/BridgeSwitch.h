@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/content/Registered.h"
+
+namespace audio {
+class AudioClip;
+}
+namespace content {
+class ComponentType;
+}
+class Bridge;
+
+/// Whatever strikes it collapses its bridge; the switch then disappears, so
+/// it works once.
+class BridgeSwitch : public content::Registered<BridgeSwitch> {
+ public:
+  static const content::ComponentType& kType;
+
+  Bridge* bridge = nullptr;
+  const audio::AudioClip* sfxBallSwing = nullptr;
+
+  void OnCollisionEnter2D(const physics::Collision2D& collision) override;
+};

@@ -1,0 +1,14 @@
+#include "level/Edge.h"
+
+#include "audio/SoundManager.h"
+#include "platform/content/Register.h"
+#include "platform/physics/Rigidbody2D.h"
+
+const content::ComponentType& Edge::kType =
+    content::Register<Edge>("Edge").Field("doorRb", &Edge::doorRb, content::Required);
+
+void Edge::OnCollisionEnter2D(const physics::Collision2D&) {
+  if (doorRb->bodyType() != physics::RigidbodyType2D::Dynamic)
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound(sfx_ClipSwing, false);
+  doorRb->SetBodyType(physics::RigidbodyType2D::Dynamic);
+}

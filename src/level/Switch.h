@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/content/ActionList.h"
+#include "platform/content/Registered.h"
+
+namespace content {
+class ComponentType;
+}
+
+/// A floor switch that the vehicle's wheel presses once: it sinks into the
+/// floor in half a second and then fires the calls wired to it in the map.
+class Switch : public content::Registered<Switch> {
+ public:
+  static const content::ComponentType& kType;
+
+  /// The calls made once the switch has sunk (for example `Bridge.Collapse`).
+  content::ActionList actionSwitch;
+  bool isOn = false;
+
+  void OnCollisionEnter2D(const physics::Collision2D& collision) override;
+};
