@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GamePlay.h"
+#include "platform/audio/AudioClipCodec.h"
 #include "platform/content/Register.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider2D.h"
@@ -16,6 +17,7 @@ const content::ComponentType& CoinBounsItem::kType =
         .Field("icon", &CoinBounsItem::icon, content::Required)
         .Field("textValue", &CoinBounsItem::textValue, content::Required)
         .Field("collider2Ds", &CoinBounsItem::collider2Ds)
+        .Field("clipAddCoin", &CoinBounsItem::clipAddCoin)
         .Field("box", &CoinBounsItem::box, content::Required)
         .Field("Value", &CoinBounsItem::Value)
         .Field("IsClaimed", &CoinBounsItem::IsClaimed);

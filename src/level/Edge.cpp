@@ -1,11 +1,13 @@
 #include "level/Edge.h"
 
 #include "audio/SoundManager.h"
+#include "platform/audio/AudioClipCodec.h"
 #include "platform/content/Register.h"
 #include "platform/physics/Rigidbody2D.h"
 
-const content::ComponentType& Edge::kType =
-    content::Register<Edge>("Edge").Field("doorRb", &Edge::doorRb, content::Required);
+const content::ComponentType& Edge::kType = content::Register<Edge>("Edge")
+                                                .Field("sfx_ClipSwing", &Edge::sfx_ClipSwing)
+                                                .Field("doorRb", &Edge::doorRb, content::Required);
 
 void Edge::OnCollisionEnter2D(const physics::Collision2D&) {
   if (doorRb->bodyType() != physics::RigidbodyType2D::Dynamic)

@@ -7,12 +7,18 @@
 #include "platform/render/Color.h"
 #include "platform/render/Drawable.h"
 
+namespace content {
+class ComponentType;
+}
+
 namespace render {
 
 /// Draws a thick polyline (a rope, a chain) through its points, in world
 /// units when `useWorldSpace`, otherwise in its object's local units.
 class LineRenderer : public engine::ComponentOf<LineRenderer>, public Drawable {
  public:
+  static const content::ComponentType& kType;
+
   std::vector<engine::Vec2> positions;
   bool useWorldSpace = true;
   /// Thickness in world units.

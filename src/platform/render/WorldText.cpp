@@ -3,12 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/content/Register.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/ColorCodec.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 
 namespace render {
+
+const content::ComponentType& WorldText::kType =
+    content::Register<WorldText>("WorldText")
+        .Field("text", &WorldText::text)
+        .Field("size", &WorldText::size)
+        .Field("color", &WorldText::color)
+        .Field("alpha", &WorldText::alpha)
+        .Field("sortingOrder", &WorldText::sortingOrder);
 
 void WorldText::OnEnable() {
   gameObject().engine()->System<DrawList>().Add(this);

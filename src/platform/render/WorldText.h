@@ -6,12 +6,18 @@
 #include "platform/render/Color.h"
 #include "platform/render/Drawable.h"
 
+namespace content {
+class ComponentType;
+}
+
 namespace render {
 
 /// A text label placed in the world (a coin's "+10"), centred on its object
 /// and `size` world units tall. `alpha` fades it on top of `color`'s own.
 class WorldText : public engine::ComponentOf<WorldText>, public Drawable {
  public:
+  static const content::ComponentType& kType;
+
   std::string text;
   float size = 2.0f;
   Color color;
