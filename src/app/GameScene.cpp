@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "app/LevelMode.h"
 #include "app/MapMode.h"
 #include "app/UiDemoMode.h"
 #include "core/CoreServices.h"
@@ -10,6 +11,7 @@ void BuildGameScene(engine::Engine& engine, AppContext& context) {
   core::AddCoreServices(engine, {context.dataDir, context.assetsDir, !context.headless});
   MapMode::BuildIfAsked(engine, context);
   UiDemoMode::BuildScreens(engine, context);
+  LevelMode::BuildIfAsked(engine, context);
 }
 
 }  // namespace app

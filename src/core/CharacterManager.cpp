@@ -3,9 +3,11 @@
 #include "core/DataManager.h"
 #include "core/MapBase.h"
 #include "core/MapController.h"
+#include "platform/camera/CameraRig.h"
 #include "platform/content/Register.h"
 #include "platform/engine/Engine.h"
 #include "rider/ChacracterBase.h"
+#include "rider/Control.h"
 
 CharacterManager* CharacterManager::Instance = nullptr;
 
@@ -51,6 +53,7 @@ engine::Routine CharacterManager::SpawnRoutine() {
   czCharacter = object->GetComponent<ChacracterBase>();
   object->transform().SetLocalScale({1.0f, 1.0f});
   object->SetActive(false);
+  if (Control::Instance) Control::Instance->movement = czCharacter->movement;
   co_await engine::NextFrame();
   if (MapController::Instance && MapController::Instance->czMap)
     object->transform().SetPosition(MapController::Instance->czMap->GetPosSpawn());
@@ -62,5 +65,10 @@ engine::Routine CharacterManager::SpawnRoutine() {
 }
 
 void CharacterManager::FollowWithCamera(ChacracterBase& rider) {
-  (void)rider;
+  camera::CameraRig* rig = camera::CameraRig::Main();
+  if (!rig || !rider.ForcusPoint) return;
+  if (rig->targets().empty())
+    rig->AddTarget(rider.ForcusPoint, 1.0f, 1.0f, 0.0f, {});
+  else
+    rig->SetFirstTarget(rider.ForcusPoint);
 }

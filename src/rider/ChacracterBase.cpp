@@ -14,6 +14,7 @@
 #include "rider/RockHead.h"
 #include "rider/RockLeg.h"
 #include "ui/PanelWinLose.h"
+#include "ui/UIManager.h"
 
 const content::ComponentType& ChacracterBase::kType =
     content::Register<ChacracterBase>("ChacracterBase")
@@ -58,7 +59,7 @@ engine::Routine ChacracterBase::DieRoutine() {
 }
 
 void ChacracterBase::ShowWinLosePanel() {
-  PanelWinLose::IsShow = true;
+  if (UIManager::Instance) UIManager::Instance->Show<PanelWinLose>();
 }
 
 void ChacracterBase::CancelShowWinLosePanel() {

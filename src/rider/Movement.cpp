@@ -7,6 +7,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/WheelJoint2D.h"
 #include "rider/CheckIsGround.h"
+#include "rider/Control.h"
 
 const content::ComponentType& Movement::kType =
     content::Register<Movement>("Movement")
@@ -91,4 +92,10 @@ void Movement::Update() {
 
 void Movement::LateUpdate() {
   if (Keys().GetKeyDown(engine::Key::Space)) JumpUp();
+}
+
+void Movement::OnDestroy() {
+  // The controls never keep driving a rider that is gone.
+  if (Control::Instance && Control::Instance->movement == this)
+    Control::Instance->movement = nullptr;
 }

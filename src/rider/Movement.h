@@ -51,6 +51,7 @@ class Movement : public content::Registered<Movement> {
   void FixedUpdate() override;
   void Update() override;
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
   void PushRight();

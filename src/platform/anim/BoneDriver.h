@@ -4,6 +4,10 @@
 
 #include "platform/engine/Component.h"
 
+namespace content {
+class ComponentType;
+}
+
 namespace anim {
 
 class SkeletonAnimation;
@@ -12,6 +16,8 @@ class SkeletonAnimation;
 /// this object's transform (a rigid body of a ragdoll, a wheel).
 class BoneDriver : public engine::ComponentOf<BoneDriver> {
  public:
+  static const content::ComponentType& kType;
+
   /// The bone to drive.
   std::string boneName;
   /// Added to the object's rotation (a bone drawn along another axis).

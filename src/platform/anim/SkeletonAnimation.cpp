@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/anim/BoneDriver.h"
+#include "platform/content/Register.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -10,9 +11,19 @@
 
 namespace anim {
 
+const content::ComponentType& SkeletonAnimation::kType =
+    content::Register<SkeletonAnimation>("SkeletonAnimation")
+        .Field("skeletonDataAsset", &SkeletonAnimation::skeletonDataAsset)
+        .Field("initialSkinName", &SkeletonAnimation::initialSkinName)
+        .Field("baseSkinName", &SkeletonAnimation::baseSkinName)
+        .Field("startAnimation", &SkeletonAnimation::startAnimation)
+        .Field("loop", &SkeletonAnimation::loop)
+        .Field("timeScale", &SkeletonAnimation::timeScale)
+        .Field("drawOrder", &SkeletonAnimation::drawOrder);
+
 SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
     : ComponentOf(other),
-      skeletonData(other.skeletonData),
+      skeletonDataAsset(other.skeletonDataAsset),
       initialSkinName(other.initialSkinName),
       baseSkinName(other.baseSkinName),
       startAnimation(other.startAnimation),
@@ -21,9 +32,10 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
       drawOrder(other.drawOrder) {}
 
 void SkeletonAnimation::Initialize() {
-  if (!skeletonData) return;
-  skeleton_ = std::make_unique<Skeleton>(skeletonData);
-  state_ = std::make_unique<AnimationState>(skeletonData);
+  const auto& data = skeletonDataAsset.data;
+  if (!data) return;
+  skeleton_ = std::make_unique<Skeleton>(data);
+  state_ = std::make_unique<AnimationState>(data);
   if (!baseSkinName.empty() && !skeleton_->SetBaseSkin(baseSkinName))
     engine::Log::Errorf("Skin not found: {}", baseSkinName);
   if (!initialSkinName.empty() && !skeleton_->SetSkin(initialSkinName))
@@ -65,7 +77,7 @@ void SkeletonAnimation::RemoveDriver(BoneDriver& d) {
 }
 
 void SkeletonAnimation::ResolveDriver(BoneDriver& d) {
-  d.bone_ = skeletonData ? skeletonData->FindBone(d.boneName) : -1;
+  d.bone_ = skeletonDataAsset.data ? skeletonDataAsset.data->FindBone(d.boneName) : -1;
 }
 
 void SkeletonAnimation::Update() {

@@ -7,8 +7,13 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/AttachmentPainter.h"
 #include "platform/anim/Skeleton.h"
+#include "platform/anim/SkeletonDataAsset.h"
 #include "platform/engine/Component.h"
 #include "platform/render/Drawable.h"
+
+namespace content {
+class ComponentType;
+}
 
 namespace anim {
 
@@ -19,10 +24,13 @@ class BoneDriver;
 /// draws its slots in the world layer. Skeleton space is this object's local space.
 class SkeletonAnimation : public engine::ComponentOf<SkeletonAnimation>, public render::Drawable {
  public:
+  static const content::ComponentType& kType;
+
   SkeletonAnimation() = default;
   SkeletonAnimation(const SkeletonAnimation& other);
 
-  std::shared_ptr<const SkeletonData> skeletonData;
+  /// The skeleton file and what was read from it.
+  SkeletonDataAsset skeletonDataAsset;
   /// The skin shown after `Initialize` ("" keeps only the base and default skins).
   std::string initialSkinName;
   /// The skin under it: the figure's own look (palette and outfit).

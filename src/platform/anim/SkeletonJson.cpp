@@ -33,9 +33,11 @@ int IndexOr(int index, const std::string& what, const std::string& name) {
 }
 
 render::Color ParseHex(const std::string& s) {
-  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') throw Problem("bad colour \"" + s + "\"");
-  uint32_t v = static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
-  return render::Color::Hex(v, s.size() == 9);
+  bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+             s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+  if (!hex) throw Problem("bad colour \"" + s + "\"");
+  return render::Color::Hex(static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16)),
+                            s.size() == 9);
 }
 
 ColorRef ReadColor(const json& j, const char* key) {

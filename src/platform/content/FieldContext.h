@@ -23,6 +23,9 @@ class FieldContext {
   /// with `problem` set.
   virtual std::shared_ptr<const engine::GameObject> LoadTemplate(const std::string& path,
                                                                  std::string& problem) = 0;
+  /// A data file named by a field (a skeleton, a picture) as a full path,
+  /// or "" when it would leave the asset folder.
+  virtual std::string AssetPath(const std::string& path) { return path; }
 };
 
 }  // namespace content

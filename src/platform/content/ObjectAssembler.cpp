@@ -107,6 +107,10 @@ std::shared_ptr<const engine::GameObject> ObjectAssembler::LoadTemplate(const st
   return templates_.Get(path, report_, problem);
 }
 
+std::string ObjectAssembler::AssetPath(const std::string& path) {
+  return templates_.Resolve(path);
+}
+
 void ObjectAssembler::Finish() {
   for (Pending& p : pending_) {
     auto it = objects_.find(p.target);

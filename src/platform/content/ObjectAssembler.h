@@ -47,6 +47,7 @@ class ObjectAssembler : public FieldContext {
   void Defer(int id, std::function<std::string(engine::GameObject&)> bind) override;
   std::shared_ptr<const engine::GameObject> LoadTemplate(const std::string& path,
                                                          std::string& problem) override;
+  std::string AssetPath(const std::string& path) override;
 
  private:
   struct Where {

@@ -5,6 +5,7 @@
 #include "platform/content/JsonFile.h"
 #include "platform/content/LoadReport.h"
 #include "platform/content/TemplateLoader.h"
+#include "platform/content/TiledMapLoader.h"
 #include "platform/engine/GameObject.h"
 
 namespace content {
@@ -46,9 +47,14 @@ std::shared_ptr<const engine::GameObject> TemplateLibrary::Get(const std::string
   }
   loading_.insert(path);
   LoadReport own(full);
-  std::optional<nlohmann::json> json = ReadJsonFile(full, own);
+  // Maps are templates too (a list of levels names them); they come from Tiled.
+  bool tiled = std::filesystem::path(path).extension() == ".tmj";
+  std::optional<nlohmann::json> json = tiled ? std::nullopt : ReadJsonFile(full, own);
   std::shared_ptr<const engine::GameObject> root;
-  if (json) root = TemplateLoader::Build(*json, *this, own);
+  if (tiled)
+    root = TiledMapLoader::Load(full, *this, own);
+  else if (json)
+    root = TemplateLoader::Build(*json, *this, own);
   loading_.erase(path);
   if (!root) {
     broken_.insert(path);
@@ -56,7 +62,7 @@ std::shared_ptr<const engine::GameObject> TemplateLibrary::Get(const std::string
     problem = "template " + path + " has errors";
     return nullptr;
   }
-  json_[path] = std::move(*json);
+  if (json) json_[path] = std::move(*json);
   loaded_[path] = root;
   return root;
 }
@@ -64,7 +70,12 @@ std::shared_ptr<const engine::GameObject> TemplateLibrary::Get(const std::string
 const nlohmann::json* TemplateLibrary::Json(const std::string& path, LoadReport& report,
                                             std::string& problem) {
   if (!Get(path, report, problem)) return nullptr;
-  return &json_.at(path);
+  auto it = json_.find(path);
+  if (it == json_.end()) {
+    problem = path + " is a map, not a JSON template";
+    return nullptr;
+  }
+  return &it->second;
 }
 
 }  // namespace content

@@ -65,8 +65,8 @@ void BodySync::BeforeStep(float dt) {
       b2Vec2 target = pos ? b2Vec2(pos->x, pos->y) : body->GetPosition();
       float angle = rot ? *rot * engine::kDegToRad : body->GetAngle();
       moved_.push_back({rb, body->GetLinearVelocity(), body->GetAngularVelocity(),
-                        body->GetType() == b2_kinematicBody, target, angle});
-      body->SetLinearVelocity((1.0f / dt) * (target - body->GetPosition()));
+                        body->GetType() == b2_kinematicBody, pos.has_value(), target, angle});
+      if (pos) body->SetLinearVelocity((1.0f / dt) * (target - body->GetPosition()));
       body->SetAngularVelocity((angle - body->GetAngle()) / dt);
       body->SetAwake(true);
     }
@@ -81,7 +81,7 @@ void BodySync::AfterStep() {
   for (const Moved& m : moved_) {
     b2Body* body = m.rb->body();
     if (m.snap) body->SetTransform(m.target, m.targetAngle);
-    body->SetLinearVelocity(m.velocity);
+    if (m.moved) body->SetLinearVelocity(m.velocity);
     body->SetAngularVelocity(m.angularVelocity);
   }
   moved_.clear();

@@ -29,7 +29,8 @@ class BodySync {
     Rigidbody2D* rb;
     b2Vec2 velocity;  // to restore after the move
     float angularVelocity;
-    bool snap;  // kinematic: land exactly on the target, even past Box2D's step limit
+    bool snap;   // kinematic: land exactly on the target, even past Box2D's step limit
+    bool moved;  // the position moves too; a turn alone leaves the body's travel alone
     b2Vec2 target;
     float targetAngle;
   };

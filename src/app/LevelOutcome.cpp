@@ -1,0 +1,71 @@
+#include "app/LevelOutcome.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/CharacterManager.h"
+#include "core/GamePlay.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/TimeState.h"
+#include "rider/ChacracterBase.h"
+#include "rider/RockArm.h"
+#include "rider/RockHead.h"
+#include "rider/RockLeg.h"
+
+namespace app {
+namespace {
+// The result screen opens this long after the outcome (real seconds).
+constexpr double kLoseScreenDelay = ChacracterBase::kShowResultDelayMs / 1000.0;
+constexpr double kWinScreenDelay = 1.0;
+constexpr double kStepsPerSecond = 50.0;
+
+const ChacracterBase* Rider() {
+  return CharacterManager::Instance ? CharacterManager::Instance->CZCharacter() : nullptr;
+}
+}  // namespace
+
+void LevelOutcome::FixedUpdate() {
+  rider_.CountStep();
+}
+
+void LevelOutcome::Update() {
+  if (result_ != Result::None) return;
+  const ChacracterBase* rider = Rider();
+  if (!rider || !ActiveRider::IsActive()) return;
+  if (rider->IsDie())
+    result_ = Result::Lose;
+  else if (GamePlay::Instance && !GamePlay::Instance->IsPlaying)
+    result_ = Result::Win;
+  else
+    return;
+  endStep_ = rider_.steps();
+  settledAt_ = engine::Time::RealtimeSinceStartup();
+}
+
+bool LevelOutcome::Done() const {
+  if (result_ == Result::None) return false;
+  double wait = result_ == Result::Lose ? kLoseScreenDelay : kWinScreenDelay;
+  return engine::Time::RealtimeSinceStartup() - settledAt_ >= wait;
+}
+
+void LevelOutcome::Report(nlohmann::json& line) const {
+  line.erase("frames");
+  line["level"] = level;
+  line["bonus"] = bonus;
+  line["result"] = result_ == Result::Lose ? "lose" : result_ == Result::Win ? "win" : "timeout";
+  long steps = result_ == Result::None ? rider_.steps() : endStep_;
+  line["seconds"] = static_cast<double>(steps) / kStepsPerSecond;
+  nlohmann::json broken = nlohmann::json::array();
+  if (const ChacracterBase* r = Rider()) {
+    auto add = [&](const char* name, bool off) {
+      if (off) broken.push_back(name);
+    };
+    add("head", r->head && r->head->IsBreaked);
+    add("armLeft", r->armLeft && r->armLeft->IsBreaked);
+    add("armRight", r->armRight && r->armRight->IsBreaked);
+    add("legLeft", r->legLeft && r->legLeft->IsBreaked);
+    add("legRight", r->legRight && r->legRight->IsBreaked);
+  }
+  line["broken"] = broken;
+}
+
+}  // namespace app

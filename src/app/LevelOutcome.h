@@ -1,0 +1,34 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "app/ActiveRider.h"
+#include "platform/engine/Component.h"
+
+namespace app {
+
+/// Watches a level run for its outcome: the rider's death (lose), the
+/// finish (the run stops playing with the rider alive: win), or neither
+/// (timeout). The run is over once the result screen would open.
+class LevelOutcome : public engine::ComponentOf<LevelOutcome> {
+ public:
+  int level = 0;
+  bool bonus = false;
+
+  /// True once the result is settled and its screen would be up.
+  bool Done() const;
+  /// Adds level, bonus, result, seconds and the broken parts to `line`.
+  void Report(nlohmann::json& line) const;
+
+  void FixedUpdate() override;
+  void Update() override;
+
+ private:
+  enum class Result { None, Win, Lose };
+  ActiveRider rider_;
+  Result result_ = Result::None;
+  long endStep_ = 0;
+  double settledAt_ = 0.0;  // real seconds
+};
+
+}  // namespace app
