@@ -19,8 +19,11 @@ struct AppContext {
   bool headless = false;
   /// Each adds its fields to the headless result line.
   std::vector<std::function<void(nlohmann::json&)>> reporters;
-  /// True ends a headless run before its time limit.
+  /// True ends a headless run before its time limit, and closes the window.
   std::function<bool()> finished;
+  /// Seconds a headless run lasts without --seconds; a mode that ends
+  /// itself (a UI script) raises it.
+  double defaultSeconds = 5.0;
   /// Non-zero makes the process exit with this code (a failed script, say).
   int exitCode = 0;
 };

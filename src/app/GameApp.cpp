@@ -101,7 +101,8 @@ void GameApp::PrintResult(long frames) {
 }
 
 int GameApp::RunHeadless() {
-  long frames = StepVirtual(context_.options.GetNumber("seconds").value_or(5.0));
+  long frames =
+      StepVirtual(context_.options.GetNumber("seconds").value_or(context_.defaultSeconds));
   engine_->SendApplicationQuit();
   PrintResult(frames);
   return context_.exitCode;
@@ -136,7 +137,7 @@ int GameApp::RunWindow() {
       return 1;
     }
     WindowEvents events(*engine_);
-    while (events.Pump()) {
+    while (events.Pump() && !(context_.finished && context_.finished())) {
       engine_->Tick();
       canvas->Render(*engine_);
     }

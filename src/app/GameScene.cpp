@@ -2,6 +2,7 @@
 
 #include "app/LevelMode.h"
 #include "app/MapMode.h"
+#include "app/ScriptMode.h"
 #include "app/UiDemoMode.h"
 #include "core/CoreServices.h"
 
@@ -12,6 +13,7 @@ void BuildGameScene(engine::Engine& engine, AppContext& context) {
   MapMode::BuildIfAsked(engine, context);
   UiDemoMode::BuildScreens(engine, context);
   LevelMode::BuildIfAsked(engine, context);
+  ScriptMode::BuildIfAsked(engine, context);
 }
 
 }  // namespace app

@@ -73,9 +73,10 @@ struct UiRig {
     return n;
   }
 
+  // Before the engine, which may still touch it while shutting down.
+  audio::AudioClip click{"click", {}, 5.0};
   enginetest::VirtualEngine w;
   SoundManager* sounds = nullptr;
-  audio::AudioClip click{"click", {}, 5.0};
 };
 
 }  // namespace uitest

@@ -82,20 +82,21 @@ void PointerRouter::Move(State& s, Vec2 p) {
   if ((now = Find(id))) now->last = p;
 }
 
-void PointerRouter::Up(State& s, Vec2 p) {
+void PointerRouter::Up(State& s, Vec2 p, bool cancelled) {
   State done = s;
   std::erase_if(states_, [id = s.id](auto& st) { return st.id == id; });
   PointerEventData data = Data(done, p);
   if (PointerHandler* h = AsHandler(done.press)) {
     h->OnPointerUp(data);
-    if (done.eligibleForClick && HandlerAt(p, false) == done.press) h->OnPointerClick(data);
+    if (!cancelled && done.eligibleForClick && HandlerAt(p, false) == done.press)
+      h->OnPointerClick(data);
   }
   if (done.dragging)
     if (PointerHandler* h = AsHandler(done.drag)) h->OnEndDrag(data);
 }
 
 void PointerRouter::ReleaseAll() {
-  while (!states_.empty()) Up(states_.front(), states_.front().last);
+  while (!states_.empty()) Up(states_.front(), states_.front().last, true);
 }
 
 void PointerRouter::Forget(const GameObject& object) {

@@ -24,7 +24,7 @@ class PointerRouter {
 
   explicit PointerRouter(const UiSystem& ui) : ui_(ui) {}
   void Handle(const engine::PointerEvent& e);
-  /// Releases every pointer held down (the dispatcher was switched off).
+  /// Releases every pointer held down, without clicks (the dispatcher was switched off).
   void ReleaseAll();
   /// Drops references into `object` before it is freed.
   void Forget(const engine::GameObject& object);
@@ -44,7 +44,8 @@ class PointerRouter {
   State* Find(int id);
   void Down(const engine::PointerEvent& e);
   void Move(State& s, engine::Vec2 p);
-  void Up(State& s, engine::Vec2 p);
+  /// Ends a press; `cancelled` (the dispatcher went off) never clicks.
+  void Up(State& s, engine::Vec2 p, bool cancelled = false);
   engine::Component* HandlerAt(engine::Vec2 p, bool drag) const;
   PointerEventData Data(const State& s, engine::Vec2 p) const;
 

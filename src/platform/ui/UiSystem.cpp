@@ -4,6 +4,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 namespace ui {
 
@@ -32,6 +34,27 @@ Graphic* UiSystem::Raycast(engine::Vec2 canvasPoint) const {
     }
   }
   return hit;
+}
+
+namespace {
+// Depth-first in drawing order, so the last match is the one drawn on top.
+void FindIn(engine::GameObject& o, std::string_view name, engine::GameObject*& found) {
+  if (!o.activeInHierarchy()) return;
+  if (const auto* g = o.GetComponent<CanvasGroup>(); g && g->enabled() && g->alpha <= 0) return;
+  if (o.name() == name && o.GetComponent<RectTransform>()) found = &o;
+  const engine::Transform& t = o.transform();
+  for (int i = 0; i < t.childCount(); ++i) FindIn(t.GetChild(i)->gameObject(), name, found);
+}
+}  // namespace
+
+engine::GameObject* UiSystem::FindShown(std::string_view name) const {
+  engine::GameObject* found = nullptr;
+  std::vector<const Canvas*> order(canvases_.begin(), canvases_.end());
+  std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
+  for (const Canvas* c : order) FindIn(c->gameObject(), name, found);
+  return found;
 }
 
 }  // namespace ui

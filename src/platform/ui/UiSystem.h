@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
@@ -28,6 +29,11 @@ class UiSystem final : public engine::EngineSystem {
   /// The top-most graphic hit at `canvasPoint` over every canvas, or null.
   Graphic* Raycast(engine::Vec2 canvasPoint) const;
   PointerRouter& router() { return router_; }
+  /// The enabled canvases, in the order they were enabled.
+  const std::vector<Canvas*>& canvases() const { return canvases_; }
+  /// The top-most shown element called `name` on any canvas: active, with a
+  /// rectangle, and not inside a canvas group faded to nothing. Null if none.
+  engine::GameObject* FindShown(std::string_view name) const;
 
   void OnObjectDestroyed(engine::GameObject& object) override { router_.Forget(object); }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include "GameProcess.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,24 +9,11 @@
 namespace {
 namespace fs = std::filesystem;
 
-struct Result {
-  int code;
-  std::string output;
-};
-
-Result RunGame(const std::string& args) {
-  std::string cmd = std::string(GAME_BINARY) + " " + args + " 2>&1";
-  Result r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[512];
-  while (p && fgets(buf, sizeof buf, p)) r.output += buf;
-  if (p) r.code = WEXITSTATUS(pclose(p));
-  return r;
-}
+using gametest::RunGame;
 
 TEST(ValidateAssets, PassesOnTheShippedAssetsAndFailsOnABrokenCopy) {
   std::string shipped = std::string(GAME_SOURCE_DIR) + "/assets";
-  Result good = RunGame("--validate-assets --assets " + shipped);
+  gametest::GameRun good = RunGame("--validate-assets --assets " + shipped);
   EXPECT_EQ(good.code, 0) << good.output;
   EXPECT_NE(good.output.find(", 0 problems"), std::string::npos);
 
@@ -35,14 +23,15 @@ TEST(ValidateAssets, PassesOnTheShippedAssetsAndFailsOnABrokenCopy) {
   fs::copy(shipped + "/templates", copy / "templates", fs::copy_options::recursive);
   std::ofstream(copy / "maps" / "bad.tmj")
       << R"({"layers":[{"type":"objectgroup","name":"L","objects":[{"id":4,"name":"Crate","class":"Crat"}]}]})";
-  Result bad = RunGame("--validate-assets --assets " + copy.string());
+  gametest::GameRun bad = RunGame("--validate-assets --assets " + copy.string());
   EXPECT_EQ(bad.code, 1);
   EXPECT_NE(bad.output.find((copy / "maps" / "bad.tmj").string() +
                             ": object (4, Crate): class: unknown class Crat"),
             std::string::npos)
       << bad.output;
 
-  Result map = RunGame("--headless --seconds 0.1 --map " + (copy / "maps" / "bad.tmj").string());
+  gametest::GameRun map =
+      RunGame("--headless --seconds 0.1 --map " + (copy / "maps" / "bad.tmj").string());
   EXPECT_EQ(map.code, 1);
   EXPECT_NE(map.output.find("unknown class Crat"), std::string::npos) << map.output;
   fs::remove_all(copy);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "platform/engine/Engine.h"
+
+namespace app {
+
+/// `--script F`: runs a UI script (see `ParseUiScript`) against the game,
+/// headless or in the window. The run ends when the script does; a failed
+/// or unreadable script makes the exit code non-zero, and the result line
+/// reports {"script": {"file", "steps", "completed", "ok", "error"}}.
+class ScriptMode {
+ public:
+  static void BuildIfAsked(engine::Engine& engine, AppContext& context);
+};
+
+}  // namespace app

@@ -1,0 +1,114 @@
+#include "app/UiScriptRunner.h"
+
+#include <fmt/format.h>
+
+#include "app/Canvas.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+
+namespace app {
+namespace {
+using Kind = UiScriptStep::Kind;
+using Phase = engine::PointerEvent::Phase;
+// Script pointers stay clear of the mouse (0) and the fingers (1 and up).
+constexpr int kFirstScriptPointer = 1000;
+}  // namespace
+
+UiScriptRunner::UiScriptRunner() = default;
+
+UiScriptRunner::UiScriptRunner(const UiScriptRunner& other)
+    : ComponentOf(other), file(other.file), steps(other.steps), onFail(other.onFail) {}
+
+UiScriptRunner::~UiScriptRunner() = default;
+
+void UiScriptRunner::Update() {
+  while (!finished_ && next_ < steps.size()) {
+    if (!Run(steps[next_])) return;
+    if (finished_) return;
+    ++next_;
+    waited_ = 0;
+    // Pointer actions take their frame; the next action comes on the next one.
+    Kind k = steps[next_ - 1].kind;
+    if (k == Kind::Tap || k == Kind::Hold || k == Kind::Release) return;
+  }
+  finished_ = true;
+}
+
+bool UiScriptRunner::Run(const UiScriptStep& step) {
+  switch (step.kind) {
+    case Kind::Tap:
+      return Pointer(step, -1);
+    case Kind::Hold:
+      return Pointer(step, static_cast<int>(Phase::Down));
+    case Kind::Release:
+      return Pointer(step, static_cast<int>(Phase::Up));
+    case Kind::Wait:
+      waited_ += engine::Time::UnscaledDeltaTime();
+      return waited_ + 1e-9 >= step.seconds;
+    case Kind::Screenshot:
+      return Screenshot(step.argument);
+    case Kind::ExpectVisible:
+      if (!ui::UiSystem::Current().FindShown(step.argument))
+        Fail(step, fmt::format("\"{}\" is not shown", step.argument));
+      return true;
+  }
+  return true;
+}
+
+int UiScriptRunner::PointerFor(const std::string& name) {
+  auto it = holds_.find(name);
+  if (it != holds_.end()) return it->second;
+  int id = kFirstScriptPointer + 1 + static_cast<int>(holds_.size());
+  holds_[name] = id;
+  return id;
+}
+
+// A tap is a press on the element's centre now and a release there on the
+// next frame; hold and release are one half each (phase -1: a tap).
+bool UiScriptRunner::Pointer(const UiScriptStep& step, int phase) {
+  engine::Input& input = gameObject().engine()->input();
+  if (phase < 0 && tapPending_) {
+    tapPending_ = false;
+    input.PushPointer({kFirstScriptPointer, Phase::Up, tapAt_});
+    return true;
+  }
+  engine::GameObject* element = ui::UiSystem::Current().FindShown(step.argument);
+  if (!element) {
+    Fail(step, fmt::format("no element \"{}\" is shown", step.argument));
+    return true;
+  }
+  engine::Vec2 at = element->GetComponent<ui::RectTransform>()->CanvasCenter();
+  if (phase < 0) {
+    tapPending_ = true;
+    tapAt_ = at;
+    input.PushPointer({kFirstScriptPointer, Phase::Down, at});
+    return false;
+  }
+  int id = PointerFor(step.argument);
+  input.PushPointer({id, static_cast<Phase>(phase), at});
+  if (phase == static_cast<int>(Phase::Up)) holds_.erase(step.argument);
+  return true;
+}
+
+bool UiScriptRunner::Screenshot(const std::string& path) {
+  if (!canvas_) canvas_ = Canvas::Offscreen();
+  bool ok = canvas_ != nullptr;
+  if (ok) {
+    canvas_->Render(*gameObject().engine());
+    ok = canvas_->SavePng(path);
+  }
+  if (!ok) Fail(steps[next_], fmt::format("the screenshot \"{}\" could not be written", path));
+  return true;
+}
+
+void UiScriptRunner::Fail(const UiScriptStep& step, const std::string& problem) {
+  error_ = fmt::format("{}: step {} {}: {}", file, next_ + 1, step.text, problem);
+  engine::Log::Error("UI script failed: " + error_);
+  finished_ = true;
+  if (onFail) onFail();
+}
+
+}  // namespace app

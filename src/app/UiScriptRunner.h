@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/UiScript.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Vec2.h"
+
+namespace app {
+
+class Canvas;
+
+/// Plays a UI script against the running game, one action at a time,
+/// through the same pointer events a finger makes. An action on an element
+/// that is not shown, or a screenshot that cannot be written, ends the
+/// script as failed.
+class UiScriptRunner : public engine::ComponentOf<UiScriptRunner> {
+ public:
+  UiScriptRunner();
+  UiScriptRunner(const UiScriptRunner& other);
+  ~UiScriptRunner() override;
+
+  std::string file;
+  std::vector<UiScriptStep> steps;
+  /// Called once when an action fails.
+  std::function<void()> onFail;
+
+  bool finished() const { return finished_; }
+  bool failed() const { return !error_.empty(); }
+  const std::string& error() const { return error_; }
+  /// Actions completed so far.
+  int completed() const { return static_cast<int>(next_); }
+
+  void Update() override;
+
+ private:
+  /// Runs the current action; true when it is complete.
+  bool Run(const UiScriptStep& step);
+  bool Pointer(const UiScriptStep& step, int phase);
+  bool Screenshot(const std::string& path);
+  void Fail(const UiScriptStep& step, const std::string& problem);
+  int PointerFor(const std::string& name);
+
+  size_t next_ = 0;
+  bool tapPending_ = false;
+  engine::Vec2 tapAt_;
+  double waited_ = 0;
+  bool finished_ = false;
+  std::string error_;
+  std::map<std::string, int> holds_;
+  std::unique_ptr<Canvas> canvas_;
+};
+
+}  // namespace app
