@@ -1,0 +1,28 @@
+#include "level/Arrow.h"
+
+#include "level/HazardFx.h"
+#include "level/RiderTouch.h"
+#include "platform/audio/AudioClipCodec.h"
+#include "platform/content/Register.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/tween/Tweens.h"
+
+const content::ComponentType& Arrow::kType = content::Register<Arrow>("Arrow")
+                                                 .Field("rb", &Arrow::rb, content::Required)
+                                                 .Field("clip", &Arrow::clip)
+                                                 .Field("F", &Arrow::F)
+                                                 .Field("isSoundPlayed", &Arrow::isSoundPlayed);
+
+void Arrow::SetDir() {
+  // The world direction is fixed, whatever way the crossbow faces.
+  tween::DelayedCall(0.2f, [this] {
+    rb->AddForce({-F, -F}, physics::ForceMode2D::Impulse);
+  })->SetTarget(this);
+}
+
+void Arrow::OnCollisionEnter2D(const physics::Collision2D& collision) {
+  if (isSoundPlayed || !RiderTouch::BodyPart(collision.gameObject())) return;
+  isSoundPlayed = true;
+  HazardFx::Play(clip);
+}

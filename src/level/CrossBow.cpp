@@ -1,0 +1,49 @@
+#include "level/CrossBow.h"
+
+#include "level/Arrow.h"
+#include "level/RiderTouch.h"
+#include "platform/content/Register.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/physics/Collider2D.h"
+
+const content::ComponentType& CrossBow::kType =
+    content::Register<CrossBow>("CrossBow")
+        .Field("arrow", &CrossBow::arrow, content::Required)
+        .Field("launchPoint", &CrossBow::launchPoint, content::Required)
+        .Field("isFiring", &CrossBow::isFiring)
+        .Field("TimeDelayShoot", &CrossBow::TimeDelayShoot)
+        .Field("MaxShootCount", &CrossBow::MaxShootCount)
+        .Field("TimeReset", &CrossBow::TimeReset)
+        .Operation("Shoot", &CrossBow::Shoot);
+
+void CrossBow::OnTriggerEnter2D(physics::Collider2D& other) {
+  if (RiderTouch::BodyPart(other.gameObject())) isFiring = true;
+}
+
+void CrossBow::OnTriggerExit2D(physics::Collider2D& other) {
+  // Parts are not counted: the first one out stops the firing.
+  if (RiderTouch::BodyPart(other.gameObject())) isFiring = false;
+}
+
+void CrossBow::Update() {
+  if (!isFiring) return;
+  TimeDelayShoot -= engine::Time::DeltaTime();
+  if (TimeDelayShoot >= 0) return;
+  TimeDelayShoot = static_cast<float>(TimeReset);
+  if (MaxShootCount <= 0) return;
+  Shoot();
+  --MaxShootCount;
+}
+
+void CrossBow::Shoot() {
+  const engine::GameObject& original = arrow->gameObject();
+  engine::Transform* parent = original.transform().parent();
+  engine::GameObject* shot = gameObject().engine()->Instantiate(original, parent);
+  engine::Transform& t = shot->transform();
+  t.SetPosition(launchPoint->position());
+  t.SetRotation(launchPoint->rotation());
+  t.SetLocalScale(original.transform().localScale());
+  shot->SetActive(true);
+  shot->GetComponent<Arrow>()->SetDir();
+}

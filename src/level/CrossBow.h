@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/content/Registered.h"
+
+namespace content {
+class ComponentType;
+}
+namespace engine {
+class Transform;
+}
+class Arrow;
+
+/// Shoots arrows while a body part is in its zone: the first 0.5 s after the
+/// rider enters, then one every `TimeReset` seconds, `MaxShootCount` in all.
+/// The countdown pauses while nobody is inside.
+class CrossBow : public content::Registered<CrossBow> {
+ public:
+  static const content::ComponentType& kType;
+
+  /// The arrow every shot copies (usually an inactive child).
+  Arrow* arrow = nullptr;
+  engine::Transform* launchPoint = nullptr;
+  bool isFiring = false;
+  /// Seconds to the next shot.
+  float TimeDelayShoot = 0.5f;
+  /// Shots left.
+  int MaxShootCount = 6;
+  /// Seconds between shots.
+  int TimeReset = 2;
+
+  /// Fires one arrow now, outside the count; wired to switches in maps.
+  void Shoot();
+
+  void OnTriggerEnter2D(physics::Collider2D& other) override;
+  void OnTriggerExit2D(physics::Collider2D& other) override;
+  void Update() override;
+};

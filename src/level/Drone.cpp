@@ -1,0 +1,81 @@
+#include "level/Drone.h"
+
+#include "core/CharacterManager.h"
+#include "level/HazardFx.h"
+#include "level/Homing.h"
+#include "level/PingPong.h"
+#include "level/RiderTouch.h"
+#include "platform/audio/AudioClipCodec.h"
+#include "platform/content/Register.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tweens.h"
+#include "rider/ChacracterBase.h"
+#include "rider/CharacterHead.h"
+
+namespace {
+constexpr float kFuseSeconds = 2.0f;
+}
+
+const content::ComponentType& Drone::kType =
+    content::Register<Drone>("Drone")
+        .Field("F", &Drone::F)
+        .Field("speed", &Drone::speed)
+        .Field("IsStaticBomb", &Drone::IsStaticBomb)
+        .Field("StartPost", &Drone::StartPost)
+        .Field("EndPost", &Drone::EndPost)
+        .Field("SpeedLerp", &Drone::SpeedLerp)
+        .Field("isMove2End", &Drone::isMove2End)
+        .Field("tLerp", &Drone::tLerp)
+        .Field("sfxMoveTarget", &Drone::sfxMoveTarget)
+        .Field("par", &Drone::par, content::Required)
+        .Field("spriteRenderer", &Drone::spriteRenderer, content::Required);
+
+void Drone::OnTriggerEnter2D(physics::Collider2D& other) {
+  const engine::GameObject& o = other.gameObject();
+  if (tExplodes || !(RiderTouch::Head(o) || RiderTouch::BodyPart(o))) return;
+  Arm();
+}
+
+void Drone::Arm() {
+  // Whatever part touched, the drone goes for the current rider's head.
+  ChacracterBase* rider =
+      CharacterManager::Instance ? CharacterManager::Instance->CZCharacter() : nullptr;
+  if (!rider || !rider->characterHead) return;
+  startPos = transform().position();
+  Target = engine::ObjectRef(&rider->characterHead->gameObject());
+  IsMove2Tager = true;
+  HazardFx::Play(sfxMoveTarget);
+  tExplodes = tween::DelayedCall(kFuseSeconds, [this] { Explode(); });
+}
+
+void Drone::Update() {
+  float dt = engine::Time::DeltaTime();
+  if (IsMove2Tager) {
+    if (engine::GameObject* head = Target.get())
+      transform().SetPosition(
+          Homing::Advance(t, speed, dt, startPos, head->transform().position()));
+  } else if (!IsStaticBomb) {
+    float p = PingPong::Advance(tLerp, isMove2End, SpeedLerp, dt);
+    transform().SetLocalPosition(engine::Vec2::Lerp(StartPost, EndPost, p));
+  }
+}
+
+void Drone::Explode() {
+  engine::GameObject* head = Target.get();
+  if (!head) return;
+  if (auto* rb = head->GetComponent<physics::Rigidbody2D>())
+    rb->AddForce({F / 100.0f, F / 100.0f}, physics::ForceMode2D::Impulse);
+  par->Play();
+  spriteRenderer->SetEnabled(false);
+  head->GetComponent<CharacterHead>()->DieByDrone();
+  HazardFx::Vibrate();
+}
+
+void Drone::OnDestroy() {
+  if (tExplodes) tExplodes->Kill(false);
+}
