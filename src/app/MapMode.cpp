@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/UiDemoMode.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/content/AssetValidator.h"
 #include "platform/content/LoadReport.h"
@@ -18,7 +19,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "ui/ScreenRoot.h"
-#include "app/UiDemoMode.h"
 
 namespace app {
 

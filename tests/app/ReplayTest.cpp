@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "app/Replay.h"
+
+namespace {
+
+TEST(ReplayTest, KeysHoldFromTheirStepUntilTheNextEntry) {
+  std::string error;
+  auto r = app::Replay::FromJson(
+      nlohmann::json::parse(R"({"level":1,"steps":[[0,"R"],[120,"RJ"],[121,"R"],[400,""]]})"),
+      error);
+  ASSERT_TRUE(r) << error;
+  EXPECT_EQ(r->level, 1);
+  EXPECT_FALSE(r->bonus);
+  EXPECT_EQ(r->KeysAt(0).Text(), "R");
+  EXPECT_EQ(r->KeysAt(119).Text(), "R");
+  EXPECT_EQ(r->KeysAt(120).Text(), "RJ");
+  EXPECT_EQ(r->KeysAt(121).Text(), "R");
+  EXPECT_EQ(r->KeysAt(5000).Text(), "");
+  EXPECT_EQ(app::Replay::FromJson(r->ToJson(), error)->ToJson(), r->ToJson());
+}
+
+TEST(ReplayTest, BadFilesAreRefusedWithWhere) {
+  const char* bad[] = {R"({"steps":[]})",
+                       R"({"level":"1"})",
+                       R"({"level":0,"steps":[[0,"X"]]})",
+                       R"({"level":0,"steps":[[5,"R"],[5,"L"]]})",
+                       R"({"level":0,"steps":[[-1,"R"]]})",
+                       R"({"level":0,"steps":[["R",0]]})"};
+  for (const char* text : bad) {
+    std::string error;
+    EXPECT_FALSE(app::Replay::FromJson(nlohmann::json::parse(text), error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
+  }
+}
+
+TEST(ReplayTest, RecordingKeepsOnlyChanges) {
+  app::Replay r;
+  r.Record(0, {false, true, false});
+  r.Record(1, {false, true, false});
+  r.Record(5, {false, true, true});
+  r.Record(6, {false, true, false});
+  EXPECT_EQ(r.ToJson()["steps"].dump(), R"([[0,"R"],[5,"RJ"],[6,"R"]])");
+}
+
+std::string RunGame(const std::string& args) {
+  std::string cmd = std::string(GAME_BINARY) + " --headless --data-dir " + ::testing::TempDir() +
+                    "/replay-run " + args + " 2>/dev/null";
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  std::array<char, 512> buf{};
+  while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
+  if (p) pclose(p);
+  return out;
+}
+
+TEST(ReplayTest, TheCrashReplayLosesTheHeadTheSameWayEveryRun) {
+  std::string args =
+      "--replay " + std::string(GAME_SOURCE_DIR) + "/assets/replays/crash-1.json --seconds 30";
+  std::string first = RunGame(args);
+  auto line = nlohmann::json::parse(first);
+  EXPECT_EQ(line["result"], "lose");
+  EXPECT_EQ(line["level"], 1);
+  EXPECT_NE(line["broken"].dump().find("\"head\""), std::string::npos);
+  EXPECT_EQ(RunGame(args), first);
+}
+
+TEST(ReplayTest, ARecordedRunReplaysToTheSameOutcome) {
+  std::string file = ::testing::TempDir() + "/recorded.json";
+  std::string live = RunGame("--level 1 --replay " + std::string(GAME_SOURCE_DIR) +
+                             "/assets/replays/crash-1.json --record " + file + " --seconds 30");
+  std::string replayed = RunGame("--replay " + file + " --seconds 30");
+  EXPECT_EQ(nlohmann::json::parse(replayed), nlohmann::json::parse(live));
+}
+
+}  // namespace
