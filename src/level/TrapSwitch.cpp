@@ -7,7 +7,7 @@
 
 const content::ComponentType& TrapSwitch::kType =
     content::Register<TrapSwitch>("TrapSwitch")
-        .Field("animator", &TrapSwitch::animator, content::Required)
+        .Field("animator", &TrapSwitch::animator)
         .Field("box", &TrapSwitch::box, content::Required);
 
 void TrapSwitch::OnTriggerEnter2D(physics::Collider2D&) {

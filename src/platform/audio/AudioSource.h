@@ -2,6 +2,10 @@
 
 #include "platform/engine/Component.h"
 
+namespace content {
+class ComponentType;
+}
+
 namespace audio {
 
 class AudioClip;
@@ -12,6 +16,8 @@ class AudioBackend;
 /// never allocates; a disabled source stops.
 class AudioSource : public engine::ComponentOf<AudioSource> {
  public:
+  static const content::ComponentType& kType;
+
   AudioSource() = default;
   AudioSource(const AudioSource& other);
 

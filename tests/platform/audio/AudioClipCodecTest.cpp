@@ -24,4 +24,21 @@ TEST(AudioClipCodec, NamesAClipOfTheAudioFolderOrNone) {
   EXPECT_EQ(Codec::Read(3, clip, ctx), "expected sound name, got 3");
 }
 
+/// Checking assets runs without a game: the sound must be a file of the folder.
+struct AssetsContext : contenttest::TableContext {
+  std::string AssetPath(const std::string& path) override {
+    return std::string(GAME_SOURCE_DIR) + "/assets/" + path;
+  }
+};
+
+TEST(AudioClipCodec, WithoutARunningGameChecksTheFileAndGivesNoClip) {
+  ASSERT_EQ(engine::Engine::CurrentOrNull(), nullptr);
+  AssetsContext ctx;
+  using Codec = content::FieldCodec<const audio::AudioClip*>;
+  const audio::AudioClip* clip = nullptr;
+  EXPECT_EQ(Codec::Read("click", clip, ctx), "");
+  EXPECT_EQ(clip, nullptr);
+  EXPECT_EQ(Codec::Read("no_such_sound", clip, ctx), "no sound no_such_sound");
+}
+
 }  // namespace

@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Finds and records a solution replay for a map, using the headless game.
+
+A solution is a replay: from which physics step which keys are held ("R",
+"L", "RJ", ...). The search starts from holding right and, wherever a run
+fails, tries variations before the point of failure: a jump, a pause (let
+go of right for a while, to wait for a trap or a lift), or a brake (hold
+left briefly). It keeps the few variations that get farthest (by the rider's
+x when the game reports it, otherwise by how long the run lasted), and goes
+on from them until one wins.
+
+  tools/levels/solve.py --level 3                 # writes assets/replays/map-3.json
+  tools/levels/solve.py --level 0 --bonus         # writes assets/replays/bonus-0.json
+  tools/levels/solve.py --check                   # replays every shipped solution
+  tools/levels/solve.py --level 3 --still         # what standing still gives
+
+Options: --game (default build/game), --seconds (run length, default 60),
+--beam (variations kept per round, 4), --rounds (search depth, 40), --jobs.
+"""
+import argparse
+import concurrent.futures
+import json
+import os
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+STEPS_PER_SECOND = 50
+
+
+class Replay:
+    """Keys held per step as a sorted list of (step, keys) changes."""
+
+    def __init__(self, level, bonus, changes):
+        self.level = level
+        self.bonus = bonus
+        self.changes = sorted(changes)
+
+    def keys_at(self, step):
+        keys = ""
+        for s, k in self.changes:
+            if s > step:
+                break
+            keys = k
+        return keys
+
+    def with_span(self, start, length, keys):
+        """A copy holding `keys` from `start` for `length` steps, then what was
+        held before."""
+        after = self.keys_at(start + length)
+        kept = [(s, k) for s, k in self.changes if s < start or s > start + length]
+        return Replay(self.level, self.bonus, kept + [(start, keys), (start + length, after)])
+
+    def with_jump(self, step):
+        held = self.keys_at(step).replace("J", "")
+        return self.with_span(step, 1, held + "J")
+
+    def to_json(self):
+        steps, last = [], None
+        for s, k in self.changes:
+            if k != last:
+                steps.append([s, k])
+                last = k
+        return {"level": self.level, "bonus": self.bonus, "steps": steps}
+
+
+def run(game, replay, seconds):
+    """Plays `replay` headless; returns the outcome line as a dict."""
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
+        json.dump(replay.to_json(), f)
+        path = f.name
+    try:
+        with tempfile.TemporaryDirectory() as data:
+            out = subprocess.run([game, "--headless", "--replay", path, "--seconds", str(seconds),
+                                  "--data-dir", data], capture_output=True, text=True, timeout=600)
+    finally:
+        os.unlink(path)
+    lines = [l for l in out.stdout.splitlines() if l.startswith("{")]
+    if not lines:
+        raise RuntimeError("no outcome line from the game:\n" + out.stderr[-2000:])
+    return json.loads(lines[-1])
+
+
+def score(outcome):
+    won = outcome.get("result") == "win"
+    progress = outcome.get("x", outcome.get("seconds", 0))
+    return (won, progress, outcome.get("seconds", 0))
+
+
+def variations(replay, fail_step):
+    lo = max(0, fail_step - 150)
+    for step in range(lo, fail_step + 1, 5):
+        yield replay.with_jump(step)
+    for step in range(lo, fail_step + 1, 15):
+        for length in (25, 50, 100):
+            yield replay.with_span(step, length, "")
+        yield replay.with_span(step, 15, "L")
+
+
+def solve(args):
+    start = Replay(args.level, args.bonus, [(0, "R")])
+    pool = concurrent.futures.ThreadPoolExecutor(args.jobs)
+    beam = [(score(run(args.game, start, args.seconds)), start)]
+    seen = set()
+    for round_no in range(args.rounds):
+        best_score, best = beam[0]
+        print("round %d: best %s" % (round_no, best_score), file=sys.stderr)
+        if best_score[0]:
+            return best
+        candidates = []
+        for sc, rep in beam:
+            fail_step = int(sc[2] * STEPS_PER_SECOND)
+            for v in variations(rep, fail_step):
+                key = json.dumps(v.to_json()["steps"])
+                if key not in seen:
+                    seen.add(key)
+                    candidates.append(v)
+        results = pool.map(lambda r: (score(run(args.game, r, args.seconds)), r), candidates)
+        pool_sorted = sorted(list(results) + beam, key=lambda x: x[0], reverse=True)
+        beam = pool_sorted[: args.beam]
+        if beam[0][0][0]:
+            return beam[0][1]
+    return None
+
+
+def replay_path(level, bonus):
+    return ROOT / "assets" / "replays" / ("%s-%d.json" % ("bonus" if bonus else "map", level))
+
+
+def check(args):
+    failed = 0
+    for path in sorted((ROOT / "assets" / "replays").glob("*-*.json")):
+        if path.name.startswith("crash"):
+            continue
+        data = json.loads(path.read_text())
+        outcome = run(args.game, Replay(data["level"], data.get("bonus", False),
+                                        [tuple(s) for s in data["steps"]]), args.seconds)
+        ok = outcome.get("result") == "win"
+        failed += not ok
+        print("%-16s %s" % (path.name, json.dumps(outcome)))
+    return 1 if failed else 0
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
+    p.add_argument("--level", type=int)
+    p.add_argument("--bonus", action="store_true")
+    p.add_argument("--game", default=str(ROOT / "build" / "game"))
+    p.add_argument("--seconds", type=float, default=60)
+    p.add_argument("--beam", type=int, default=4)
+    p.add_argument("--rounds", type=int, default=40)
+    p.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
+    p.add_argument("--out")
+    p.add_argument("--check", action="store_true")
+    p.add_argument("--still", action="store_true")
+    args = p.parse_args()
+    if args.check:
+        return check(args)
+    if args.level is None:
+        p.error("--level is required")
+    if args.still:
+        print(json.dumps(run(args.game, Replay(args.level, args.bonus, [(0, "")]), args.seconds)))
+        return 0
+    found = solve(args)
+    if not found:
+        print("no solution found", file=sys.stderr)
+        return 1
+    out = Path(args.out) if args.out else replay_path(args.level, args.bonus)
+    out.write_text(json.dumps(found.to_json()) + "\n")
+    print("wrote %s: %s" % (out, json.dumps(run(args.game, found, args.seconds))))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
