@@ -79,6 +79,7 @@ void LevelMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
   auto* outcome = run->AddComponent<LevelOutcome>();
   outcome->level = level;
   outcome->bonus = bonus;
+  outcome->reportProgress = o.Has("progress");
   context.reporters.push_back([outcome](nlohmann::json& line) { outcome->Report(line); });
   context.finished = [outcome] { return outcome->Done(); };
   if (!LoadFlow(engine, context)) {

@@ -2,11 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "core/CharacterManager.h"
-#include "core/GamePlay.h"
+#include "level/FinishPos.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TimeState.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "rider/ChacracterBase.h"
+#include "rider/Movement.h"
 #include "rider/RockArm.h"
 #include "rider/RockHead.h"
 #include "rider/RockLeg.h"
@@ -23,6 +27,16 @@ const ChacracterBase* Rider() {
 }
 }  // namespace
 
+void LevelOutcome::Awake() {
+  FinishPos::ActionWin.Subscribe(this, [this] {
+    if (result_ == Result::None) Settle(Result::Win);
+  });
+}
+
+void LevelOutcome::OnDestroy() {
+  FinishPos::ActionWin.Unsubscribe(this);
+}
+
 void LevelOutcome::FixedUpdate() {
   rider_.CountStep();
 }
@@ -30,13 +44,11 @@ void LevelOutcome::FixedUpdate() {
 void LevelOutcome::Update() {
   if (result_ != Result::None) return;
   const ChacracterBase* rider = Rider();
-  if (!rider || !ActiveRider::IsActive()) return;
-  if (rider->IsDie())
-    result_ = Result::Lose;
-  else if (GamePlay::Instance && !GamePlay::Instance->IsPlaying)
-    result_ = Result::Win;
-  else
-    return;
+  if (rider && ActiveRider::IsActive() && rider->IsDie()) Settle(Result::Lose);
+}
+
+void LevelOutcome::Settle(Result result) {
+  result_ = result;
   endStep_ = rider_.steps();
   settledAt_ = engine::Time::RealtimeSinceStartup();
 }
@@ -66,6 +78,9 @@ void LevelOutcome::Report(nlohmann::json& line) const {
     add("legRight", r->legRight && r->legRight->IsBreaked);
   }
   line["broken"] = broken;
+  const ChacracterBase* r = Rider();
+  if (reportProgress && r && r->movement && r->movement->wheel)
+    line["x"] = std::round(static_cast<double>(r->movement->wheel->position().x) * 100.0) / 100.0;
 }
 
 }  // namespace app

@@ -7,24 +7,30 @@
 
 namespace app {
 
-/// Watches a level run for its outcome: the rider's death (lose), the
-/// finish (the run stops playing with the rider alive: win), or neither
-/// (timeout). The run is over once the result screen would open.
+/// Watches a level run for its outcome: the finish (win, reported by the
+/// finish itself), the rider's death before it (lose), or neither (timeout).
+/// The run is over once the result screen would open.
 class LevelOutcome : public engine::ComponentOf<LevelOutcome> {
  public:
   int level = 0;
   bool bonus = false;
+  /// Adds "x", the drive's position along the map, for tools that search
+  /// for solutions.
+  bool reportProgress = false;
 
   /// True once the result is settled and its screen would be up.
   bool Done() const;
   /// Adds level, bonus, result, seconds and the broken parts to `line`.
   void Report(nlohmann::json& line) const;
 
+  void Awake() override;
+  void OnDestroy() override;
   void FixedUpdate() override;
   void Update() override;
 
  private:
   enum class Result { None, Win, Lose };
+  void Settle(Result result);
   ActiveRider rider_;
   Result result_ = Result::None;
   long endStep_ = 0;

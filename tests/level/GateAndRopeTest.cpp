@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "level/JoinLine.h"
 #include "level/LevelGame.h"
 #include "level/LineControl.h"
 #include "level/LockK.h"
+#include "level/WarningSign.h"
+#include "platform/physics/FixedJoint2D.h"
 #include "platform/render/LineRenderer.h"
 
 namespace {
@@ -51,6 +54,48 @@ TEST(LineControl, TheRopeEndsFollowTheParentAgainstTheWheelAndItsMiddleStays) {
   EXPECT_EQ(line->GetPosition(0), (engine::Vec2{1, -8}));
   EXPECT_EQ(line->GetPosition(4), (engine::Vec2{5, -8}));
   EXPECT_EQ(line->GetPosition(2), (engine::Vec2{2, 3}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JoinLine, CountsOnlyWhileTheDriveIsOnItWarnsThenLetsGo) {
+  leveltest::LevelGame s;
+  engine::GameObject* bridge = s.Trigger("RopeBridge", {0, 0}, {10, 4});
+  auto* rope = bridge->AddComponent<JoinLine>();
+  rope->timeWarning = 1.5f;
+  engine::GameObject* sign = s.w.engine.CreateObject("Sign");
+  rope->WarningSign = sign->AddComponent<WarningSign>();
+  sign->SetActive(false);
+  physics::Rigidbody2D* anchor = nullptr;
+  s.Box("Anchor", {20, 0}, {1, 1}, &anchor);
+  anchor->SetBodyType(physics::RigidbodyType2D::Static);
+  physics::Rigidbody2D* plank = nullptr;
+  s.Box("Plank", {20, 2}, {4, 0.5f}, &plank);
+  auto* hold = plank->gameObject().AddComponent<physics::FixedJoint2D>();
+  hold->SetConnectedBody(anchor);
+  rope->fixedJoin2d.push_back(hold);
+
+  engine::GameObject* vehicle = s.FallingDriver({30, 0});
+  vehicle->GetComponent<physics::Rigidbody2D>()->SetGravityScale(0);
+  auto moveTo = [&](engine::Vec2 at) { vehicle->transform().SetPosition(at); };
+  moveTo({0, 0});
+  s.Run(1.2);  // 1.2 s on it
+  EXPECT_FALSE(sign->activeSelf());
+  s.Run(0.8);  // 2 s: under the warning time
+  EXPECT_TRUE(sign->activeSelf());
+  moveTo({30, 0});
+  s.Run(3.0);  // the count waits while it is off
+  EXPECT_NEAR(rope->cd, 1.0f, 0.05f);
+  EXPECT_TRUE(hold->joint());
+  moveTo({0, 0});
+  s.Run(0.9);
+  EXPECT_TRUE(hold->joint());
+  s.Run(0.2);
+  EXPECT_FALSE(hold->joint());      // the plank falls free
+  EXPECT_GT(rope->cd, 998.0f);      // broken once; the count runs on harmlessly
+  EXPECT_TRUE(sign->activeSelf());  // never hidden again
 }
 
 }  // namespace

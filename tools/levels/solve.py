@@ -73,7 +73,7 @@ def run(game, replay, seconds):
         path = f.name
     try:
         with tempfile.TemporaryDirectory() as data:
-            out = subprocess.run([game, "--headless", "--replay", path, "--seconds", str(seconds),
+            out = subprocess.run([game, "--headless", "--progress", "--replay", path, "--seconds", str(seconds),
                                   "--data-dir", data], capture_output=True, text=True, timeout=600)
     finally:
         os.unlink(path)

@@ -355,6 +355,38 @@ def see_saw():
     return t.root
 
 
+def rope_bridge():
+    """A plank bridge over a gap that holds only so long: after 3 seconds
+    with the vehicle on it (counted only while it is on) the planks let go;
+    a warning sign pulses for the last 1.5 seconds (`JoinLine`)."""
+    t = Tree("RopeBridge")
+    r = t.root
+    length, planks = 24, 6
+    comp(r, "BoxCollider2D", size=[length, 8], offset=[length / 2, 4], isTrigger=True)
+    step = length / planks
+    held = []
+    for i in range(planks):
+        p = t.child(r, "Plank%d" % (i + 1), (step * i + step / 2, -0.5))
+        comp(p, "Rigidbody2D", mass=1)
+        comp(p, "BoxCollider2D", size=[step - 0.15, 1], friction=0.9)
+        comp(p, "Ground")
+        comp(p, "FixedJoint2D")
+        picture(p, [rect((0, 0), (step - 0.15, 1), WOOD), rect((0, 0.25), (step - 0.6, 0.2), WOOD_DARK)])
+        held.append(p["id"])
+    sign = t.child(r, "Sign", (length / 2, 9), active=False)
+    board = t.child(sign, "Board", (0, 0))
+    icon = t.child(sign, "Icon", (0, 0))
+    picture(board, [poly([(-2.2, -1.6), (2.2, -1.6), (0, 2.2)], YELLOW),
+                    line([(-2.2, -1.6), (2.2, -1.6), (0, 2.2), (-2.2, -1.6)], 0.25, BLACK)], order=6)
+    picture(icon, [rect((0, 0.35), (0.45, 1.7), BLACK), circle((0, -0.95), 0.3, BLACK)], order=7)
+    comp(sign, "WarningSign", SignBoard=board["id"], Icon=icon["id"])
+    comp(r, "JoinLine", fixedJoin2d=held, WarningSign=sign["id"], timeWarning=1.5)
+    post = [rect((-0.4, 2), (0.8, 6), WOOD_DARK), rect((length + 0.4, 2), (0.8, 6), WOOD_DARK)]
+    picture(r, post + [line([(-0.4, 4.6), (length / 2, 3.2), (length + 0.4, 4.6)], 0.2, "#3b2f25")],
+            order=1)
+    return t.root
+
+
 # --- Part: gate ----------------------------------------------------------
 
 def gate():
@@ -378,7 +410,7 @@ def gate():
 
 
 TEMPLATES = [finish_line, swing_panel, bonus_coin, floor_switch, trap_plate, collapse_bridge,
-             draw_bridge, ball_switch, lift, shuttle, pulley_lift, see_saw, gate]
+             draw_bridge, ball_switch, lift, shuttle, pulley_lift, see_saw, rope_bridge, gate]
 
 
 def main():
