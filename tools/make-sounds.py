@@ -264,6 +264,59 @@ def engine():
     return lowpass(out, 900)[RATE:]
 
 
+# --- hazards --------------------------------------------------------------
+
+def spike_hit():
+    """Flesh on steel: a wet stab over a short metallic ring."""
+    stab = bandpass(noise(0.25, 0.05, 60, attack=0.002), 1200, 1.5, center_to=400)
+    ring = tone(2300, 0.25, 0.06, BELL)
+    return add(scale(stab, 4.0), scale(ring, 0.35))
+
+
+def grunt():
+    """A short pained voice: a low buzzy tone bent down, breathy on top."""
+    voice = lowpass(tone(160, 0.32, 0.12, (1.0, 0.7, 0.5, 0.35, 0.25, 0.15), attack=0.02,
+                         sweep_to=105), 900)
+    breath = bandpass(noise(0.3, 0.1, 61, attack=0.02), 700, 1.2)
+    return add(scale(voice, 1.0), scale(breath, 0.8))
+
+
+def arrow_hit():
+    thunk = tone(240, 0.12, 0.03, sweep_to=110)
+    wobble = tone(520, 0.3, 0.1, vibrato=(22, 0.08, 0.3))
+    return add(thunk, scale(wobble, 0.3), scale(bandpass(noise(0.05, 0.01, 62), 2500, 1.0), 1.5))
+
+
+def rocket():
+    roar = bandpass(noise(0.8, 0.45, 63, attack=0.01), 300, 0.7, center_to=1800)
+    hiss = bandpass(noise(0.8, 0.3, 64), 5000, 1.0)
+    return soft_clip(add(scale(roar, 5.0), scale(hiss, 1.0)), 1.4)
+
+
+def drone():
+    """Rotors spinning up: a buzzing saw rising in pitch."""
+    n = int(0.9 * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        phase += TAU * (110 + 140 * t) / RATE
+        saw = (phase / TAU) % 1.0 * 2 - 1
+        out.append(saw * min(1.0, t / 0.05) * (0.7 + 0.3 * math.sin(TAU * 30 * t)))
+    return lowpass(out, 2500)
+
+
+def metal_thud():
+    boom = tone(70, 0.6, 0.18, sweep_to=40)
+    clang = tone(340, 0.6, 0.2, (1.0, 0.0, 0.6, 0.0, 0.3), vibrato=(4, 0.01, 0.5))
+    dust = lowpass(noise(0.4, 0.1, 65), 900)
+    return soft_clip(add(scale(boom, 1.5), scale(clang, 0.5), scale(dust, 1.2)), 1.5)
+
+
+def knock():
+    puff = bandpass(noise(0.3, 0.08, 66, attack=0.004), 500, 0.8, center_to=1500)
+    return add(scale(puff, 4.0), tone(180, 0.12, 0.03, sweep_to=90))
+
+
 # --- music ----------------------------------------------------------------
 
 def chord_notes(root, minor):
@@ -334,6 +387,9 @@ EFFECTS = {
     "chop_2": (lambda: chop(12, 520), 0.7), "chop_3": (lambda: chop(13, 360), 0.7),
     "eat_1": (lambda: eat(30), 0.6), "eat_2": (lambda: eat(50), 0.6), "place": (place, 0.7),
     "win": (win, 0.8), "lose": (lose, 0.8),
+    "spike_hit": (spike_hit, 0.8), "grunt": (grunt, 0.7), "arrow_hit": (arrow_hit, 0.7),
+    "rocket": (rocket, 0.75), "drone": (drone, 0.55), "metal_thud": (metal_thud, 0.85),
+    "knock": (knock, 0.7),
 }
 LOOPS = {"engine": (engine, 0.5), "music_home": (music_home, 0.55),
          "music_gameplay": (music_gameplay, 0.55)}

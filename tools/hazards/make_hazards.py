@@ -1,0 +1,423 @@
+#!/usr/bin/env python3
+"""Writes the hazard templates (assets/templates/*.json) from the descriptions
+below: physics bodies, triggers, animations, sounds and vector pictures. Change
+this script, run it, and commit both.
+
+Sizes are in world units at the rider's scale (a seated rider is 11 units
+tall, its thighs and stomach ride 4 to 7 units above the ground, its head
+about 9). Templates that stand on the ground have their origin on the ground
+surface. Each template is named apart from its component (`Spikes` holds a
+`SpikeTrap`), because a map object whose class names a component gets the bare
+component, not the template."""
+import json
+import math
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "templates")
+
+STEEL_LIGHT = "#dfe4e8"
+STEEL = "#a9b1b8"
+STEEL_SHADE = "#6f7880"
+STEEL_DARK = "#434a51"
+IRON = "#2e3136"
+WOOD = "#9a6a3a"
+WOOD_DARK = "#5e3d1e"
+RED = "#d8342c"
+RED_DARK = "#7d1a15"
+YELLOW = "#f4c430"
+BLACK = "#1d1d1f"
+WHITE = "#ffffff"
+FLAME = "#ff8a1f"
+FLAME_CORE = "#ffe766"
+
+
+# --- shapes -------------------------------------------------------------
+
+def shape(kind, color, repeat=1, step=None, **keys):
+    s = {"shape": kind, "color": color}
+    s.update({k: v for k, v in keys.items() if v is not None})
+    if repeat > 1:
+        s["repeat"] = repeat
+        s["step"] = step
+    return s
+
+
+def poly(points, color, **kw):
+    return shape("poly", color, points=[list(p) for p in points], **kw)
+
+
+def rect(center, size, color, angle=None, **kw):
+    return shape("rect", color, center=list(center), size=list(size), angle=angle, **kw)
+
+
+def circle(center, radius, color, **kw):
+    return shape("circle", color, center=list(center), radius=radius, **kw)
+
+
+def ring(center, radius, width, color, **kw):
+    return shape("ring", color, center=list(center), radius=radius, width=width, **kw)
+
+
+def line(points, width, color, **kw):
+    return shape("line", color, points=[list(p) for p in points], width=width, **kw)
+
+
+def regular(n, radius, center=(0, 0), start=0.0):
+    return [(round(center[0] + radius * math.cos(start + 2 * math.pi * i / n), 3),
+             round(center[1] + radius * math.sin(start + 2 * math.pi * i / n), 3))
+            for i in range(n)]
+
+
+# --- objects ------------------------------------------------------------
+
+class Template:
+    """Hands out object ids and builds the nested object JSON."""
+
+    def __init__(self):
+        self.next_id = 1
+
+    def obj(self, name, components=(), children=(), **pose):
+        o = {"name": name, "id": self.next_id}
+        self.next_id += 1
+        o.update({k: v for k, v in pose.items() if v is not None})
+        o["components"] = list(components)
+        if children:
+            o["children"] = list(children)
+        return o
+
+
+def comp(kind, **fields):
+    return {"type": kind, "fields": fields}
+
+
+def sprite(shapes, order=0, enabled=None):
+    fields = {"shapes": shapes, "sortingOrder": order}
+    if enabled is not None:
+        fields["enabled"] = enabled
+    return comp("SpriteRenderer", **fields)
+
+
+def trigger_box(size, offset):
+    return comp("BoxCollider2D", isTrigger=True, size=list(size), offset=list(offset))
+
+
+def clip(name, curves, loop=False):
+    return {"name": name, "loop": loop, "curves": curves}
+
+
+def curve(path, prop, keys, interpolation="linear"):
+    return {"path": path, "property": prop, "interpolation": interpolation,
+            "keys": [list(k) for k in keys]}
+
+
+def blast(t, name="Blast", at=(0, 0), count=60):
+    """An explosion: fire that cools into smoke."""
+    return t.obj(name, position=list(at), components=[comp(
+        "ParticleSystem", count=count, lifetime=0.9, minSpeed=6, maxSpeed=22, spread=360,
+        gravity=[0, -6], startSize=2.4, endSize=0.4, startColor="#ffd34d",
+        endColor="#00404040", sortingOrder=60)])
+
+
+# --- pictures -----------------------------------------------------------
+
+def spike_row(count, base_y, tip_y, left, width=1.0):
+    """Two-tone steel spikes side by side, pointing up (or down when the tip is lower)."""
+    half = width / 2
+    tip = tip_y
+    glint = tip_y - (tip_y - base_y) * 0.18
+    step = [width, 0]
+    shapes = [
+        poly([(left, base_y), (left + half, base_y), (left + half, tip)], STEEL_LIGHT,
+             repeat=count, step=step),
+        poly([(left + half, base_y), (left + width, base_y), (left + half, tip)], STEEL_SHADE,
+             repeat=count, step=step),
+        poly([(left + half - 0.09, glint), (left + half, glint), (left + half, tip)], WHITE,
+             repeat=count, step=step),
+    ]
+    return shapes
+
+
+def spike_plate(width, count):
+    left = -width / 2
+    return [rect((0, 0.35), (width, 0.7), STEEL_DARK),
+            rect((0, 0.62), (width, 0.16), STEEL),
+            circle((left + 0.6, 0.33), 0.13, STEEL_LIGHT, repeat=count // 2,
+                   step=[(width - 1.2) / max(count // 2 - 1, 1), 0])]
+
+
+SPIKES_TIP = 5.2  # reaches the thighs and stomach of a rider riding over
+
+
+def spikes_body(t, name, position=None, order=5):
+    """A row of eight spikes on a plate: the SpikeTrap and its trigger."""
+    shapes = spike_plate(8, 8) + spike_row(8, 0.7, SPIKES_TIP, -4)
+    return t.obj(name, position=position, components=[
+        comp("SpikeTrap", _sfxSpikeHit="spike_hit", _sfxSpikeGrunt="grunt"),
+        trigger_box((7.6, 4.4), (0, 2.5)),
+        sprite(shapes, order)])
+
+
+def spikes():
+    t = Template()
+    return spikes_body(t, "Spikes")
+
+
+def spikes_hidden():
+    """Spikes sunk under the ground until something plays "SpikeTrap" (a trap
+    switch): they shoot up in an eighth of a second."""
+    t = Template()
+    sunk = -SPIKES_TIP - 0.4
+    root = t.obj("SpikesHidden")
+    inner = spikes_body(t, "Spikes", position=[0, sunk], order=-20)
+    root["components"] = [
+        comp("Animator", enabled=False, defaultState="SpikeTrap", clips=[clip("SpikeTrap", [
+            curve("Spikes", "y", [(0, sunk), (0.12, 0.25), (0.2, 0)])])]),
+        sprite([rect((0, 0.12), (8.4, 0.24), STEEL_DARK),
+                rect((-3.5, 0.16), (0.5, 0.1), BLACK, repeat=8, step=[1, 0])], -5)]
+    root["children"] = [inner]
+    return root
+
+
+def moving_spikes():
+    """A spiked crusher in a gantry that starts pounding when the rider comes
+    near and freezes once the run is over."""
+    t = Template()
+    top, low = 20.0, 5.4  # the block's height: tips at 15.4 (clear) and 0.8 (deadly)
+    root = t.obj("MovingSpikes")
+    gantry = t.obj("Gantry", components=[sprite([
+        rect((-5, 12.5), (1, 25), STEEL_DARK), rect((5, 12.5), (1, 25), STEEL_DARK),
+        rect((-5.25, 12.5), (0.3, 25), STEEL_SHADE), rect((4.75, 12.5), (0.3, 25), STEEL_SHADE),
+        rect((0, 25.3), (11.6, 1.4), STEEL_DARK), rect((0, 25.7), (11.6, 0.35), STEEL),
+        line([(-4.5, 24.6), (4.5, 15.6)], 0.18, STEEL_SHADE),
+        line([(4.5, 24.6), (-4.5, 15.6)], 0.18, STEEL_SHADE),
+        rect((-5, 0.3), (2, 0.6), IRON), rect((5, 0.3), (2, 0.6), IRON)], -2)])
+    crusher = t.obj("Crusher", position=[0, top], components=[
+        comp("SpikeTrap", _sfxSpikeHit="spike_hit", _sfxSpikeGrunt="grunt"),
+        trigger_box((7.6, 4.2), (0, -2.4)),
+        sprite([rect((0, 0.9), (8.4, 1.8), IRON), rect((0, 1.55), (8.4, 0.3), STEEL_SHADE),
+                rect((0, 4.5), (0.8, 5.4), STEEL), rect((-0.2, 4.5), (0.2, 5.4), STEEL_LIGHT)]
+               + spike_row(8, 0, -4.6, -4), 4)])
+    root["components"] = [
+        comp("MoveableSpikeTrap", animator=root["id"]),
+        trigger_box((44, 14), (-16, 7)),
+        comp("Animator", enabled=False, defaultState="Pound", clips=[clip("Pound", [
+            curve("Crusher", "y", [(0, top), (0.3, low), (0.8, low), (1.7, top), (2.3, top)])],
+            loop=True)])]
+    root["children"] = [gantry, crusher]
+    return root
+
+
+def knife():
+    """A heavy cleaver sliding up and down a rail; it breaks what it strikes."""
+    t = Template()
+    root = t.obj("KnifeTrap", components=[sprite([
+        rect((-2.9, 14), (0.6, 28), STEEL_DARK), rect((2.9, 14), (0.6, 28), STEEL_DARK),
+        rect((0, 28.4), (7.4, 1.6), IRON), rect((0, 28.9), (7.4, 0.3), STEEL_SHADE),
+        rect((0, 0.25), (7.4, 0.5), IRON)], -2)])
+    blade_outline = [(-2.2, 3.0), (2.2, 3.0), (2.2, -3.2), (-2.2, -4.6)]
+    blade = t.obj("Blade", position=[0, 22], components=[
+        comp("Knife", StartPost=[0, 22], EndPost=[0, 6.2], SpeedLerp=1.0),
+        comp("Rigidbody2D", bodyType="Kinematic", mass=20, useAutoMass=False),
+        comp("PolygonCollider2D", points=[list(p) for p in blade_outline]),
+        sprite([
+            rect((0, 4.2), (1.6, 2.4), WOOD), rect((-0.45, 4.2), (0.35, 2.4), WOOD_DARK),
+            poly(blade_outline, STEEL),
+            poly([(-2.2, 3.0), (2.2, 3.0), (2.2, 1.9), (-2.2, 1.9)], STEEL_SHADE),
+            poly([(2.2, -2.4), (2.2, -3.2), (-2.2, -4.6), (-2.2, -3.8)], STEEL_LIGHT),
+            line([(2.2, -3.2), (-2.2, -4.6)], 0.1, WHITE),
+            circle((1.3, 1.2), 0.35, STEEL_DARK)], 3)])
+    root["children"] = [blade]
+    return root
+
+
+def crossbow():
+    """A wall-mounted crossbow aimed down and to the left; a body part in its
+    zone (down-left of it) sets it shooting."""
+    t = Template()
+    aim = -135  # degrees: the bolts fly down and to the left
+    root = t.obj("CrossBowTrap")
+    bracket = t.obj("Bracket", components=[sprite([
+        rect((1.2, 1.2), (2.6, 2.6), IRON), rect((1.2, 1.2), (1.6, 1.6), STEEL_DARK),
+        circle((1.2, 1.2), 0.35, STEEL)], 1)])
+    bow = t.obj("Bow", rotation=aim, components=[sprite([
+        rect((-0.6, 0), (5.2, 0.8), WOOD), rect((-0.6, 0.22), (5.2, 0.2), WOOD_DARK),
+        rect((-3.0, -0.35), (1.2, 1.4), WOOD_DARK),
+        line([(1.2, 2.7), (1.9, 1.5), (2.15, 0), (1.9, -1.5), (1.2, -2.7)], 0.38, STEEL_DARK),
+        line([(1.2, 2.7), (0.1, 0), (1.2, -2.7)], 0.09, "#e9e2cf"),
+        rect((0.9, 0), (3.4, 0.14), "#c9a46a"),
+        poly([(2.6, -0.28), (3.2, 0), (2.6, 0.28)], STEEL_LIGHT)], 2)])
+    tip = (round(3.2 * math.cos(math.radians(aim)), 3), round(3.2 * math.sin(math.radians(aim)), 3))
+    muzzle = t.obj("launchPoint", position=list(tip), rotation=aim)
+    arrow = t.obj("Arrow", active=False, components=[
+        comp("Rigidbody2D", mass=0.2, gravityScale=0.3, bullet=True),
+        comp("BoxCollider2D", size=[2.6, 0.25]),
+        comp("Arrow", clip="arrow_hit", F=20),
+        sprite([rect((0, 0), (2.6, 0.14), "#c9a46a"),
+                poly([(1.2, -0.3), (1.9, 0), (1.2, 0.3)], STEEL),
+                poly([(-1.3, 0.05), (-0.6, 0.05), (-1.0, 0.38), (-1.5, 0.38)], RED),
+                poly([(-1.3, -0.05), (-0.6, -0.05), (-1.0, -0.38), (-1.5, -0.38)], RED_DARK)], 6)])
+    arrow["components"][2]["fields"]["rb"] = arrow["id"]
+    root["components"] = [
+        comp("CrossBow", arrow=arrow["id"], launchPoint=muzzle["id"]),
+        trigger_box((30, 14), (-24, -18))]
+    root["children"] = [bracket, bow, muzzle, arrow]
+    return root
+
+
+def rocket():
+    """A launcher whose rocket fires once at the first body part in range."""
+    t = Template()
+    root = t.obj("RocketTrap", components=[sprite([
+        line([(-1.6, 0), (0, 3.2)], 0.3, STEEL_DARK), line([(1.6, 0), (0, 3.2)], 0.3, STEEL_DARK),
+        line([(0, 0), (0, 3.2)], 0.3, STEEL_SHADE),
+        rect((0.2, 4.0), (4.6, 1.5), "#4d5a3c"), rect((0.2, 4.45), (4.6, 0.3), "#6b7a55"),
+        rect((-2.25, 4.0), (0.3, 1.7), IRON), rect((1.2, 2.3), (1.4, 1.0), STEEL_DARK),
+        circle((0.85, 2.3), 0.16, RED)], 1)])
+    picture = t.obj("Picture", components=[sprite([
+        poly([(1.6, -0.32), (3.6, 0), (1.6, 0.32)], FLAME),
+        poly([(1.6, -0.18), (2.6, 0), (1.6, 0.18)], FLAME_CORE),
+        rect((0, 0), (3.2, 0.9), "#f2f2f2"), rect((0, -0.25), (3.2, 0.3), "#c9ccd0"),
+        poly([(-1.6, -0.45), (-2.6, 0), (-1.6, 0.45)], RED),
+        poly([(1.0, 0.45), (1.7, 0.45), (1.9, 1.1)], RED_DARK),
+        poly([(1.0, -0.45), (1.7, -0.45), (1.9, -1.1)], RED_DARK),
+        rect((-0.8, 0), (0.3, 0.9), RED), circle((0.2, 0.08), 0.2, "#6fb7e8")], 8, enabled=False)])
+    flyer = t.obj("Rocket", position=[0, 4], components=[
+        comp("Rocket", SpriteRenderer=picture["id"], clip="rocket"),
+        comp("CircleCollider2D", isTrigger=True, radius=9)], children=[picture])
+    root["children"] = [flyer]
+    return root
+
+
+def bomb():
+    """A round bomb with a lit fuse and a blinking lamp; the rider's touch sets it off."""
+    t = Template()
+    root = t.obj("Bomb")
+    shell = t.obj("Shell", components=[sprite([
+        circle((0, 1.6), 1.6, "#26272b"), circle((-0.5, 2.15), 0.55, "#47494f"),
+        circle((-0.7, 2.4), 0.2, "#8a8d94"), rect((0, 3.3), (0.9, 0.5), STEEL_SHADE),
+        line([(0, 3.5), (0.25, 4.05), (0.75, 4.3)], 0.13, "#c8b48a"),
+        circle((0.8, 4.32), 0.22, FLAME), circle((0.8, 4.32), 0.1, FLAME_CORE)], 3)])
+    lamp = t.obj("Lamp", components=[sprite([circle((0.75, 1.15), 0.32, WHITE),
+                                             ring((0.75, 1.15), 0.32, 0.08, "#111111")], 4)])
+    fx = blast(t, at=(0, 1.6))
+    root["components"] = [
+        comp("Bom", Light=lamp["id"], cOn="#ff3b30", cOff="#5a1410", sprite=[shell["id"], lamp["id"]],
+             box=root["id"], par=fx["id"], Sfx_Explose="explosion"),
+        comp("BoxCollider2D", size=[3.2, 3.2], offset=[0, 1.6])]
+    root["children"] = [shell, lamp, fx]
+    return root
+
+
+def drone():
+    """A hovering drone that homes on the rider's head and blows it off. Static
+    by default; a map gives StartPost and EndPost (in the map's units) and
+    clears IsStaticBomb to make it patrol."""
+    t = Template()
+    root = t.obj("DroneTrap")
+    rotor = "#b0c7ced6"  # Tiled order: alpha first
+    picture = t.obj("Picture", components=[
+        sprite([
+            line([(-1.3, 0.2), (-2.6, 0.95)], 0.22, STEEL_DARK),
+            line([(1.3, 0.2), (2.6, 0.95)], 0.22, STEEL_DARK),
+            rect((-2.6, 1.15), (0.3, 0.4), IRON), rect((2.6, 1.15), (0.3, 0.4), IRON),
+            rect((-2.6, 1.4), (2.6, 0.2), rotor), rect((2.6, 1.4), (2.6, 0.2), rotor),
+            line([(-0.9, -0.5), (-1.2, -1.1), (-0.3, -1.1)], 0.12, STEEL_DARK),
+            line([(0.9, -0.5), (1.2, -1.1), (0.3, -1.1)], 0.12, STEEL_DARK),
+            rect((0, 0), (2.6, 1.1), "#3b3f45"), circle((-1.3, 0), 0.55, "#3b3f45"),
+            circle((1.3, 0), 0.55, "#3b3f45"), circle((0, 0.5), 0.75, "#5b6168"),
+            circle((-0.25, 0.75), 0.22, "#8d949c"), circle((0, -0.15), 0.27, RED),
+            circle((0.07, -0.08), 0.09, "#ffb3ad")], 7),
+        comp("Animator", defaultState="Hover", clips=[clip("Hover", [
+            curve("", "y", [(0, 0), (0.4, 0.2), (0.8, 0)], "smooth")], loop=True)])])
+    fx = blast(t)
+    root["components"] = [
+        comp("Drone", IsStaticBomb=True, sfxMoveTarget="drone", par=fx["id"],
+             spriteRenderer=picture["id"]),
+        comp("CircleCollider2D", isTrigger=True, radius=3)]
+    root["children"] = [picture, fx]
+    return root
+
+
+def warning_sign():
+    """A yellow warning triangle on a post, pulsing."""
+    t = Template()
+    root = t.obj("Warning")
+    post = t.obj("Post", components=[sprite([rect((0, 2.8), (0.35, 5.6), "#6d6f73"),
+                                             rect((0, 0.15), (1.2, 0.3), IRON)], 1)])
+    board = t.obj("Board", position=[0, 7.2], components=[sprite([
+        poly([(-2.4, -1.8), (2.4, -1.8), (0, 2.3)], BLACK),
+        poly([(-1.9, -1.5), (1.9, -1.5), (0, 1.75)], YELLOW)], 2)])
+    icon = t.obj("Icon", position=[0, 7.2], components=[sprite([
+        rect((0, 0.15), (0.36, 1.5), BLACK), circle((0, -0.95), 0.23, BLACK)], 3)])
+    root["components"] = [comp("WarningSign", SignBoard=board["id"], Icon=icon["id"])]
+    root["children"] = [post, board, icon]
+    return root
+
+
+def wrecking_ball():
+    """An iron ball on a chain under a beam. A body part under it starts its
+    fuse; it drops and stays where it lands. Place the beam 36 units over the
+    ground: the ball hangs 19 up and senses the whole way down."""
+    t = Template()
+    chain = 14.0
+    root = t.obj("WreckingBall", components=[sprite([
+        rect((0, 0.6), (8, 1.2), STEEL_DARK), rect((0, 1.05), (8, 0.3), STEEL),
+        circle((-3.3, 0.6), 0.14, STEEL_LIGHT, repeat=4, step=[2.2, 0]),
+        circle((0, 0), 0.6, IRON), circle((0, 0), 0.25, STEEL)], 1)])
+    rope = t.obj("Rope", components=[sprite([
+        ring((0, -0.7), 0.36, 0.13, STEEL_SHADE, repeat=int(chain / 0.7), step=[0, -0.7])], 0)])
+    ball_outline = regular(12, 3.0, start=math.pi / 12)
+    ball = t.obj("Ball", position=[0, -chain - 3], components=[
+        comp("Rigidbody2D", bodyType="Kinematic", mass=30, useAutoMass=False),
+        comp("PolygonCollider2D", enabled=False, points=[list(p) for p in ball_outline]),
+        trigger_box((10, 16), (0, -11)),
+        sprite([ring((0, 3.25), 0.5, 0.22, STEEL_DARK), circle((0, 0), 3.0, "#2f3136"),
+                circle((-0.6, 0.6), 2.2, "#3e4146"), circle((-1.2, 1.3), 0.6, "#80858c")], 5)])
+    ball["components"].insert(0, comp(
+        "Wrecking", polygon=ball["id"], rb=ball["id"], box=ball["id"], MetaBall="metal_thud",
+        goRope=rope["id"], timeDelay=3.0))
+    root["children"] = [rope, ball]
+    return root
+
+
+def knockback():
+    """An air cannon that blasts whatever part of the rider enters its zone
+    to the right."""
+    t = Template()
+    root = t.obj("KnockbackFan")
+    housing = t.obj("Cannon", components=[sprite([
+        rect((-5.2, 6), (2.4, 11), STEEL_DARK), rect((-4.2, 6), (0.5, 10.4), STEEL),
+        rect((-4.05, 6), (0.25, 8.4), BLACK),
+        line([(-4.05, 2.2), (-4.05, 9.8)], 0.08, STEEL_SHADE),
+        rect((-5.2, 0.3), (3.4, 0.6), IRON), circle((-5.9, 10.6), 0.3, RED)], 2)])
+    streak = "#90ffffff"
+    wind = t.obj("Wind", components=[
+        sprite([line([(-3, 3), (0, 3)], 0.16, streak, repeat=2, step=[3.6, 0]),
+                line([(-2, 6), (1, 6)], 0.16, streak, repeat=2, step=[3.6, 0]),
+                line([(-3.5, 9), (-0.5, 9)], 0.16, streak, repeat=2, step=[3.6, 0])], 3),
+        comp("Animator", defaultState="Blow", clips=[clip("Blow", [
+            curve("", "x", [(0, 0), (0.3, 3.6)])], loop=True)])])
+    root["components"] = [comp("KnockbackZone", Sfx_knock="knock"),
+                          trigger_box((9, 11), (0.5, 6))]
+    root["children"] = [housing, wind]
+    return root
+
+
+TEMPLATES = {
+    "Spikes": spikes, "SpikesHidden": spikes_hidden, "MovingSpikes": moving_spikes,
+    "KnifeTrap": knife, "CrossBowTrap": crossbow, "RocketTrap": rocket, "Bomb": bomb,
+    "DroneTrap": drone, "Warning": warning_sign, "WreckingBall": wrecking_ball,
+    "KnockbackFan": knockback,
+}
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for name, make in TEMPLATES.items():
+        with open(os.path.join(OUT, name + ".json"), "w") as f:
+            json.dump(make(), f, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
