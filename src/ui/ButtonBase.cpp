@@ -9,6 +9,21 @@ namespace {
 constexpr const char* kStartClick = "StartClick";
 }
 
+ButtonBase::ButtonBase(const ButtonBase& other)
+    : ComponentOf(other),
+      PointerHandler(other),
+      Bindable(other),
+      IsExecuteOnPointerDown(other.IsExecuteOnPointerDown),
+      buttonType(other.buttonType),
+      btnClip(other.btnClip),
+      images(other.images),
+      textInBtn(other.textInBtn),
+      interactable(other.interactable),
+      onClick(other.onClick),
+      clickScale(other.clickScale),
+      ZoomOutTime(other.ZoomOutTime),
+      originScale(other.originScale) {}
+
 void ButtonBase::AddListener(ui::Action action, bool resetAll) {
   if (resetAll)
     onClick.RemoveAll();

@@ -36,6 +36,10 @@ class ButtonBase : public engine::ComponentOf<ButtonBase>,
   bool interactable = true;
   ui::ListenerList onClick;
 
+  ButtonBase() = default;
+  /// A copy (a button cloned from a template) starts idle, with no tween of its own yet.
+  ButtonBase(const ButtonBase& other);
+
   /// Adds or removes a click listener; what screens use.
   void AddEvent(ui::Action action) { onClick.Add(std::move(action)); }
   void RemoveEvent(const ui::Action& action) { onClick.Remove(action); }

@@ -167,3 +167,18 @@ TEST(ButtonBase, DoScaleToOriginBouncesToOneTenthLargerThenSettlesAtOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ButtonBase, ACloneStartsIdleWithItsOwnScaleTween) {
+  ButtonScene s;
+  s.button->DoScale(0.5f, 1);
+  engine::GameObject* copy = s.w.engine.Instantiate(s.button->gameObject());
+  auto* twin = copy->GetComponent<ButtonBase>();
+  EXPECT_FALSE(twin->scaleTween());
+  twin->DoScale(2, 0.1f);
+  EXPECT_TRUE(s.button->scaleTween()->IsActive()) << "the original's tween runs on";
+  EXPECT_EQ(twin->onClick.Count(), 1u);
+}
+
+}  // namespace
