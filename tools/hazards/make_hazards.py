@@ -62,6 +62,23 @@ def line(points, width, color, **kw):
     return shape("line", color, points=[list(p) for p in points], width=width, **kw)
 
 
+def scaled(shapes, k):
+    """The same picture `k` times as large."""
+    out = []
+    for s in shapes:
+        s = dict(s)
+        for key in ("center", "size", "step"):
+            if key in s:
+                s[key] = [round(v * k, 3) for v in s[key]]
+        if "points" in s:
+            s["points"] = [[round(x * k, 3), round(y * k, 3)] for x, y in s["points"]]
+        for key in ("radius", "width"):
+            if key in s:
+                s[key] = round(s[key] * k, 3)
+        out.append(s)
+    return out
+
+
 def regular(n, radius, center=(0, 0), start=0.0):
     return [(round(center[0] + radius * math.cos(start + 2 * math.pi * i / n), 3),
              round(center[1] + radius * math.sin(start + 2 * math.pi * i / n), 3))
@@ -268,11 +285,14 @@ def rocket():
     """A launcher whose rocket fires once at the first body part in range."""
     t = Template()
     root = t.obj("RocketTrap", components=[sprite([
-        line([(-1.6, 0), (0, 3.2)], 0.3, STEEL_DARK), line([(1.6, 0), (0, 3.2)], 0.3, STEEL_DARK),
-        line([(0, 0), (0, 3.2)], 0.3, STEEL_SHADE),
-        rect((0.2, 4.0), (4.6, 1.5), "#4d5a3c"), rect((0.2, 4.45), (4.6, 0.3), "#6b7a55"),
-        rect((-2.25, 4.0), (0.3, 1.7), IRON), rect((1.2, 2.3), (1.4, 1.0), STEEL_DARK),
-        circle((0.85, 2.3), 0.16, RED)], 1)])
+        line([(-2.2, 0), (0, 3.2)], 0.4, STEEL_DARK), line([(2.2, 0), (0, 3.2)], 0.4, STEEL_DARK),
+        line([(0, 0), (0, 3.2)], 0.4, STEEL_SHADE),
+        rect((0.4, 4.0), (6.4, 2.0), "#4d5a3c"), rect((0.4, 4.6), (6.4, 0.4), "#6b7a55"),
+        rect((-2.9, 4.0), (0.5, 2.3), IRON), rect((3.7, 4.0), (0.5, 2.3), IRON),
+        circle((-2.65, 4.0), 0.75, "#1a1c1f"),
+        poly([(-3.3, 4.5), (-3.3, 3.5), (-4.0, 4.0)], RED),
+        rect((1.6, 2.2), (1.8, 1.2), STEEL_DARK), circle((1.2, 2.2), 0.2, RED),
+        circle((2.0, 2.2), 0.2, "#3ddc5a")], 1)])
     picture = t.obj("Picture", components=[sprite([
         poly([(1.6, -0.32), (3.6, 0), (1.6, 0.32)], FLAME),
         poly([(1.6, -0.18), (2.6, 0), (1.6, 0.18)], FLAME_CORE),
@@ -288,24 +308,31 @@ def rocket():
     return root
 
 
+BOMB_SCALE = 1.5  # about as wide as the rider's wheel
+
+
 def bomb():
     """A round bomb with a lit fuse and a blinking lamp; the rider's touch sets it off."""
     t = Template()
+    k = BOMB_SCALE
     root = t.obj("Bomb")
-    shell = t.obj("Shell", components=[sprite([
+    shell = t.obj("Shell", components=[sprite(scaled([
         circle((0, 1.6), 1.6, "#26272b"), circle((-0.5, 2.15), 0.55, "#47494f"),
         circle((-0.7, 2.4), 0.2, "#8a8d94"), rect((0, 3.3), (0.9, 0.5), STEEL_SHADE),
         line([(0, 3.5), (0.25, 4.05), (0.75, 4.3)], 0.13, "#c8b48a"),
-        circle((0.8, 4.32), 0.22, FLAME), circle((0.8, 4.32), 0.1, FLAME_CORE)], 3)])
-    lamp = t.obj("Lamp", components=[sprite([circle((0.75, 1.15), 0.32, WHITE),
-                                             ring((0.75, 1.15), 0.32, 0.08, "#111111")], 4)])
-    fx = blast(t, at=(0, 1.6))
+        circle((0.8, 4.32), 0.22, FLAME), circle((0.8, 4.32), 0.1, FLAME_CORE)], k), 3)])
+    lamp = t.obj("Lamp", components=[sprite(scaled([
+        circle((0.75, 1.15), 0.32, WHITE), ring((0.75, 1.15), 0.32, 0.08, "#111111")], k), 4)])
+    fx = blast(t, at=(0, 1.6 * k))
     root["components"] = [
         comp("Bom", Light=lamp["id"], cOn="#ff3b30", cOff="#5a1410", sprite=[shell["id"], lamp["id"]],
              box=root["id"], par=fx["id"], Sfx_Explose="explosion"),
-        comp("BoxCollider2D", size=[3.2, 3.2], offset=[0, 1.6])]
+        comp("BoxCollider2D", size=[3.2 * k, 3.2 * k], offset=[0, 1.6 * k])]
     root["children"] = [shell, lamp, fx]
     return root
+
+
+DRONE_SCALE = 1.3
 
 
 def drone():
@@ -316,7 +343,7 @@ def drone():
     root = t.obj("DroneTrap")
     rotor = "#b0c7ced6"  # Tiled order: alpha first
     picture = t.obj("Picture", components=[
-        sprite([
+        sprite(scaled([
             line([(-1.3, 0.2), (-2.6, 0.95)], 0.22, STEEL_DARK),
             line([(1.3, 0.2), (2.6, 0.95)], 0.22, STEEL_DARK),
             rect((-2.6, 1.15), (0.3, 0.4), IRON), rect((2.6, 1.15), (0.3, 0.4), IRON),
@@ -326,14 +353,14 @@ def drone():
             rect((0, 0), (2.6, 1.1), "#3b3f45"), circle((-1.3, 0), 0.55, "#3b3f45"),
             circle((1.3, 0), 0.55, "#3b3f45"), circle((0, 0.5), 0.75, "#5b6168"),
             circle((-0.25, 0.75), 0.22, "#8d949c"), circle((0, -0.15), 0.27, RED),
-            circle((0.07, -0.08), 0.09, "#ffb3ad")], 7),
+            circle((0.07, -0.08), 0.09, "#ffb3ad")], DRONE_SCALE), 7),
         comp("Animator", defaultState="Hover", clips=[clip("Hover", [
             curve("", "y", [(0, 0), (0.4, 0.2), (0.8, 0)], "smooth")], loop=True)])])
     fx = blast(t)
     root["components"] = [
         comp("Drone", IsStaticBomb=True, sfxMoveTarget="drone", par=fx["id"],
              spriteRenderer=picture["id"]),
-        comp("CircleCollider2D", isTrigger=True, radius=3)]
+        comp("CircleCollider2D", isTrigger=True, radius=3 * DRONE_SCALE)]
     root["children"] = [picture, fx]
     return root
 
@@ -381,25 +408,32 @@ def wrecking_ball():
 
 
 def knockback():
-    """An air cannon that blasts whatever part of the rider enters its zone
-    to the right."""
+    """A big fan on a stand that blasts whatever part of the rider enters its
+    zone to the right."""
     t = Template()
     root = t.obj("KnockbackFan")
-    housing = t.obj("Cannon", components=[sprite([
-        rect((-5.2, 6), (2.4, 11), STEEL_DARK), rect((-4.2, 6), (0.5, 10.4), STEEL),
-        rect((-4.05, 6), (0.25, 8.4), BLACK),
-        line([(-4.05, 2.2), (-4.05, 9.8)], 0.08, STEEL_SHADE),
-        rect((-5.2, 0.3), (3.4, 0.6), IRON), circle((-5.9, 10.6), 0.3, RED)], 2)])
-    streak = "#90ffffff"
+    hub = (-5.0, 6.0)
+    blades = [poly([(hub[0], hub[1]), (hub[0] + 2.7 * math.cos(a - 0.35), hub[1] + 2.7 * math.sin(a - 0.35)),
+                    (hub[0] + 2.7 * math.cos(a + 0.25), hub[1] + 2.7 * math.sin(a + 0.25))],
+                   STEEL_LIGHT) for a in (0.4, 0.4 + 2 * math.pi / 3, 0.4 + 4 * math.pi / 3)]
+    fan = t.obj("Fan", components=[sprite([
+        line([(hub[0] - 2.2, 0), (hub[0], 3)], 0.45, STEEL_DARK),
+        line([(hub[0] + 2.2, 0), (hub[0], 3)], 0.45, STEEL_DARK),
+        rect((hub[0], 0.25), (5.6, 0.5), IRON),
+        circle(hub, 3.3, STEEL_DARK), circle(hub, 2.9, "#24282d")] + blades + [
+        circle(hub, 0.6, STEEL), circle(hub, 0.25, RED),
+        ring(hub, 3.1, 0.25, STEEL), line([(hub[0], 2.9), (hub[0], 9.1)], 0.12, STEEL_SHADE),
+        line([(hub[0] - 3.1, 6), (hub[0] + 3.1, 6)], 0.12, STEEL_SHADE)], 2)])
+    streak = "#90ffffff"  # Tiled order: alpha first
     wind = t.obj("Wind", components=[
-        sprite([line([(-3, 3), (0, 3)], 0.16, streak, repeat=2, step=[3.6, 0]),
-                line([(-2, 6), (1, 6)], 0.16, streak, repeat=2, step=[3.6, 0]),
-                line([(-3.5, 9), (-0.5, 9)], 0.16, streak, repeat=2, step=[3.6, 0])], 3),
+        sprite([line([(-1.5, 4), (1, 4)], 0.16, streak, repeat=2, step=[3.4, 0]),
+                line([(-0.5, 6), (2, 6)], 0.16, streak, repeat=2, step=[3.4, 0]),
+                line([(-2, 8), (0.5, 8)], 0.16, streak, repeat=2, step=[3.4, 0])], 3),
         comp("Animator", defaultState="Blow", clips=[clip("Blow", [
-            curve("", "x", [(0, 0), (0.3, 3.6)])], loop=True)])])
+            curve("", "x", [(0, 0), (0.3, 3.4)])], loop=True)])])
     root["components"] = [comp("KnockbackZone", Sfx_knock="knock"),
                           trigger_box((9, 11), (0.5, 6))]
-    root["children"] = [housing, wind]
+    root["children"] = [fan, wind]
     return root
 
 
@@ -411,12 +445,63 @@ TEMPLATES = {
 }
 
 
+# Where each template stands in its gallery cell: offset from the cell's
+# ground point, in world units.
+GALLERY = [
+    ("Spikes", (0, 0)), ("SpikesHidden", (0, 0)), ("MovingSpikes", (8, 0)),
+    ("KnifeTrap", (0, 0)), ("CrossBowTrap", (14, 26)), ("RocketTrap", (0, 0)),
+    ("Bomb", (0, 0)), ("DroneTrap", (0, 9)), ("Warning", (0, 0)),
+    ("WreckingBall", (0, 36)), ("KnockbackFan", (0, 0)),
+]
+CELL = (56, 48)
+COLUMNS = 3
+PPU = 10
+
+
+def gallery():
+    """A Tiled map that shows every hazard on its own strip of ground, for
+    looking at them in the window (`game --map assets/maps/hazard_gallery.tmj`)."""
+    rows = (len(GALLERY) + COLUMNS - 1) // COLUMNS
+    height = rows * CELL[1]
+    objects = []
+
+    def add(**o):
+        o.update(id=len(objects) + 1, rotation=0, visible=True)
+        o.setdefault("width", 0)
+        o.setdefault("height", 0)
+        objects.append(o)
+
+    for i, (name, (dx, dy)) in enumerate(GALLERY):
+        col, row = i % COLUMNS, i // COLUMNS
+        x0, ground = col * CELL[0], height - (row + 1) * CELL[1] + 4
+        add(name="Ground", type="Ground", x=(x0 + 2) * PPU, y=(height - ground) * PPU,
+            polygon=[{"x": 0, "y": 0}, {"x": (CELL[0] - 4) * PPU, "y": 0},
+                     {"x": (CELL[0] - 4) * PPU, "y": 3 * PPU}, {"x": 0, "y": 3 * PPU}],
+            properties=[{"name": "components", "type": "string", "value": "GroundView"}])
+        add(name=name, type=name, point=True, x=(x0 + CELL[0] / 2 + dx) * PPU,
+            y=(height - ground - dy) * PPU)
+    return {
+        "type": "map", "version": "1.10", "tiledversion": "1.10.2", "orientation": "orthogonal",
+        "renderorder": "right-down", "infinite": False, "compressionlevel": -1,
+        "width": COLUMNS * CELL[0] * PPU // 32, "height": height * PPU // 32, "tilewidth": 32,
+        "tileheight": 32, "nextlayerid": 2, "nextobjectid": len(objects) + 1,
+        "properties": [{"name": "pixelsPerUnit", "type": "float", "value": PPU}],
+        "layers": [{"id": 1, "name": "Hazards", "type": "objectgroup", "visible": True,
+                    "opacity": 1, "x": 0, "y": 0, "draworder": "topdown", "objects": objects}],
+    }
+
+
+def write(path, data):
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, make in TEMPLATES.items():
-        with open(os.path.join(OUT, name + ".json"), "w") as f:
-            json.dump(make(), f, indent=1)
-            f.write("\n")
+        write(os.path.join(OUT, name + ".json"), make())
+    write(os.path.join(OUT, "..", "maps", "hazard_gallery.tmj"), gallery())
 
 
 if __name__ == "__main__":
