@@ -15,7 +15,9 @@ on from them until one wins.
   tools/levels/solve.py --level 3 --still         # what standing still gives
 
 Options: --game (default build/game), --seconds (run length, default 60),
---beam (variations kept per round, 4), --rounds (search depth, 40), --jobs.
+--beam (variations kept per round, 4), --rounds (search depth, 40), --jobs,
+--keep F (write the farthest attempt to F when nothing wins, to watch it with
+build/game --replay F).
 """
 import argparse
 import concurrent.futures
@@ -93,8 +95,8 @@ def variations(replay, fail_step):
     lo = max(0, fail_step - 150)
     for step in range(lo, fail_step + 1, 5):
         yield replay.with_jump(step)
-    for step in range(lo, fail_step + 1, 15):
-        for length in (25, 50, 100):
+    for step in range(lo, fail_step + 1, 10):
+        for length in (12, 25, 40, 60, 90, 130):
             yield replay.with_span(step, length, "")
         yield replay.with_span(step, 15, "L")
 
@@ -122,6 +124,8 @@ def solve(args):
         beam = pool_sorted[: args.beam]
         if beam[0][0][0]:
             return beam[0][1]
+    if args.keep:
+        Path(args.keep).write_text(json.dumps(beam[0][1].to_json()) + "\n")
     return None
 
 
@@ -153,6 +157,7 @@ def main():
     p.add_argument("--rounds", type=int, default=40)
     p.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     p.add_argument("--out")
+    p.add_argument("--keep", help="where to write the farthest attempt when nothing wins")
     p.add_argument("--check", action="store_true")
     p.add_argument("--still", action="store_true")
     args = p.parse_args()

@@ -153,19 +153,24 @@ def swing_panel():
     return t.root
 
 
-def bonus_coin():
-    """A bonus coin: a spinning gold disc and its "+10", taken on touch."""
-    t = Tree("BonusCoin")
+def bonus_coin(name="BonusCoin", value=10, radius=1.5):
+    """A bonus coin: a spinning gold disc and its amount, taken on touch."""
+    t = Tree(name)
     r = t.root
-    comp(r, "CircleCollider2D", radius=1.6, isTrigger=True)
+    comp(r, "CircleCollider2D", radius=radius + 0.1, isTrigger=True)
     icon = t.child(r, "Icon", (0, 0))
     label = t.child(r, "Label", (0, 1.5), active=False)
     comp(r, "CoinBounsItem", icon=icon["id"], textValue=label["id"], box=r["id"],
-         clipAddCoin="coin", Value=10)
-    picture(icon, [circle((0, 0), 1.5, GOLD_DARK), circle((0, 0), 1.2, GOLD),
-                   rect((0, 0), (0.35, 1.3), GOLD_DARK)], order=5)
-    comp(label, "WorldText", text="+10", size=2, color=GOLD)
+         clipAddCoin="coin", Value=value)
+    picture(icon, [circle((0, 0), radius, GOLD_DARK), circle((0, 0), radius * 0.8, GOLD),
+                   rect((0, 0), (radius * 0.23, radius * 0.87), GOLD_DARK)], order=5)
+    comp(label, "WorldText", text="+%d" % value, size=2, color=GOLD)
     return t.root
+
+
+def big_bonus_coin():
+    """A larger coin worth 20."""
+    return bonus_coin("BigBonusCoin", 20, 2.0)
 
 
 # --- Part: switches and bridges ------------------------------------------
@@ -238,28 +243,27 @@ def draw_bridge():
     comp(d, "Ground")
     deck(d, length, 1)
     comp(r, "Animator", enabled=False, updateMode="AnimatePhysics", clips=[
-        clip("BridgeCollapse", [curve("rotation", [(0, 88), (0.9, 0)], "Deck", "linear")])])
+        clip("BridgeCollapse", [curve("rotation", [(0, 88), (1.5, 0)], "Deck", "linear")])])
     comp(r, "Bridge", animator=r["id"], clip="land")
     picture(r, [rect((-0.6, -2), (1.4, 4), STEEL), circle((0, 0), 0.7, STEEL_DARK)], order=2)
     return t.root
 
 
 def ball_switch():
-    """A light ball swinging on a chain over the road; the first thing that
-    hits it collapses the bridge the map names (`BridgeSwitch.bridge`) and the
-    ball is gone."""
+    """A light ball swinging on a long chain from its pivot over the road,
+    down to head height at the bottom of its swing and clear of the rider at
+    either end; the first thing that hits it collapses the bridge the map
+    names (`BridgeSwitch.bridge`) and the ball is gone."""
     t = Tree("BallSwitch")
     r = t.root
-    picture(r, [rect((0, 0.4), (5, 0.8), STEEL_DARK), rect((2.5, -4), (0.6, 9), STEEL_DARK)])
-    arm = t.child(r, "Arm", (0, 0))
-    comp(arm, "Animator", clips=[clip("Swing", [curve("rotation", [(0, -25), (0.8, 25), (1.6, -25)])],
-                                      loop=True)])
-    picture(arm, [line([(0, 0), (0, -6)], 0.2, STEEL)])
-    ball = t.child(arm, "Ball", (0, -7))
-    comp(ball, "Rigidbody2D", bodyType="Kinematic", mass=0.01)
-    comp(ball, "CircleCollider2D", radius=1.2)
-    comp(ball, "BridgeSwitch", sfxBallSwing="whoosh")
-    picture(ball, [circle((0, 0), 1.2, RED), circle((-0.35, 0.35), 0.35, "#f49a90")])
+    chain = 12
+    comp(r, "Rigidbody2D", bodyType="Kinematic", mass=0.01)
+    comp(r, "CircleCollider2D", radius=1.5, offset=[0, -chain])
+    comp(r, "Animator", updateMode="AnimatePhysics",
+         clips=[clip("Swing", [curve("rotation", [(0, -50), (1.0, 50), (2.0, -50)])], loop=True)])
+    comp(r, "BridgeSwitch", sfxBallSwing="whoosh")
+    picture(r, [circle((0, 0), 0.5, STEEL_DARK), line([(0, 0), (0, -chain + 1)], 0.2, STEEL),
+                circle((0, -chain), 1.5, RED), circle((-0.45, -chain + 0.45), 0.45, "#f49a90")])
     return t.root
 
 
@@ -307,9 +311,10 @@ def shuttle():
 
 def pulley_lift():
     """A platform hanging from a pulley wheel 24 units above it. Driving into
-    its sensor starts the pulley's state (`Pulley.StateName`, "Down" by
-    default: 16 units down in 2.5 s; "Up": 16 up). The rope's ends follow the
-    platform (`LineControl`)."""
+    the pulley's zone over the platform starts its state (`Pulley.StateName`:
+    "Down" by default, 16 units down in 2.5 s; "Up", 16 up; override
+    `Animator.clips` for another ride). The rope's ends follow the platform
+    (`LineControl`)."""
     t = Tree("PulleyLift")
     r = t.root
     width, hang, travel = 12, 24, 16
@@ -321,12 +326,11 @@ def pulley_lift():
     comp(platform, "BoxCollider2D", size=[width, 1], offset=[0, -0.5], friction=0.9)
     comp(platform, "Ground")
     platform_picture(platform, width, "#8bc34a")
-    sensor = t.child(platform, "Sensor", (0, 3))
-    comp(sensor, "BoxCollider2D", size=[width - 2, 4], isTrigger=True)
+    comp(r, "BoxCollider2D", size=[width - 4, 4], offset=[0, 3], isTrigger=True)
     comp(r, "Animator", enabled=False, updateMode="AnimatePhysics", clips=[
         clip("Down", [curve("y", [(0, 0), (2.5, -travel)], "Platform")]),
         clip("Up", [curve("y", [(0, 0), (2.5, travel)], "Platform")])])
-    comp(sensor, "Pulley", anim=r["id"], StateName="Down")
+    comp(r, "Pulley", anim=r["id"], StateName="Down")
     w = width / 2 - 0.5
     comp(r, "LineRenderer", useWorldSpace=False, width=0.25, color="#3b2f25",
          positions=[[-w, 0], [-1.6, hang], [0, hang + 1.6], [1.6, hang], [w, 0]])
@@ -409,7 +413,7 @@ def gate():
     return t.root
 
 
-TEMPLATES = [finish_line, swing_panel, bonus_coin, floor_switch, trap_plate, collapse_bridge,
+TEMPLATES = [finish_line, swing_panel, bonus_coin, big_bonus_coin, floor_switch, trap_plate, collapse_bridge,
              draw_bridge, ball_switch, lift, shuttle, pulley_lift, see_saw, rope_bridge, gate]
 
 

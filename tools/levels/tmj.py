@@ -8,7 +8,7 @@ reads), so the files open in Tiled at a sensible zoom.
 import json
 import math
 
-PIXELS_PER_UNIT = 8
+PIXELS_PER_UNIT = 10
 TILE = 32
 
 
@@ -104,6 +104,16 @@ class TiledMap:
                                  "height": 0,
                                  "polyline": [self._offset(x - x0, y - y0) for x, y in points]},
                          props)
+
+    def set(self, ref, name, value):
+        """Sets (or adds) a custom property on an object already placed."""
+        for objects in self.layers.values():
+            for obj in objects:
+                if obj["id"] == ref.id:
+                    props = [p for p in obj.get("properties", []) if p["name"] != name]
+                    obj["properties"] = props + [_prop(name, value)]
+                    return
+        raise KeyError(ref.id)
 
     def template(self, cls, x, y, name=None, layer="Objects", **props):
         """An object of a template class placed at (x, y)."""

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <future>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kAssets = std::string(GAME_SOURCE_DIR) + "/assets/";
+
+/// The headless outcome line of one run of the game.
+nlohmann::json Outcome(const std::string& args, const std::string& dataDir) {
+  std::string cmd = std::string(GAME_BINARY) + " --headless --data-dir " + ::testing::TempDir() +
+                    "/" + dataDir + " " + args + " 2>/dev/null";
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  std::array<char, 512> buf{};
+  while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
+  if (p) pclose(p);
+  auto line = nlohmann::json::parse(out, nullptr, false);
+  return line.is_discarded() ? nlohmann::json{{"result", "no outcome: " + out}} : line;
+}
+
+struct MapCase {
+  std::string name;  // "map-3", "bonus-1"
+  int position;
+  bool bonus;
+};
+
+/// Every map of the level list, normal and bonus.
+std::vector<MapCase> ShippedMaps() {
+  std::ifstream in(kAssets + "templates/LevelFlow.json");
+  nlohmann::json flow = nlohmann::json::parse(in);
+  std::vector<MapCase> maps;
+  for (const auto& c : flow["components"]) {
+    if (c["type"] != "MapController") continue;
+    for (size_t i = 0; i < c["fields"]["maps"].size(); ++i)
+      maps.push_back({"map-" + std::to_string(i), static_cast<int>(i), false});
+    for (size_t i = 0; i < c["fields"]["mapBouns"].size(); ++i)
+      maps.push_back({"bonus-" + std::to_string(i), static_cast<int>(i), true});
+  }
+  return maps;
+}
+
+/// Runs `args(map)` for every map at once and gives the outcomes in order.
+template <class Args>
+std::vector<nlohmann::json> RunAll(const std::vector<MapCase>& maps, Args args) {
+  std::vector<std::future<nlohmann::json>> runs;
+  for (const MapCase& m : maps)
+    runs.push_back(std::async(std::launch::async, [&m, args] {
+      return Outcome(args(m), m.name);
+    }));
+  std::vector<nlohmann::json> out;
+  for (auto& r : runs) out.push_back(r.get());
+  return out;
+}
+
+TEST(Solutions, EveryShippedMapIsWonByItsRecordedSolution) {
+  std::vector<MapCase> maps = ShippedMaps();
+  ASSERT_EQ(maps.size(), 14u);  // twelve normal maps and two bonus maps
+  auto outcomes = RunAll(maps, [](const MapCase& m) {
+    return "--replay " + kAssets + "replays/" + m.name + ".json --seconds 90";
+  });
+  for (size_t i = 0; i < maps.size(); ++i) {
+    EXPECT_EQ(outcomes[i]["result"], "win") << maps[i].name << ": " << outcomes[i].dump();
+    EXPECT_EQ(outcomes[i]["level"], maps[i].position) << maps[i].name;
+    EXPECT_EQ(outcomes[i]["bonus"], maps[i].bonus) << maps[i].name;
+  }
+}
+
+TEST(Solutions, StandingStillNeverWinsAMap) {
+  std::vector<MapCase> maps = ShippedMaps();
+  auto outcomes = RunAll(maps, [](const MapCase& m) {
+    return "--level " + std::to_string(m.position) + (m.bonus ? " --bonus" : "") +
+           " --seconds 30";
+  });
+  for (size_t i = 0; i < maps.size(); ++i) {
+    EXPECT_TRUE(outcomes[i].contains("level")) << maps[i].name << ": " << outcomes[i].dump();
+    EXPECT_NE(outcomes[i]["result"], "win") << maps[i].name << ": " << outcomes[i].dump();
+  }
+}
+
+}  // namespace
