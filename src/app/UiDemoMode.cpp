@@ -1,25 +1,33 @@
 #include "app/UiDemoMode.h"
 
+#include "app/PanelAdsDemo.h"
 #include "app/PanelUiDemo.h"
 #include "platform/ui/ElementTypes.h"
 #include "ui/ScreenRoot.h"
 #include "ui/UIManager.h"
 
 namespace app {
+namespace {
+
+template <class Panel>
+void ShowDemo(engine::Engine& engine, const std::string& uiDir, const std::string& name) {
+  ScreenRoot::Build(engine, {uiDir + "/demo/" + name + ".json"});
+  UIManager::Instance->Show<Panel>();
+}
+
+}  // namespace
 
 void UiDemoMode::Register() {
   ui::ElementTypes::Register<PanelUiDemo>("PanelUiDemo");
+  ui::ElementTypes::Register<PanelAdsDemo>("PanelAdsDemo");
 }
 
 void UiDemoMode::BuildScreens(engine::Engine& engine, const AppContext& context) {
   std::string uiDir = context.assetsDir + "/ui";
-  if (!context.options.Has("ui-demo")) {
-    ScreenRoot::Build(engine, ScreenRoot::ScreenFiles(uiDir));
-    return;
-  }
   Register();
-  ScreenRoot::Build(engine, {uiDir + "/demo/PanelUiDemo.json"});
-  UIManager::Instance->Show<PanelUiDemo>();
+  if (context.options.Has("ui-demo")) return ShowDemo<PanelUiDemo>(engine, uiDir, "PanelUiDemo");
+  if (context.options.Has("ads-demo")) return ShowDemo<PanelAdsDemo>(engine, uiDir, "PanelAdsDemo");
+  ScreenRoot::Build(engine, ScreenRoot::ScreenFiles(uiDir));
 }
 
 }  // namespace app

@@ -5,7 +5,8 @@
 
 namespace app {
 
-/// `--ui-demo`: the demo screen (assets/ui/demo) in place of the game's screens.
+/// `--ui-demo` (toolkit demo) or `--ads-demo` (ad test screen): a demo screen
+/// from assets/ui/demo in place of the game's screens.
 class UiDemoMode {
  public:
   /// Makes the class of the demo screen known to screen data (the validator's too).
