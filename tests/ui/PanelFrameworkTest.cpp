@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/content/Register.h"
+#include "platform/content/Registered.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/InputDispatcher.h"
@@ -13,6 +15,15 @@
 class PanelAlpha : public engine::ComponentOf<PanelAlpha, PanelBase> {};
 class PanelBeta : public engine::ComponentOf<PanelBeta, PanelBase> {};
 class PanelNever : public engine::ComponentOf<PanelNever, PanelBase> {};
+// A screen with a named operation, reached by code that cannot name its class.
+class PanelGamma : public content::Registered<PanelGamma, PanelBase> {
+ public:
+  static const content::ComponentType& kType;
+  int refreshed = 0;
+  void Refresh() { ++refreshed; }
+};
+const content::ComponentType& PanelGamma::kType =
+    content::Register<PanelGamma>("PanelGamma").Operation("Refresh", &PanelGamma::Refresh);
 
 namespace {
 using engine::LogCapture;
@@ -45,6 +56,7 @@ struct Screens : uitest::UiRig {
     beta->scrollRect = scroll;
     b->SetActive(false);
     Element(*root, "AlphaAgain", {0, 0})->AddComponent<PanelAlpha>();
+    gamma = Element(*root, "Gamma", {0, 0})->AddComponent<PanelGamma>();
     engine::GameObject* fps = Element(*root, "Fps", {60, 20});
     label = fps->AddComponent<ui::Text>();
     manager = root->AddComponent<UIManager>();
@@ -56,6 +68,7 @@ struct Screens : uitest::UiRig {
   LogCapture log;
   PanelAlpha* alpha = nullptr;
   PanelBeta* beta = nullptr;
+  PanelGamma* gamma = nullptr;
   ui::ScrollRect* scroll = nullptr;
   ui::Text* label = nullptr;
   UIManager* manager = nullptr;
@@ -68,6 +81,16 @@ TEST(UIManager, RegistersByClassNameKeepsTheFirstDuplicateAndReportsTheMissingHo
   EXPECT_EQ(s.log.Count("PanelAlphahas been register !"), 1);
   EXPECT_EQ(s.log.Count("PanelHome not register"), 1) << "the first screen is the home screen";
   EXPECT_THROW(s.manager->Get<PanelNever>(), std::out_of_range);
+}
+
+TEST(UIManager, CallReachesAScreensNamedOperationByClassName) {
+  Screens s;
+  s.manager->Call("PanelGamma", "Refresh");
+  EXPECT_EQ(s.gamma->refreshed, 1);
+  EXPECT_THROW(s.manager->Call("PanelGamma", "Close"), std::logic_error);
+  EXPECT_THROW(s.manager->Call("PanelAlpha", "Refresh"), std::logic_error);
+  s.manager->Call("PanelMissing", "Refresh");
+  EXPECT_EQ(s.log.Count("PanelMissing not register"), 1);
 }
 
 TEST(UIManager, UnregisteredShowAndHideOnlyLogAndDropTheCallback) {
