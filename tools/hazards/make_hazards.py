@@ -8,7 +8,9 @@ tall, its thighs and stomach ride 4 to 7 units above the ground, its head
 about 9). Templates that stand on the ground have their origin on the ground
 surface. Each template is named apart from its component (`Spikes` holds a
 `SpikeTrap`), because a map object whose class names a component gets the bare
-component, not the template."""
+component, not the template. A map tunes a part of a template with a path
+property, such as `Ball/timeDelay` on a WreckingBall or `Blade/SpeedLerp` on a
+KnifeTrap."""
 import json
 import math
 import os

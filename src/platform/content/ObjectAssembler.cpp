@@ -74,6 +74,17 @@ engine::Component* ObjectAssembler::FindOnObject(engine::GameObject& object,
 
 void ObjectAssembler::SetObjectField(engine::GameObject& object, int id, std::string_view key,
                                      const nlohmann::json& value, engine::Component* primary) {
+  // "Ball/timeDelay" reaches a part of a template: the child at that path.
+  if (size_t slash = key.rfind('/'); slash != std::string_view::npos) {
+    std::string path(key.substr(0, slash));
+    engine::Transform* child = object.transform().Find(path);
+    if (!child) {
+      Problem({id, object.name(), std::string(key)}, "object has no child " + path);
+      return;
+    }
+    SetObjectField(child->gameObject(), id, key.substr(slash + 1), value, nullptr);
+    return;
+  }
   if (size_t dot = key.find('.'); dot != std::string_view::npos) {
     std::string_view cls = key.substr(0, dot);
     engine::Component* c = FindOnObject(object, cls);

@@ -38,7 +38,8 @@ class ObjectAssembler : public FieldContext {
   /// Sets `key` on one component; "enabled" (bool) switches any component.
   void SetField(engine::Component& c, int id, std::string_view key, const nlohmann::json& value);
   /// Sets `key` ("field" or "Class.field") on the object: an unprefixed field
-  /// goes to the first component that has it, `primary` first.
+  /// goes to the first component that has it, `primary` first. "Child/Path/key"
+  /// sets `key` on that descendant (a part of a template) instead.
   void SetObjectField(engine::GameObject& object, int id, std::string_view key,
                       const nlohmann::json& value, engine::Component* primary);
   /// Resolves the references and reports required fields never given.

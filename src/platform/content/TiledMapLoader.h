@@ -21,7 +21,8 @@ class TemplateLibrary;
 /// registered component or a template (`templates/<class>.json`). Its custom
 /// properties set fields: `field` goes to the first component that has it,
 /// `Class.field` to that component (`Collider2D.field` to the shape's
-/// collider); object properties hold object ids (0 = none). The special
+/// collider), `Child/field` to a part of the object's template; object
+/// properties hold object ids (0 = none). The special
 /// properties `tag`, `layer`, `active` and `components` (extra component
 /// classes, comma separated) set the object itself. Rectangles, ellipses,
 /// polygons and polylines give the object a box, circle or capsule, polygon

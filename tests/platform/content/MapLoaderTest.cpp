@@ -122,6 +122,25 @@ TEST(MapLoader, WiresJointsByObjectIdAndKeepsThemInTheWorld) {
             physics::RigidbodyType2D::Static);
 }
 
+TEST(MapLoader, APathPropertySetsAFieldOnAPartOfTheTemplate) {
+  MapFiles files("parts");
+  files.Write("templates/Pendulum.json", std::string(R"({"name": "Pendulum", "id": 1,
+      "children": [{"name": "Arm", "id": 2, "children": [
+        {"name": "Weight", "id": 3, "components": [{"type": "Rigidbody2D"}]}]}]})"));
+  json thing = {{"id", 1}, {"name", "P"}, {"class", "Pendulum"},
+                {"x", 0},  {"y", 0},      {"point", true}};
+  thing["properties"] = {Prop("Arm/Weight/mass", "float", 4),
+                         Prop("Arm/Weight/Rigidbody2D.gravityScale", "float", 0.5)};
+  content::LoadReport report("p.tmj");
+  auto map = Load(files, files.Write("maps/p.tmj", TiledMap({thing})), report);
+  ASSERT_TRUE(map) << testing::PrintToString(report.errors());
+  engine::Transform* weight = Child(*map, 0).transform().Find("Arm/Weight");
+  ASSERT_NE(weight, nullptr);
+  auto* rb = weight->gameObject().GetComponent<physics::Rigidbody2D>();
+  EXPECT_FLOAT_EQ(rb->mass(), 4.0f);
+  EXPECT_FLOAT_EQ(rb->gravityScale(), 0.5f);
+}
+
 struct BrokenMap {
   const char* name;
   std::function<void(json& map, json& thing)> breakIt;
@@ -190,6 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenMap{"PrefixWithoutComponent",
                   [](json&, json& obj) { AddProp(obj, "HingeJoint2D.anchor", "string", "1, 2"); },
                   {"F: object (3, Thing): HingeJoint2D.anchor: object has no HingeJoint2D"}},
+        BrokenMap{"PathWithoutChild",
+                  [](json&, json& obj) { AddProp(obj, "Arm/mass", "float", 2); },
+                  {"F: object (3, Thing): Arm/mass: object has no child Arm"}},
         BrokenMap{"DuplicateId",
                   [](json&, json& obj) { obj["id"] = 1; },
                   {"F: object (1, Thing): id: used by another object"}},
