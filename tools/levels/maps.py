@@ -352,7 +352,7 @@ class HandMap:
             layer["objects"] = [o for o in layer.get("objects", []) if not self._added(o)]
         self.layer = next(l for l in self.data["layers"] if l["type"] == "objectgroup")
 
-    ADDED = {"FinishLine", "EndWall", "BonusCoin", "BigBonusCoin"}
+    ADDED = {"FinishLine", "EndWall", "BonusCoin", "BigBonusCoin", "Spikes"}
 
     @classmethod
     def _added(cls, obj):
@@ -388,12 +388,18 @@ class HandMap:
 
 
 def finish_hand_maps():
-    """Finish lines, end walls and bonus coins on the maps drawn by hand."""
+    """Finish lines, end walls, a spike strip and bonus coins on the maps drawn
+    by hand."""
     for name, x0, x1, y in (("level_0", 400, 440, 38.1), ("level_1", 700, 780, 51.1),
                             ("level_2", 700, 780, 55.7), ("bonus_0", 520, 610, 48.8)):
         m = HandMap(name)
         m.put("FinishLine", x0 + 8, y)
         m.wall(x1, y)
+        # A spike strip to hop on the flat stretches: the tutorial teaches the jump.
+        if name == "level_0":
+            m.put("Spikes", 280, 50.6)
+        if name == "level_2":
+            m.put("Spikes", 462, 40)
         if name == "bonus_0":
             for i in range(4):
                 m.put("BonusCoin", 20 + 10 * i, 124)
