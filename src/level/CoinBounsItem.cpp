@@ -1,6 +1,7 @@
 #include "level/CoinBounsItem.h"
 
 #include <cmath>
+#include <memory>
 
 #include "audio/SoundManager.h"
 #include "core/GamePlay.h"
