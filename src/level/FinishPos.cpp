@@ -41,5 +41,6 @@ engine::Routine FinishPos::SetWin(MapBase* map) {
   map->SetCompleted();
   UIManager::Instance->Call("PanelGamePlay", "DeActiveAction");
   co_await engine::WaitForSecondsRealtime(1.0);
-  UIManager::Instance->ShowByName("PanelWinLose", {});
+  // The screens outlive any map; only leaving the game scene takes them away.
+  if (UIManager::Instance) UIManager::Instance->ShowByName("PanelWinLose", {});
 }
