@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <string>
@@ -12,10 +13,13 @@ namespace {
 
 const std::string kAssets = std::string(GAME_SOURCE_DIR) + "/assets/";
 
-/// The headless outcome line of one run of the game.
+/// The headless outcome line of one run of the game, on a fresh data folder of
+/// its own: a saved record (tutorial done, bonus index) would change the run.
 nlohmann::json Outcome(const std::string& args, const std::string& dataDir) {
-  std::string cmd = std::string(GAME_BINARY) + " --headless --data-dir " + ::testing::TempDir() +
-                    "/" + dataDir + " " + args + " 2>/dev/null";
+  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / dataDir;
+  std::filesystem::remove_all(dir);
+  std::string cmd = std::string(GAME_BINARY) + " --headless --data-dir " + dir.string() + " " +
+                    args + " 2>/dev/null";
   std::string out;
   FILE* p = popen(cmd.c_str(), "r");
   std::array<char, 512> buf{};
@@ -47,12 +51,14 @@ std::vector<MapCase> ShippedMaps() {
 }
 
 /// Runs `args(map)` for every map at once and gives the outcomes in order.
+/// `tag` keeps the data folders of tests that run side by side apart.
 template <class Args>
-std::vector<nlohmann::json> RunAll(const std::vector<MapCase>& maps, Args args) {
+std::vector<nlohmann::json> RunAll(const std::vector<MapCase>& maps, const std::string& tag,
+                                   Args args) {
   std::vector<std::future<nlohmann::json>> runs;
   for (const MapCase& m : maps)
-    runs.push_back(std::async(std::launch::async, [&m, args] {
-      return Outcome(args(m), m.name);
+    runs.push_back(std::async(std::launch::async, [&m, &tag, args] {
+      return Outcome(args(m), "solutions-" + tag + "-" + m.name);
     }));
   std::vector<nlohmann::json> out;
   for (auto& r : runs) out.push_back(r.get());
@@ -62,7 +68,7 @@ std::vector<nlohmann::json> RunAll(const std::vector<MapCase>& maps, Args args) 
 TEST(Solutions, EveryShippedMapIsWonByItsRecordedSolution) {
   std::vector<MapCase> maps = ShippedMaps();
   ASSERT_EQ(maps.size(), 14u);  // twelve normal maps and two bonus maps
-  auto outcomes = RunAll(maps, [](const MapCase& m) {
+  auto outcomes = RunAll(maps, "replay", [](const MapCase& m) {
     return "--replay " + kAssets + "replays/" + m.name + ".json --seconds 90";
   });
   for (size_t i = 0; i < maps.size(); ++i) {
@@ -74,9 +80,8 @@ TEST(Solutions, EveryShippedMapIsWonByItsRecordedSolution) {
 
 TEST(Solutions, StandingStillNeverWinsAMap) {
   std::vector<MapCase> maps = ShippedMaps();
-  auto outcomes = RunAll(maps, [](const MapCase& m) {
-    return "--level " + std::to_string(m.position) + (m.bonus ? " --bonus" : "") +
-           " --seconds 30";
+  auto outcomes = RunAll(maps, "still", [](const MapCase& m) {
+    return "--level " + std::to_string(m.position) + (m.bonus ? " --bonus" : "") + " --seconds 30";
   });
   for (size_t i = 0; i < maps.size(); ++i) {
     EXPECT_TRUE(outcomes[i].contains("level")) << maps[i].name << ": " << outcomes[i].dump();
