@@ -5,6 +5,7 @@
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "core/CharacterManager.h"
+#include "core/DataManager.h"
 #include "core/GamePlay.h"
 #include "core/MapController.h"
 #include "core/SaveKeys.h"
@@ -31,6 +32,30 @@ bool LoadFlow(engine::Engine& engine, const AppContext& context) {
   engine.Instantiate(*flow);
   return true;
 }
+
+// Plain `game` opens the home screen, which the level-select screens bring;
+// until they exist, play goes straight on: the tutorial while it is pending,
+// else the level after the highest one completed.
+bool IsPlainPlay(const AppOptions& o) {
+  for (const char* mode : {"level", "replay", "map", "ui-demo", "ads-demo", "script"})
+    if (o.Has(mode)) return false;
+  return true;
+}
+
+int NextLevelToPlay() {
+  if (GamePlay::Instance->IsTutorial()) return 0;
+  int count = MapController::Instance->CountMap();
+  int next = DataManager::Instance->SaveData.MaxMapCompleted + 1;
+  return count > 0 ? next % count : 0;
+}
+
+void StartPlainPlay(engine::Engine& engine, AppContext& context) {
+  if (!LoadFlow(engine, context)) {
+    context.exitCode = 1;
+    return;
+  }
+  LevelMode::StartLevel(NextLevelToPlay());
+}
 }  // namespace
 
 void LevelMode::StartLevel(int k) {
@@ -48,6 +73,7 @@ void LevelMode::StartBonus(int b) {
 
 void LevelMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
   const AppOptions& o = context.options;
+  if (IsPlainPlay(o)) return StartPlainPlay(engine, context);
   if (!o.Has("level") && !o.Has("replay")) return;
   std::optional<Replay> replay;
   if (auto path = o.Get("replay")) {
