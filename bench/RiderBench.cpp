@@ -7,6 +7,7 @@
 #include "core/CharacterManager.h"
 #include "core/DataManager.h"
 #include "core/GamePlay.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/content/LoadReport.h"
 #include "platform/content/TemplateLibrary.h"
 #include "platform/engine/EngineFixture.h"
@@ -22,13 +23,23 @@ struct DrivingLevel {
   enginetest::VirtualEngine w;
   DrivingLevel() {
     store::SaveStore::OpenInMemory();
+    // Templates name their sounds; the game's clips must be findable.
+    audio::AudioSystem::Of(w.engine).SetClipFolder(std::string(GAME_SOURCE_DIR) + "/assets/audio");
     w.engine.CreateObject("DataManager")->AddComponent<DataManager>();
     content::TemplateLibrary library(std::string(GAME_SOURCE_DIR) + "/assets");
     content::LoadReport report("bench");
     std::string problem;
-    w.engine.Instantiate(*library.Get("templates/LevelFlow.json", report, problem));
+    auto flow = library.Get("templates/LevelFlow.json", report, problem);
+    if (!flow) {
+      for (const std::string& line : report.errors()) error += line + "\n";
+      error += problem;
+      return;
+    }
+    w.engine.Instantiate(*flow);
     Restart();
   }
+  /// Why the level flow could not be built; empty when it was.
+  std::string error;
   ~DrivingLevel() { store::SaveStore::CloseCurrent(); }
   void Restart() {
     app::LevelMode::StartLevel(1);
@@ -44,6 +55,10 @@ struct DrivingLevel {
 // same world once; heap allocations counted over the game frames only.
 void BM_RiderFrameVsBareBox2D(benchmark::State& state) {
   DrivingLevel level;
+  if (!level.error.empty()) {
+    state.SkipWithError(level.error.c_str());
+    return;
+  }
   b2World& bare = level.w.engine.System<physics::PhysicsWorld>().box2d();
   using Clock = std::chrono::steady_clock;
   double frameTime = 0, bareTime = 0;
