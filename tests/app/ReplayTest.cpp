@@ -2,11 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
+#include "GameProcess.h"
 #include "app/Replay.h"
 
 namespace {
@@ -50,37 +48,25 @@ TEST(ReplayTest, RecordingKeepsOnlyChanges) {
   EXPECT_EQ(r.ToJson()["steps"].dump(), R"([[0,"R"],[5,"RJ"],[6,"R"]])");
 }
 
-/// One headless run on a fresh data folder named `dataDir` (tests run side by side).
-std::string RunGame(const std::string& args, const std::string& dataDir) {
-  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / dataDir;
-  std::filesystem::remove_all(dir);
-  std::string cmd = std::string(GAME_BINARY) + " --headless --data-dir " + dir.string() + " " +
-                    args + " 2>/dev/null";
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  std::array<char, 512> buf{};
-  while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
-  if (p) pclose(p);
-  return out;
-}
-
 TEST(ReplayTest, TheCrashReplayLosesTheHeadTheSameWayEveryRun) {
   std::string args =
       "--replay " + std::string(GAME_SOURCE_DIR) + "/assets/replays/crash-1.json --seconds 30";
-  std::string first = RunGame(args, "replay-crash-1");
+  std::string first = gametest::RunHeadless(args, "replay-crash-1");
   auto line = nlohmann::json::parse(first);
   EXPECT_EQ(line["result"], "lose");
   EXPECT_EQ(line["level"], 1);
   EXPECT_NE(line["broken"].dump().find("\"head\""), std::string::npos);
-  EXPECT_EQ(RunGame(args, "replay-crash-2"), first);
+  EXPECT_EQ(gametest::RunHeadless(args, "replay-crash-2"), first);
 }
 
 TEST(ReplayTest, ARecordedRunReplaysToTheSameOutcome) {
   std::string file = ::testing::TempDir() + "/recorded.json";
-  std::string live = RunGame("--level 1 --replay " + std::string(GAME_SOURCE_DIR) +
-                                 "/assets/replays/crash-1.json --record " + file + " --seconds 30",
-                             "replay-live");
-  std::string replayed = RunGame("--replay " + file + " --seconds 30", "replay-recorded");
+  std::string live =
+      gametest::RunHeadless("--level 1 --replay " + std::string(GAME_SOURCE_DIR) +
+                                "/assets/replays/crash-1.json --record " + file + " --seconds 30",
+                            "replay-live");
+  std::string replayed =
+      gametest::RunHeadless("--replay " + file + " --seconds 30", "replay-recorded");
   EXPECT_EQ(nlohmann::json::parse(replayed), nlohmann::json::parse(live));
 }
 

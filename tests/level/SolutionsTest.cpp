@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
+#include "GameProcess.h"
+
 #include <fstream>
 #include <future>
 #include <string>
@@ -13,18 +12,9 @@ namespace {
 
 const std::string kAssets = std::string(GAME_SOURCE_DIR) + "/assets/";
 
-/// The headless outcome line of one run of the game, on a fresh data folder of
-/// its own: a saved record (tutorial done, bonus index) would change the run.
+/// The headless outcome line of one run of the game on its own data folder.
 nlohmann::json Outcome(const std::string& args, const std::string& dataDir) {
-  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / dataDir;
-  std::filesystem::remove_all(dir);
-  std::string cmd = std::string(GAME_BINARY) + " --headless --data-dir " + dir.string() + " " +
-                    args + " 2>/dev/null";
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  std::array<char, 512> buf{};
-  while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
-  if (p) pclose(p);
+  std::string out = gametest::RunHeadless(args, dataDir);
   auto line = nlohmann::json::parse(out, nullptr, false);
   return line.is_discarded() ? nlohmann::json{{"result", "no outcome: " + out}} : line;
 }

@@ -152,11 +152,6 @@ void Engine::Disable(Component& c) {
   c.OnDisable();
 }
 
-size_t Engine::RunningComponentCount() const {
-  return static_cast<size_t>(
-      std::count_if(running_.begin(), running_.end(), [](Component* c) { return c != nullptr; }));
-}
-
 // --- destruction ---------------------------------------------------------
 
 void Engine::Destroy(GameObject* object) {
@@ -302,7 +297,6 @@ void Engine::Tick() {
       static_cast<float>(std::min(raw, double{TimeState::kMaxFrameTime})) * time_.timeScale;
   time_.time += time_.deltaTime;
   time_.unscaledTime += raw;
-  time_.realtimeSinceStartup = now;
   ++time_.frameCount;
 
   queue_.Drain();

@@ -96,7 +96,6 @@ class Engine {
 
   /// Runs `work` on a worker thread that the engine joins at shutdown.
   void StartWorker(std::function<void()> work);
-  size_t RunningComponentCount() const;
 
  private:
   friend class GameObject;

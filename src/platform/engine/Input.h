@@ -27,7 +27,6 @@ class Input {
   bool GetKey(Key k) const { return down_[Index(k)]; }
   /// Pressed since the previous frame.
   bool GetKeyDown(Key k) const { return down_[Index(k)] && !wasDown_[Index(k)]; }
-  bool GetKeyUp(Key k) const { return !down_[Index(k)] && wasDown_[Index(k)]; }
   /// "Horizontal" (left/right arrows) or "Vertical" (down/up): -1, 0 or 1.
   float GetAxisRaw(std::string_view axis) const;
   /// The same axis smoothed: it moves towards the raw value at 3 units per

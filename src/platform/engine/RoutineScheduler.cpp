@@ -212,8 +212,4 @@ RoutineHandle Routines::Run(Routine routine, std::string name) {
   return Engine::Current().routines().Start(std::move(routine), nullptr, std::move(name));
 }
 
-void Routines::Stop(RoutineHandle handle) {
-  Engine::Current().routines().Stop(handle);
-}
-
 }  // namespace engine

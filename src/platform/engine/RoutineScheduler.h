@@ -63,7 +63,6 @@ class RoutineScheduler {
 class Routines {
  public:
   static RoutineHandle Run(Routine routine, std::string name = {});
-  static void Stop(RoutineHandle handle);
 };
 
 }  // namespace engine

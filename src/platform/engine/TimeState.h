@@ -14,7 +14,6 @@ struct TimeState {
   float unscaledDeltaTime = 0.0f;  // real
   double time = 0.0;               // scaled time since start
   double unscaledTime = 0.0;       // real frame time since start
-  double realtimeSinceStartup = 0.0;
   double fixedTime = 0.0;
   double accumulator = 0.0;
   long frameCount = 0;

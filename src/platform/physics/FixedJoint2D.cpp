@@ -15,12 +15,7 @@ const content::ComponentType& FixedJoint2D::kType =
 
 b2Joint* FixedJoint2D::Build(b2World& world, const JointFrame& f) {
   b2WeldJointDef def;
-  def.bodyA = f.connected;
-  def.bodyB = f.own;
-  def.localAnchorA.Set(f.connectedAnchor.x, f.connectedAnchor.y);
-  def.localAnchorB.Set(f.ownAnchor.x, f.ownAnchor.y);
-  def.referenceAngle = f.referenceDegrees * engine::kDegToRad;
-  def.collideConnected = f.collideConnected;
+  f.FillAnchored(def);
   if (frequency_ > 0.0f)
     b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, def.bodyA, def.bodyB);
   return world.CreateJoint(&def);

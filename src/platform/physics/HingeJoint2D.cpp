@@ -26,12 +26,7 @@ const content::ComponentType& HingeJoint2D::kType =
 
 b2Joint* HingeJoint2D::Build(b2World& world, const JointFrame& f) {
   b2RevoluteJointDef def;
-  def.bodyA = f.connected;
-  def.bodyB = f.own;
-  def.localAnchorA.Set(f.connectedAnchor.x, f.connectedAnchor.y);
-  def.localAnchorB.Set(f.ownAnchor.x, f.ownAnchor.y);
-  def.referenceAngle = f.referenceDegrees * engine::kDegToRad;
-  def.collideConnected = f.collideConnected;
+  f.FillAnchored(def);
   def.enableLimit = useLimits_;
   def.lowerAngle = std::min(lowerAngle_, upperAngle_) * engine::kDegToRad;
   def.upperAngle = std::max(lowerAngle_, upperAngle_) * engine::kDegToRad;

@@ -29,6 +29,18 @@ struct JointFrame {
   float referenceDegrees = 0.0f;  // own rotation minus connected rotation at rest
   float ownDegrees = 0.0f;        // own body's world rotation now
   bool collideConnected = false;
+
+  /// Puts the bodies (connected as A, own as B), anchors, rest angle and
+  /// collision flag into a Box2D joint definition that has them all.
+  template <class Def>
+  void FillAnchored(Def& def) const {
+    def.bodyA = connected;
+    def.bodyB = own;
+    def.localAnchorA.Set(connectedAnchor.x, connectedAnchor.y);
+    def.localAnchorB.Set(ownAnchor.x, ownAnchor.y);
+    def.referenceAngle = referenceDegrees * engine::kDegToRad;
+    def.collideConnected = collideConnected;
+  }
 };
 
 /// Base of the joints. A joint sits on an object with a `Rigidbody2D` and
