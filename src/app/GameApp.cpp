@@ -13,6 +13,7 @@
 #include "app/WindowEvents.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SaveStore.h"
+#include "platform/systems/StandardSystems.h"
 #include "services/AddServices.h"
 
 namespace app {
@@ -52,7 +53,7 @@ int GameApp::Run() {
     clock_ = std::make_unique<engine::SteadyClock>();
     date_ = std::make_unique<engine::SystemDateTimeSource>();
   }
-  engine_ = std::make_unique<engine::Engine>(*clock_, *date_);
+  engine_ = std::make_unique<engine::Engine>(*clock_, *date_, systems::StandardSystems());
   if (!StartServices()) return 1;
   engine_->scenes().Register("Game", [this](engine::Engine& e) { BuildGameScene(e, context_); });
   BuildGameScene(*engine_, context_);

@@ -79,6 +79,8 @@ void CameraRig::Follow(float dt) {
   float wx = 0, wy = 0;
   engine::Vec2 sum;
   for (CameraTarget& t : targets_) {
+    // A destroyed target (the rider of a finished run) stops counting; the
+    // camera holds where it was until a new one is set.
     if (!t.target) continue;
     if (t.blend < 1.0f)
       t.blend = t.blendTime > 0 ? std::min(1.0f, t.blend + dt / t.blendTime) : 1.0f;

@@ -1,18 +1,15 @@
 #pragma once
 
+#include "platform/engine/Ref.h"
 #include "platform/engine/Vec2.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace camera {
 
-/// One transform the camera follows. The influences weigh it against the
-/// other targets per axis (0 = ignored on that axis); it fades in over
-/// `blendTime` seconds after it is added.
+/// One transform the camera follows, until its object is destroyed. The influences weigh it against
+/// the other targets per axis (0 = ignored on that axis); it fades in over `blendTime` seconds
+/// after it is added.
 struct CameraTarget {
-  engine::Transform* target = nullptr;
+  engine::Ref<engine::Transform> target;
   float horizontalInfluence = 1.0f;
   float verticalInfluence = 1.0f;
   float blendTime = 0.0f;

@@ -1,17 +1,14 @@
 #include "platform/engine/Clock.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace engine {
 namespace {
-// Workers poll for cancellation this often; cancels come from the main thread
+// The timer thread polls for cancellation this often; cancels come from the main thread
 // without a wake-up, and a few milliseconds of lateness is invisible.
 constexpr auto kPoll = std::chrono::milliseconds(2);
 }  // namespace
-
-void Clock::Shutdown() {
-  shutdown_.store(true);
-}
 
 SteadyClock::SteadyClock() : start_(std::chrono::steady_clock::now()) {}
 
@@ -19,14 +16,10 @@ double SteadyClock::Now() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-bool SteadyClock::Wait(double deadline, const CancellationToken& token) {
-  while (!token.IsCancellationRequested() && !IsShutdown()) {
-    double left = deadline - Now();
-    if (left <= 0) return true;
-    std::this_thread::sleep_for(
-        std::min<std::chrono::duration<double>>(std::chrono::duration<double>(left), kPoll));
-  }
-  return false;
+void SteadyClock::Nap(double deadline) {
+  double left = std::max(0.0, deadline - Now());
+  std::this_thread::sleep_for(
+      std::min<std::chrono::duration<double>>(std::chrono::duration<double>(left), kPoll));
 }
 
 double VirtualClock::Now() const {
@@ -57,13 +50,9 @@ int VirtualClock::BeginWait(double deadline, const CancellationToken& token) {
   return ticket;
 }
 
-bool VirtualClock::Wait(double deadline, const CancellationToken& token) {
+void VirtualClock::Nap(double deadline) {
   std::unique_lock lock(mutex_);
-  while (now_ < deadline) {
-    if (token.IsCancellationRequested() || IsShutdown()) return false;
-    changed_.wait_for(lock, kPoll);
-  }
-  return true;
+  if (now_ < deadline) changed_.wait_for(lock, kPoll);
 }
 
 void VirtualClock::EndWait(int ticket) {

@@ -18,20 +18,14 @@ class Clock {
   /// Seconds since the clock started; never goes back.
   virtual double Now() const = 0;
 
-  /// Main thread, before a worker starts waiting for `deadline` under
-  /// `token`. Returns a ticket for `EndWait`.
+  /// Main thread, before the timer thread starts waiting for `deadline`
+  /// under `token`. Returns a ticket for `EndWait`.
   virtual int BeginWait(double deadline, const CancellationToken& token) = 0;
-  /// Worker thread: blocks until `Now() >= deadline` (true) or the token is
-  /// cancelled or the clock shut down (false).
-  virtual bool Wait(double deadline, const CancellationToken& token) = 0;
-  /// Worker thread, after it posted its result to the main thread.
+  /// Timer thread: sleeps until `deadline`, a change of the time or a short
+  /// poll interval, whichever comes first (cancels arrive without a wake-up).
+  virtual void Nap(double deadline) = 0;
+  /// Timer thread, after it posted a wait's result to the main thread.
   virtual void EndWait(int ticket) = 0;
-  /// Wakes every waiting worker so it returns false; used at shutdown.
-  void Shutdown();
-
- protected:
-  bool IsShutdown() const { return shutdown_.load(); }
-  std::atomic<bool> shutdown_{false};
 };
 
 /// Real monotonic time.
@@ -40,7 +34,7 @@ class SteadyClock final : public Clock {
   SteadyClock();
   double Now() const override;
   int BeginWait(double, const CancellationToken&) override { return 0; }
-  bool Wait(double deadline, const CancellationToken& token) override;
+  void Nap(double deadline) override;
   void EndWait(int) override {}
 
  private:
@@ -48,7 +42,7 @@ class SteadyClock final : public Clock {
 };
 
 /// Time that moves only when told. `Advance` does not return before every
-/// worker whose deadline has passed, or whose wait was cancelled, has posted
+/// worker wait whose deadline has passed, or whose wait was cancelled, has posted
 /// its result, so a test or a headless run sees worker results on the same
 /// frame every time.
 class VirtualClock final : public Clock {
@@ -57,7 +51,7 @@ class VirtualClock final : public Clock {
   void Advance(double seconds);
   void Set(double now);
   int BeginWait(double deadline, const CancellationToken& token) override;
-  bool Wait(double deadline, const CancellationToken& token) override;
+  void Nap(double deadline) override;
   void EndWait(int ticket) override;
 
  private:

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 
 namespace engine {
 
@@ -33,6 +34,10 @@ class CloneMap {
   template <class T>
   void Fix(T*& ref) const {
     ref = Remap(ref);
+  }
+  template <class T>
+  void Fix(Ref<T>& ref) const {
+    ref = Remap(ref.get());
   }
 
  private:

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+LifeWatch WatchOf(const Component& component) {
+  return component.lifetime_.Watch();
+}
+
 Transform& Component::transform() const {
   return gameObject_->transform();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Lifetime.h"
 #include "platform/engine/Routine.h"
 
 namespace physics {
@@ -83,7 +84,9 @@ class Component {
  private:
   friend class GameObject;
   friend class Engine;
+  friend LifeWatch WatchOf(const Component& component);
   GameObject* gameObject_ = nullptr;
+  Lifetime lifetime_;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

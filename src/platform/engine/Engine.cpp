@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cassert>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/TypeName.h"
 
 namespace engine {
 namespace {
@@ -13,9 +17,12 @@ Engine* g_current = nullptr;
 constexpr double kStepSlack = 1e-9;
 }  // namespace
 
-Engine::Engine(Clock& clock, DateTimeSource& dateTime)
+Engine::Engine(Clock& clock, DateTimeSource& dateTime, const SystemList& systems)
     : clock_(clock), dateTime_(dateTime), lastFrameReal_(clock.Now()), previous_(g_current) {
   g_current = this;
+  // One by one, so a system may look up those listed before it.
+  systems_.reserve(systems.size());
+  for (const SystemSpec& spec : systems) systems_.emplace_back(spec.type, spec.make(*this));
 }
 
 Engine::~Engine() {
@@ -25,8 +32,7 @@ Engine::~Engine() {
     for (auto& r : staged_) Destroy(r.get());
     ProcessDestroys();
   }
-  clock_.Shutdown();
-  for (auto& w : workers_) w.join();
+  timer_.Stop();
   queue_.Drain();
   systems_.clear();
   g_current = previous_;
@@ -39,6 +45,10 @@ Engine& Engine::Current() {
 
 Engine* Engine::CurrentOrNull() {
   return g_current;
+}
+
+void Engine::MissingSystem(const std::type_info& type) {
+  throw std::logic_error(fmt::format("the engine has no {} in its system list", TypeName(type)));
 }
 
 // --- objects -------------------------------------------------------------
@@ -183,6 +193,11 @@ void Engine::DestroyComponentNow(Component& c) {
   routines_.StopAllOf(&c);
 }
 
+void Engine::EndLives(GameObject& object) {
+  object.lifetime_.End();
+  for (auto& c : object.components_) c->lifetime_.End();
+}
+
 void Engine::DestroyNow(GameObject& object) {
   // Disable hooks for the subtree first, then destroy hooks, then free.
   if (object.activeInHierarchy_) {
@@ -197,6 +212,7 @@ void Engine::DestroyNow(GameObject& object) {
     for (size_t i = 0; i < o->components_.size(); ++i) DestroyComponentNow(*o->components_[i]);
   }
   for (GameObject* o : order) NotifyDestroyed(*o);
+  for (GameObject* o : order) EndLives(*o);
   for (GameObject* o : order) {
     std::erase_if(startQueue_, [o](Component* c) { return c && &c->gameObject() == o; });
   }
@@ -226,6 +242,7 @@ void Engine::ProcessDestroys() {
     for (Component* c : comps) {
       if (c->gameObject_->destroyPending_) continue;  // goes with its object
       DestroyComponentNow(*c);
+      c->lifetime_.End();
       std::erase(startQueue_, c);
       auto& list = c->gameObject_->components_;
       std::erase_if(list, [c](auto& p) { return p.get() == c; });
@@ -323,10 +340,6 @@ void Engine::SendApplicationFocus(bool focused) {
 
 void Engine::SendApplicationQuit() {
   ForRunning([](Component& c) { c.OnApplicationQuit(); });
-}
-
-void Engine::StartWorker(std::function<void()> work) {
-  workers_.emplace_back(std::move(work));
 }
 
 // --- scenes ----------------------------------------------------------------

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TimeState.h"
+#include "platform/engine/WorkerTimer.h"
 
 namespace engine {
 
@@ -29,9 +29,15 @@ namespace engine {
 /// accumulator (each: physics-step hooks, systems' step, routines waiting for
 /// the step); starts again; frame hooks; routines; systems' frame (tweens);
 /// late hooks; deferred destruction; scene switch.
+///
+/// Systems are made when the engine is, in the order of its `SystemList`,
+/// and run their step and frame in that order; the game's list and its order
+/// are in platform/systems/StandardSystems.cpp. Every loop of the frame takes
+/// objects, components, hooks and routines added or removed while it runs:
+/// what is added runs from the next pass, what is removed is skipped at once.
 class Engine {
  public:
-  Engine(Clock& clock, DateTimeSource& dateTime);
+  Engine(Clock& clock, DateTimeSource& dateTime, const SystemList& systems = {});
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -73,14 +79,13 @@ class Engine {
     return nullptr;
   }
 
-  /// The engine's system of type T, created on first use with `T(Engine&)`.
+  /// The engine's system of type T; it must be in the engine's system list.
   template <class T>
-  T& System() {
-    for (auto& [type, sys] : systems_)
-      if (type == std::type_index(typeid(T))) return static_cast<T&>(*sys);
-    systems_.emplace_back(std::type_index(typeid(T)), std::make_unique<T>(*this));
-    return static_cast<T&>(*systems_.back().second);
+  T& System() const {
+    if (T* sys = FindSystem<T>()) return *sys;
+    MissingSystem(typeid(T));
   }
+  /// The engine's system of type T, or null when its list has none.
   template <class T>
   T* FindSystem() const {
     for (auto& [type, sys] : systems_)
@@ -94,8 +99,8 @@ class Engine {
   void SendApplicationFocus(bool focused);
   void SendApplicationQuit();
 
-  /// Runs `work` on a worker thread that the engine joins at shutdown.
-  void StartWorker(std::function<void()> work);
+  /// The timer thread every worker wait runs on.
+  WorkerTimer& workerTimer() { return timer_; }
 
  private:
   friend class GameObject;
@@ -103,6 +108,7 @@ class Engine {
   friend class SceneManager;
   friend class Transform;
 
+  [[noreturn]] static void MissingSystem(const std::type_info& type);
   void Enable(Component& c);
   void Disable(Component& c);
   void RunStarts();
@@ -112,6 +118,7 @@ class Engine {
   void ProcessDestroys();
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& c);
+  static void EndLives(GameObject& object);
   void DetachAndFree(GameObject& object);
   void NotifyDestroyed(GameObject& object);
   void BeginStaging() { staging_ = true; }
@@ -138,7 +145,7 @@ class Engine {
   std::vector<Component*> pendingComponents_;
   bool runningDirty_ = false;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
-  std::vector<std::thread> workers_;
+  WorkerTimer timer_{clock_, queue_};
   Engine* previous_ = nullptr;
 };
 

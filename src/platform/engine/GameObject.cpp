@@ -6,7 +6,16 @@ namespace engine {
 
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 
+LifeWatch WatchOf(const GameObject& object) {
+  return object.lifetime_.Watch();
+}
+
+LifeWatch WatchOf(const Transform& transform) {
+  return WatchOf(transform.gameObject());
+}
+
 GameObject::~GameObject() {
+  lifetime_.End();
   // Children go first so their components never see a half-freed parent.
   children_.clear();
   components_.clear();

@@ -99,6 +99,7 @@ class GameObject {
  private:
   friend class Engine;
   friend class Transform;
+  friend LifeWatch WatchOf(const GameObject& object);
   Component* Attach(std::unique_ptr<Component> c);
   void RefreshActive(bool parentActive);
   bool IsStaged() const;
@@ -112,6 +113,7 @@ class GameObject {
   bool persistent_ = false;
   bool staged_ = false;  // built by a background scene load, not yet activated
   Engine* engine_ = nullptr;
+  Lifetime lifetime_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;

@@ -141,9 +141,10 @@ inline detail::CancellableWait Delay(int milliseconds, CancellationToken token) 
   return a;
 }
 
-/// A real-time wait run on a worker thread; the result is posted back to the
-/// main-thread queue and the routine resumes there. Gives true when the time
-/// passed, false when cancelled. The worker touches nothing of the game.
+/// A real-time wait run on the engine's timer thread; the result is posted
+/// back to the main-thread queue and the routine resumes there. Gives true
+/// when the time passed, false when cancelled. The timer touches nothing of
+/// the game.
 struct WorkerDelayAwaiter {
   int milliseconds = 0;
   CancellationToken token;

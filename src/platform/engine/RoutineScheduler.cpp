@@ -1,7 +1,6 @@
 #include "platform/engine/RoutineScheduler.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -53,21 +52,14 @@ void WorkerDelayAwaiter::await_suspend(Routine::Handle h) {
   w = RoutineWait{};
   w.kind = RoutineWait::Kind::Posted;
   uint64_t id = h.promise().entry->id;
-  Clock& clock = eng.clock();
-  double deadline = clock.Now() + milliseconds / 1000.0;
-  int ticket = clock.BeginWait(deadline, token);
   bool* out = &reached;
-  MainThreadQueue& queue = eng.mainQueue();
   RoutineScheduler& sched = eng.routines();
-  eng.StartWorker([&clock, &queue, &sched, deadline, ticket, id, out, token = token] {
-    bool ok = clock.Wait(deadline, token);
-    queue.Post([&sched, id, out, ok] {
-      if (!sched.IsRunning(RoutineHandle{id})) return;
-      *out = ok;
-      sched.ResumePosted(id);
-    });
-    clock.EndWait(ticket);
-  });
+  eng.workerTimer().Start(eng.clock().Now() + milliseconds / 1000.0, token,
+                          [&sched, id, out](bool ok) {
+                            if (!sched.IsRunning(RoutineHandle{id})) return;
+                            *out = ok;
+                            sched.ResumePosted(id);
+                          });
 }
 
 RoutineScheduler::~RoutineScheduler() {

@@ -25,9 +25,27 @@ Tween& Tween::SetDelay(float seconds) {
   return *this;
 }
 
-Tween& Tween::SetTarget(const void* target) {
-  target_ = target;
+Tween& Tween::Watch(const void* key, engine::LifeWatch watch) {
+  target_ = key;
+  watch_ = std::move(watch);
   return *this;
+}
+
+Tween& Tween::SetTarget(const engine::GameObject* target) {
+  return Watch(target, target ? engine::WatchOf(*target) : nullptr);
+}
+
+Tween& Tween::SetTarget(const engine::Transform* target) {
+  return Watch(target, target ? engine::WatchOf(*target) : nullptr);
+}
+
+Tween& Tween::SetTarget(const engine::Component* target) {
+  return Watch(target, target ? engine::WatchOf(*target) : nullptr);
+}
+
+bool Tween::Dead() {
+  if (TargetGone()) killed_ = true;
+  return killed_;
 }
 
 Tween& Tween::SetTimeScale(float scale) {
@@ -61,7 +79,7 @@ float Tween::Progress(float time) const {
 }
 
 void Tween::Goto(float time) {
-  if (killed_) return;
+  if (Dead()) return;
   if (!begun_) {
     begun_ = true;
     Begin();
@@ -71,7 +89,7 @@ void Tween::Goto(float time) {
 }
 
 void Tween::Advance(float dt) {
-  if (killed_ || paused_) return;
+  if (Dead() || paused_) return;
   elapsed_ += dt * timeScale_;
   float time = elapsed_ - delay_;
   if (time < 0) return;
@@ -90,7 +108,7 @@ void Tween::Finish() {
 }
 
 void Tween::Complete() {
-  if (killed_) return;
+  if (Dead()) return;
   if (loops_ > 0) {
     Goto(duration_ * static_cast<float>(loops_));
   } else {

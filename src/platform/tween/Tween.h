@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/engine/Ref.h"
 #include "platform/tween/Ease.h"
 
 namespace tween {
@@ -24,8 +25,12 @@ class Tween {
   /// True: runs on the real clock, ignoring the time scale.
   Tween& SetUpdate(bool realTime);
   Tween& SetDelay(float seconds);
-  /// The object the tween animates, for kill-by-target and object destruction.
-  Tween& SetTarget(const void* target);
+  /// The scene object the tween animates: `Kill(target)` finds the tween by
+  /// it, and once the object is destroyed the tween ends quietly, without
+  /// touching it or calling back.
+  Tween& SetTarget(const engine::GameObject* target);
+  Tween& SetTarget(const engine::Transform* target);
+  Tween& SetTarget(const engine::Component* target);
   /// Speeds this tween alone up or down.
   Tween& SetTimeScale(float scale);
   Tween& OnComplete(std::function<void()> callback);
@@ -40,7 +45,7 @@ class Tween {
   /// end of the current cycle).
   void Complete();
 
-  bool IsActive() const { return !killed_; }
+  bool IsActive() const { return !killed_ && !TargetGone(); }
   bool IsPlaying() const { return !killed_ && !paused_; }
   bool IsComplete() const { return complete_; }
   bool IsRealTime() const { return realTime_; }
@@ -62,6 +67,10 @@ class Tween {
   void ResetDuration(float d) { duration_ = d; }
 
  private:
+  Tween& Watch(const void* key, engine::LifeWatch watch);
+  bool TargetGone() const { return watch_ && !*watch_; }
+  /// True once killed, by a call or by the end of its target.
+  bool Dead();
   void Finish();
 
   float duration_;
@@ -77,6 +86,7 @@ class Tween {
   bool killed_ = false;
   bool complete_ = false;
   const void* target_ = nullptr;
+  engine::LifeWatch watch_;
   std::function<void()> onComplete_;
   std::function<void()> onUpdate_;
 };

@@ -13,16 +13,23 @@ TweenManager& TweenManager::Current() {
 void TweenManager::OnFrame() {
   const engine::TimeState& t = engine_.time();
   size_t count = tweens_.size();
+  advancing_ = true;
   for (size_t i = 0; i < count; ++i) {
     // Copy: a callback may add tweens and move the vector.
     TweenPtr tw = tweens_[i];
-    tw->Advance(tw->IsRealTime() ? t.unscaledDeltaTime : t.deltaTime);
+    if (tw) tw->Advance(tw->IsRealTime() ? t.unscaledDeltaTime : t.deltaTime);
   }
-  std::erase_if(tweens_, [](const TweenPtr& tw) { return !tw->IsActive(); });
+  advancing_ = false;
+  std::erase_if(tweens_, [](const TweenPtr& tw) { return !tw || !tw->IsActive(); });
 }
 
 void TweenManager::Release(const Tween* t) {
-  std::erase_if(tweens_, [t](const TweenPtr& tw) { return tw.get() == t; });
+  auto it = std::find_if(tweens_.begin(), tweens_.end(), [t](auto& tw) { return tw.get() == t; });
+  if (it == tweens_.end()) return;
+  if (advancing_)
+    it->reset();
+  else
+    tweens_.erase(it);
 }
 
 int TweenManager::KillTarget(const void* target, bool complete) {
@@ -30,7 +37,7 @@ int TweenManager::KillTarget(const void* target, bool complete) {
   // Index loop: completing may start new tweens.
   for (size_t i = 0; i < tweens_.size(); ++i) {
     TweenPtr tw = tweens_[i];
-    if (tw->IsActive() && tw->target() == target) {
+    if (tw && tw->IsActive() && tw->target() == target) {
       tw->Kill(complete);
       ++killed;
     }
@@ -40,21 +47,13 @@ int TweenManager::KillTarget(const void* target, bool complete) {
 
 void TweenManager::KillAll(bool complete) {
   for (size_t i = 0; i < tweens_.size(); ++i) {
-    TweenPtr tw = tweens_[i];
-    tw->Kill(complete);
+    if (TweenPtr tw = tweens_[i]) tw->Kill(complete);
   }
 }
 
 int TweenManager::ActiveCount() const {
   return static_cast<int>(
-      std::count_if(tweens_.begin(), tweens_.end(), [](auto& tw) { return tw->IsActive(); }));
-}
-
-void TweenManager::OnObjectDestroyed(engine::GameObject& object) {
-  if (tweens_.empty()) return;
-  KillTarget(&object);
-  KillTarget(&object.transform());
-  for (const auto& c : object.components()) KillTarget(c.get());
+      std::count_if(tweens_.begin(), tweens_.end(), [](auto& tw) { return tw && tw->IsActive(); }));
 }
 
 }  // namespace tween

@@ -12,7 +12,7 @@ class Engine;
 namespace tween {
 
 /// Drives every live tween once per frame on its clock (scaled or real).
-/// Tweens of an object are killed when the object is destroyed.
+/// A tween whose target is destroyed ends by itself (see `Tween::SetTarget`).
 class TweenManager final : public engine::EngineSystem {
  public:
   explicit TweenManager(engine::Engine& engine) : engine_(engine) {}
@@ -34,11 +34,11 @@ class TweenManager final : public engine::EngineSystem {
   int ActiveCount() const;
 
   void OnFrame() override;
-  void OnObjectDestroyed(engine::GameObject& object) override;
 
  private:
   engine::Engine& engine_;
   std::vector<TweenPtr> tweens_;
+  bool advancing_ = false;  // released tweens are only emptied meanwhile
 };
 
 }  // namespace tween

@@ -7,21 +7,21 @@ namespace {
 using engine::Transform;
 using engine::Vec2;
 
-template <class T>
+template <class T, class Target>
 TweenPtr Make(std::function<T()> get, std::function<void(T)> set, T to, float duration,
-              const void* target) {
+              const Target* target) {
   auto t = std::make_shared<ValueTween<T>>(std::move(get), std::move(set), to, duration);
-  t->SetTarget(target);
+  if (target) t->SetTarget(target);
   return TweenManager::Current().Add<Tween>(t);
 }
 }  // namespace
 
 TweenPtr To(std::function<float()> get, std::function<void(float)> set, float to, float duration) {
-  return Make<float>(std::move(get), std::move(set), to, duration, nullptr);
+  return Make<float, engine::GameObject>(std::move(get), std::move(set), to, duration, nullptr);
 }
 
 TweenPtr To(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float duration) {
-  return Make<Vec2>(std::move(get), std::move(set), to, duration, nullptr);
+  return Make<Vec2, engine::GameObject>(std::move(get), std::move(set), to, duration, nullptr);
 }
 
 TweenPtr DOMove(Transform& t, Vec2 to, float duration) {
@@ -64,13 +64,13 @@ TweenPtr DORotate(Transform& t, float to, float duration, RotateMode mode) {
   return TweenManager::Current().Add<Tween>(tw);
 }
 
-TweenPtr DOFade(float& alpha, float to, float duration, const void* target) {
+TweenPtr DOFade(float& alpha, float to, float duration, const engine::Component* owner) {
   return Make<float>([&alpha] { return alpha; }, [&alpha](float v) { alpha = v; }, to, duration,
-                     target);
+                     owner);
 }
 
-TweenPtr DOFillAmount(float& fill, float to, float duration, const void* target) {
-  return DOFade(fill, to, duration, target);
+TweenPtr DOFillAmount(float& fill, float to, float duration, const engine::Component* owner) {
+  return DOFade(fill, to, duration, owner);
 }
 
 TweenPtr DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {

@@ -27,10 +27,10 @@ TweenPtr DOScale(engine::Transform& t, float to, float duration);
 /// Rotates a transform's local rotation (degrees).
 TweenPtr DORotate(engine::Transform& t, float to, float duration,
                   RotateMode mode = RotateMode::Fast);
-/// Tweens an alpha in place; `target` is the owner (an image, a group).
-TweenPtr DOFade(float& alpha, float to, float duration, const void* target);
+/// Tweens an alpha in place; `owner` is the component holding it (an image, a group).
+TweenPtr DOFade(float& alpha, float to, float duration, const engine::Component* owner);
 /// Tweens an image's fill amount in place.
-TweenPtr DOFillAmount(float& fill, float to, float duration, const void* target);
+TweenPtr DOFillAmount(float& fill, float to, float duration, const engine::Component* owner);
 /// Calls `callback` after `delay` seconds, on the real clock unless told otherwise.
 TweenPtr DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = true);
 /// A new, empty sequence in the update list.

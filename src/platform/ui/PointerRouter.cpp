@@ -65,7 +65,7 @@ void PointerRouter::Down(const engine::PointerEvent& e) {
   s.press = HandlerAt(e.position, false);
   s.drag = HandlerAt(e.position, true);
   states_.push_back(s);
-  if (PointerHandler* h = AsHandler(s.press)) h->OnPointerDown(Data(s, e.position));
+  if (PointerHandler* h = AsHandler(s.press.get())) h->OnPointerDown(Data(s, e.position));
 }
 
 void PointerRouter::Move(State& s, Vec2 p) {
@@ -74,11 +74,11 @@ void PointerRouter::Move(State& s, Vec2 p) {
   if (!s.dragging && s.drag && Vec2::Distance(p, s.pressPosition) > kDragThreshold) {
     s.dragging = true;
     s.eligibleForClick = false;
-    if (PointerHandler* h = AsHandler(s.drag)) h->OnBeginDrag(Data(s, p));
+    if (PointerHandler* h = AsHandler(s.drag.get())) h->OnBeginDrag(Data(s, p));
   }
   State* now = Find(id);
   if (now && now->dragging)
-    if (PointerHandler* h = AsHandler(now->drag)) h->OnDrag(Data(*now, p));
+    if (PointerHandler* h = AsHandler(now->drag.get())) h->OnDrag(Data(*now, p));
   if ((now = Find(id))) now->last = p;
 }
 
@@ -86,24 +86,17 @@ void PointerRouter::Up(State& s, Vec2 p, bool cancelled) {
   State done = s;
   std::erase_if(states_, [id = s.id](auto& st) { return st.id == id; });
   PointerEventData data = Data(done, p);
-  if (PointerHandler* h = AsHandler(done.press)) {
+  if (PointerHandler* h = AsHandler(done.press.get())) {
     h->OnPointerUp(data);
     if (!cancelled && done.eligibleForClick && HandlerAt(p, false) == done.press)
       h->OnPointerClick(data);
   }
   if (done.dragging)
-    if (PointerHandler* h = AsHandler(done.drag)) h->OnEndDrag(data);
+    if (PointerHandler* h = AsHandler(done.drag.get())) h->OnEndDrag(data);
 }
 
 void PointerRouter::ReleaseAll() {
   while (!states_.empty()) Up(states_.front(), states_.front().last, true);
-}
-
-void PointerRouter::Forget(const GameObject& object) {
-  for (State& s : states_) {
-    if (s.press && &s.press->gameObject() == &object) s.press = nullptr;
-    if (s.drag && &s.drag->gameObject() == &object) s.drag = nullptr;
-  }
 }
 
 }  // namespace ui

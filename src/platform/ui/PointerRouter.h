@@ -3,12 +3,8 @@
 #include <vector>
 
 #include "platform/engine/Input.h"
+#include "platform/engine/Ref.h"
 #include "platform/ui/PointerHandler.h"
-
-namespace engine {
-class Component;
-class GameObject;
-}  // namespace engine
 
 namespace ui {
 
@@ -26,16 +22,14 @@ class PointerRouter {
   void Handle(const engine::PointerEvent& e);
   /// Releases every pointer held down, without clicks (the dispatcher was switched off).
   void ReleaseAll();
-  /// Drops references into `object` before it is freed.
-  void Forget(const engine::GameObject& object);
   /// Pointers currently down.
   int PressedCount() const { return static_cast<int>(states_.size()); }
 
  private:
   struct State {
     int id = 0;
-    engine::Component* press = nullptr;  // the handler that took the press
-    engine::Component* drag = nullptr;   // the handler that takes drags
+    engine::Ref<engine::Component> press;  // the handler that took the press
+    engine::Ref<engine::Component> drag;   // the handler that takes drags
     engine::Vec2 pressPosition;
     engine::Vec2 last;
     bool dragging = false;

@@ -35,8 +35,6 @@ class UiSystem final : public engine::EngineSystem {
   /// rectangle, and not inside a canvas group faded to nothing. Null if none.
   engine::GameObject* FindShown(std::string_view name) const;
 
-  void OnObjectDestroyed(engine::GameObject& object) override { router_.Forget(object); }
-
  private:
   std::vector<Canvas*> canvases_;
   PointerRouter router_{*this};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Engine.h"
+#include "platform/systems/StandardSystems.h"
 
 namespace enginetest {
 
@@ -8,7 +9,7 @@ namespace enginetest {
 struct VirtualEngine {
   engine::VirtualClock clock;
   engine::VirtualDateTimeSource date{clock, 1'767'225'600'000, 0};  // 2026-01-01 00:00 UTC
-  engine::Engine engine{clock, date};
+  engine::Engine engine{clock, date, systems::StandardSystems()};
 
   /// Advances the clock by `dt` real seconds and runs one frame.
   void Frame(double dt = 1.0 / 60.0) {

@@ -72,13 +72,14 @@ TEST(SpriteRenderer, DrawsShapesThroughTheTransformTintedAndRepeated) {
 
 TEST(SpriteRenderer, DisabledOrTransparentDrawsNothing) {
   enginetest::VirtualEngine w;
+  auto& list = w.engine.System<render::DrawList>();
+  size_t others = list.size();
   engine::GameObject* o = w.engine.CreateObject("picture");
   auto* sprite = o->AddComponent<render::SpriteRenderer>();
   sprite->shapes = {Rect({0, 0}, {2, 2}, {0, 255, 0, 255})};
-  auto& list = w.engine.System<render::DrawList>();
-  EXPECT_EQ(list.size(), 1u);
+  EXPECT_EQ(list.size(), others + 1);
   sprite->SetEnabled(false);
-  EXPECT_EQ(list.size(), 0u);
+  EXPECT_EQ(list.size(), others);
   sprite->SetEnabled(true);
   sprite->color.a = 0;
 

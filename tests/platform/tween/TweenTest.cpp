@@ -28,9 +28,9 @@ TEST(Tween, KillWithOrWithoutCompleting) {
   enginetest::VirtualEngine w;
   float a = 0, b = 0;
   int done = 0;
-  auto ta = tween::DOFade(a, 1, 1, &a);
+  auto ta = tween::DOFade(a, 1, 1, nullptr);
   ta->OnComplete([&] { ++done; });
-  auto tb = tween::DOFade(b, 1, 1, &b);
+  auto tb = tween::DOFade(b, 1, 1, nullptr);
   w.Run(0.25);
   ta->Kill(false);
   tb->Kill(true);
@@ -43,7 +43,9 @@ TEST(Tween, KillWithOrWithoutCompleting) {
 TEST(Tween, YoyoLoopsComeBack) {
   enginetest::VirtualEngine w;
   float v = 0;
-  tween::DOFade(v, 1, 0.5f, &v)->SetEase(tween::Ease::Linear).SetLoops(2, tween::LoopType::Yoyo);
+  tween::DOFade(v, 1, 0.5f, nullptr)
+      ->SetEase(tween::Ease::Linear)
+      .SetLoops(2, tween::LoopType::Yoyo);
   w.Run(0.5);
   EXPECT_NEAR(v, 1.0f, 0.05f);
   w.Run(0.6);
@@ -54,8 +56,8 @@ TEST(Tween, ScaledTweensFreezeAtTimeScaleZeroRealOnesRun) {
   enginetest::VirtualEngine w;
   float scaled = 0, real = 0;
   bool called = false;
-  tween::DOFade(scaled, 1, 1, &scaled);
-  tween::DOFade(real, 1, 1, &real)->SetUpdate(true);
+  tween::DOFade(scaled, 1, 1, nullptr);
+  tween::DOFade(real, 1, 1, nullptr)->SetUpdate(true);
   tween::DelayedCall(0.5f, [&] { called = true; });
   engine::Time::SetTimeScale(0);
   w.Run(2);
@@ -67,13 +69,14 @@ TEST(Tween, ScaledTweensFreezeAtTimeScaleZeroRealOnesRun) {
 TEST(Tween, PausePerTweenTimeScaleAndKillByTarget) {
   enginetest::VirtualEngine w;
   float fast = 0, paused = 0;
-  tween::DOFade(fast, 1, 1, &fast)->SetTimeScale(2).SetEase(tween::Ease::Linear);
-  auto p = tween::DOFade(paused, 1, 1, &paused);
-  p->Pause();
+  auto* key = w.engine.CreateObject("key");
+  tween::DOFade(fast, 1, 1, nullptr)->SetTimeScale(2).SetEase(tween::Ease::Linear);
+  auto p = tween::DOFade(paused, 1, 1, nullptr);
+  p->SetTarget(key).Pause();
   w.Run(0.5);
   EXPECT_NEAR(fast, 1.0f, 0.05f);
   EXPECT_EQ(paused, 0.0f);
-  EXPECT_EQ(tween::Kill(&paused), 1);
+  EXPECT_EQ(tween::Kill(key), 1);
   EXPECT_FALSE(p->IsActive());
 }
 
@@ -108,9 +111,9 @@ TEST(Tween, SequenceRunsItsPartsInOrder) {
   float x = 0, y = 0;
   bool called = false;
   auto seq = tween::MakeSequence();
-  seq->Append(tween::DOFade(x, 1, 0.5f, &x))
+  seq->Append(tween::DOFade(x, 1, 0.5f, nullptr))
       .AppendCallback([&] { called = true; })
-      .Append(tween::DOFade(y, 1, 0.5f, &y));
+      .Append(tween::DOFade(y, 1, 0.5f, nullptr));
   w.Run(0.4);
   EXPECT_FALSE(called);
   EXPECT_EQ(y, 0.0f);
