@@ -3,51 +3,22 @@
 #include <chrono>
 
 #include "AllocationCounter.h"
-#include "app/LevelMode.h"
-#include "core/CharacterManager.h"
-#include "core/DataManager.h"
-#include "core/GamePlay.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/content/LoadReport.h"
-#include "platform/content/TemplateLibrary.h"
-#include "platform/engine/EngineFixture.h"
-#include "platform/engine/GameObject.h"
+#include "app/GameLevel.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/store/SaveStore.h"
-#include "rider/ChacracterBase.h"
 
 namespace {
 
 /// Map 1 with the full rider holding right, one physics step per frame.
-struct DrivingLevel {
-  enginetest::VirtualEngine w;
+struct DrivingLevel : apptest::GameLevel {
   DrivingLevel() {
-    store::SaveStore::OpenInMemory();
-    // Templates name their sounds; the game's clips must be findable.
-    audio::AudioSystem::Of(w.engine).SetClipFolder(std::string(GAME_SOURCE_DIR) + "/assets/audio");
-    w.engine.CreateObject("DataManager")->AddComponent<DataManager>();
-    content::TemplateLibrary library(std::string(GAME_SOURCE_DIR) + "/assets");
-    content::LoadReport report("bench");
-    std::string problem;
-    auto flow = library.Get("templates/LevelFlow.json", report, problem);
-    if (!flow) {
-      for (const std::string& line : report.errors()) error += line + "\n";
-      error += problem;
-      return;
-    }
-    w.engine.Instantiate(*flow);
-    Restart();
+    if (error.empty()) Restart();
   }
-  /// Why the level flow could not be built; empty when it was.
-  std::string error;
-  ~DrivingLevel() { store::SaveStore::CloseCurrent(); }
   void Restart() {
-    app::LevelMode::StartLevel(1);
-    for (int i = 0; i < 10; ++i) w.Frame(0.02);
+    Start(1);
     w.engine.input().SetKey(engine::Key::Right, true);
-    for (int i = 0; i < 50; ++i) w.Frame(0.02);
+    Steps(50);
   }
-  bool Crashed() const { return CharacterManager::Instance->CZCharacter()->IsDie(); }
+  bool Crashed() const { return rider()->IsDie(); }
 };
 
 // A frame of the game with the rider driving (rider components, drive, skeleton

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/UiDemoMode.h"
 #include "platform/camera/CameraRig.h"
@@ -57,23 +58,20 @@ void MapMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
 }
 
 void MapMode::FrameWorld(engine::Engine& engine, engine::GameObject& cameraObject) {
-  b2AABB box;
-  bool any = false;
+  std::optional<b2AABB> box;  // empty until the first fixture
   for (b2Body* b = engine.System<physics::PhysicsWorld>().box2d().GetBodyList(); b;
        b = b->GetNext())
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
       const b2AABB& a = f->GetAABB(0);
-      if (any) {
-        box.Combine(a);
-      } else {
+      if (box)
+        box->Combine(a);
+      else
         box = a;
-        any = true;
-      }
     }
   auto* rig = cameraObject.AddComponent<camera::CameraRig>();
-  if (!any) return;
-  b2Vec2 c = box.GetCenter();
-  b2Vec2 size = box.upperBound - box.lowerBound;
+  if (!box) return;
+  b2Vec2 c = box->GetCenter();
+  b2Vec2 size = box->upperBound - box->lowerBound;
   rig->SetPosition({c.x, c.y});
   float fit = std::min(render::Renderer::kWidth / std::max(size.x, 1.0f),
                        render::Renderer::kHeight / std::max(size.y, 1.0f));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/engine/EngineFixture.h"
@@ -117,6 +119,40 @@ TEST_P(DelayKinds, CancelEndsTheWaitAsCancelled) {
 
 INSTANTIATE_TEST_SUITE_P(MainAndWorker, DelayKinds, ::testing::Bool(),
                          [](const auto& tc) { return tc.param ? "Worker" : "Main"; });
+
+// Threads of this process, as the kernel lists them.
+int ThreadCount() {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                        std::filesystem::directory_iterator{}));
+}
+
+Routine WaitOnWorker(int milliseconds, engine::CancellationToken token, int& reached) {
+  bool ok = co_await engine::WorkerDelay(milliseconds, std::move(token));
+  if (ok) ++reached;
+}
+
+// A wait per rider death used to cost a thread that lived until shutdown.
+TEST(Routine, ThousandsOfWorkerWaitsShareOneTimerThread) {
+  enginetest::VirtualEngine w;
+  engine::CancellationSource cancelled;
+  cancelled.Cancel();
+  int before = ThreadCount();
+  int reached = 0;
+  constexpr int kWaits = 3000;
+  for (int i = 0; i < kWaits; ++i) {
+    // Every tenth is cancelled long before its time would come.
+    if (i % 10 == 0)
+      engine::Routines::Run(WaitOnWorker(60'000, cancelled.Token(), reached));
+    else
+      engine::Routines::Run(WaitOnWorker(10 + i % 500, {}, reached));
+    if (i % 100 == 0) w.Frame();
+  }
+  EXPECT_LE(ThreadCount(), before + 1) << "every wait pending at once";
+  w.Run(1.0);
+  EXPECT_EQ(reached, kWaits - kWaits / 10);
+  EXPECT_EQ(w.engine.routines().Count(), 0u);
+  EXPECT_LE(ThreadCount(), before + 1);
+}
 
 Routine Throws(Progress& p) {
   co_await engine::NextFrame();

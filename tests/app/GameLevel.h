@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "app/LevelMode.h"
+#include "core/CharacterManager.h"
+#include "core/DataManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/content/LoadReport.h"
+#include "platform/content/TemplateLibrary.h"
+#include "platform/engine/EngineFixture.h"
+#include "platform/store/SaveStore.h"
+#include "rider/ChacracterBase.h"
+
+namespace apptest {
+
+/// The game's own level flow (assets/templates/LevelFlow.json: maps, riders,
+/// camera, screens) on a virtual engine with an in-memory save store, built
+/// as the headless game builds it. One physics step per frame.
+struct GameLevel {
+  enginetest::VirtualEngine w;
+  /// Why the level flow could not be built; empty when it was.
+  std::string error;
+
+  GameLevel() {
+    store::SaveStore::OpenInMemory();
+    // Templates name their sounds; the game's clips must be findable.
+    audio::AudioSystem::Of(w.engine).SetClipFolder(std::string(GAME_SOURCE_DIR) + "/assets/audio");
+    w.engine.CreateObject("DataManager")->AddComponent<DataManager>();
+    content::TemplateLibrary library(std::string(GAME_SOURCE_DIR) + "/assets");
+    content::LoadReport report("level flow");
+    std::string problem;
+    auto flow = library.Get("templates/LevelFlow.json", report, problem);
+    if (!flow) {
+      for (const std::string& line : report.errors()) error += line + "\n";
+      error += problem;
+      return;
+    }
+    w.engine.Instantiate(*flow);
+  }
+  ~GameLevel() { store::SaveStore::CloseCurrent(); }
+  GameLevel(const GameLevel&) = delete;
+  GameLevel& operator=(const GameLevel&) = delete;
+
+  /// Starts level `k` as the level list does and lets the rider appear.
+  void Start(int k) {
+    app::LevelMode::StartLevel(k);
+    Steps(10);
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) w.Frame(0.02);
+  }
+  ChacracterBase* rider() const { return CharacterManager::Instance->CZCharacter(); }
+};
+
+}  // namespace apptest
