@@ -2,7 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/RemoteValues.h"
-#include "platform/engine/CloneMap.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "services/AnalyticsManager.h"
@@ -20,8 +20,8 @@ void AdsBreak::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void AdsBreak::RemapReferences(const engine::CloneMap& map) {
-  map.Fix(Panel);
+void AdsBreak::Describe(content::TypeBuilder<AdsBreak>& t) {
+  t.Internal("Panel", &AdsBreak::Panel);
 }
 
 void AdsBreak::StartAutoShowAd() {

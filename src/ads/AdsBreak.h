@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "platform/content/Registered.h"
 
 namespace engine {
 class GameObject;
@@ -10,8 +10,9 @@ class GameObject;
 
 /// Timed ad breaks: after the remote number of real seconds a panel counts
 /// down 3, 2, 1 and a special interstitial is requested, whatever screen is up.
-class AdsBreak : public engine::ComponentOf<AdsBreak> {
+class AdsBreak : public content::Registered<AdsBreak> {
  public:
+  static void Describe(content::TypeBuilder<AdsBreak>& t);
   static AdsBreak* Instance;
 
   /// Starts the timer unless ads are removed, breaks are off, the rating flag
@@ -25,7 +26,6 @@ class AdsBreak : public engine::ComponentOf<AdsBreak> {
 
   void Awake() override;
   void OnDestroy() override;
-  void RemapReferences(const engine::CloneMap& map) override;
 
   engine::GameObject* Panel = nullptr;
 

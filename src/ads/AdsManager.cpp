@@ -6,7 +6,7 @@
 #include "ads/AdsBreak.h"
 #include "ads/RemoteValues.h"
 #include "core/SaveKeys.h"
-#include "platform/engine/CloneMap.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -87,9 +87,9 @@ void AdsManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void AdsManager::RemapReferences(const engine::CloneMap& map) {
-  map.Fix(_panelIntersFake);
-  map.Fix(_btnCloseMrecFake);
+void AdsManager::Describe(content::TypeBuilder<AdsManager>& t) {
+  t.Internal("_panelIntersFake", &AdsManager::_panelIntersFake)
+      .Internal("_btnCloseMrecFake", &AdsManager::_btnCloseMrecFake);
 }
 
 void AdsManager::Init() {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ads/AdsConfig.h"
-#include "platform/engine/Component.h"
+#include "platform/content/Registered.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/CallbackGuard.h"
 
@@ -21,8 +21,9 @@ class AdjustManager;
 /// serves interstitials (gated by the remote switch, the rating flag and the
 /// capping clock), rewarded ads with their fall-backs, the fake interstitial,
 /// and the load retries; every step sends its attribution token and ad event.
-class AdsManager : public engine::ComponentOf<AdsManager> {
+class AdsManager : public content::Registered<AdsManager> {
  public:
+  static void Describe(content::TypeBuilder<AdsManager>& t);
   /// Ad formats set up once the SDK is initialised.
   enum TypeAds : int { Banner = 1, Inters = 2, Rewarded = 4, Mrec = 8, AOA = 16 };
   using Callback = std::function<void()>;
@@ -64,7 +65,6 @@ class AdsManager : public engine::ComponentOf<AdsManager> {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  void RemapReferences(const engine::CloneMap& map) override;
 
   int _typeAds = 0;
   engine::GameObject* _panelIntersFake = nullptr;

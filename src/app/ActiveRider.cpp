@@ -1,8 +1,8 @@
 #include "app/ActiveRider.h"
 
-#include "core/CharacterManager.h"
 #include "platform/engine/GameObject.h"
 #include "rider/ChacracterBase.h"
+#include "rider/CharacterManager.h"
 
 bool ActiveRider::IsActive() {
   const CharacterManager* m = CharacterManager::Instance;

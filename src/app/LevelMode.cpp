@@ -4,7 +4,6 @@
 #include "app/Replay.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
-#include "core/CharacterManager.h"
 #include "core/DataManager.h"
 #include "core/GamePlay.h"
 #include "core/MapController.h"
@@ -14,6 +13,7 @@
 #include "platform/content/TemplateLoader.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SaveStore.h"
+#include "rider/CharacterManager.h"
 
 namespace app {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "core/CharacterManager.h"
 #include "level/FinishPos.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TimeState.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "rider/ChacracterBase.h"
+#include "rider/CharacterManager.h"
 #include "rider/Movement.h"
 #include "rider/RockArm.h"
 #include "rider/RockHead.h"

@@ -8,7 +8,6 @@
 #include <iostream>
 #include <optional>
 
-#include "app/UiDemoMode.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/content/AssetValidator.h"
 #include "platform/content/LoadReport.h"
@@ -28,7 +27,6 @@ int MapMode::ValidateAssetsIfAsked(int argc, const char* const* argv) {
   if (!options.Has("validate-assets")) return -1;
   std::string assets = ResolveAssetsDir(options);
   ScreenRoot::AddToValidator();
-  UiDemoMode::Register();
   int files = 0;
   std::vector<std::string> problems = content::AssetValidator(assets).CheckAll(&files);
   for (const std::string& p : problems) std::cerr << p << "\n";

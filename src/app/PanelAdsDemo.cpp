@@ -4,7 +4,7 @@
 
 #include "ads/AdsManager.h"
 #include "core/DataManager.h"
-#include "platform/engine/CloneMap.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonBase.h"
 
@@ -48,17 +48,9 @@ void PanelAdsDemo::SetStatus(std::string text) {
   if (txtStatus) txtStatus->text = std::move(text);
 }
 
-void PanelAdsDemo::Bind(ui::Binder& b) {
-  PanelBase::Bind(b);
-  b.Ref("btnInterstitial", btnInterstitial);
-  b.Ref("btnRewarded", btnRewarded);
-  b.Ref("txtStatus", txtStatus);
-  b.Value("reward", reward);
-}
-
-void PanelAdsDemo::RemapReferences(const engine::CloneMap& map) {
-  PanelBase::RemapReferences(map);
-  map.Fix(btnInterstitial);
-  map.Fix(btnRewarded);
-  map.Fix(txtStatus);
+void PanelAdsDemo::Describe(content::TypeBuilder<PanelAdsDemo>& t) {
+  t.Field("btnInterstitial", &PanelAdsDemo::btnInterstitial, content::Required)
+      .Field("btnRewarded", &PanelAdsDemo::btnRewarded, content::Required)
+      .Field("txtStatus", &PanelAdsDemo::txtStatus, content::Required)
+      .Field("reward", &PanelAdsDemo::reward);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/Ref.h"
 #include "ui/PanelBase.h"
 
 class ButtonBase;
@@ -11,18 +12,18 @@ class Text;
 
 /// A developer screen that asks for each full-screen ad format and says how
 /// each request ended, so the test ads can be seen and closed in the window.
-class PanelAdsDemo : public engine::ComponentOf<PanelAdsDemo, PanelBase> {
+class PanelAdsDemo : public content::Registered<PanelAdsDemo, PanelBase> {
  public:
-  ButtonBase* btnInterstitial = nullptr;
-  ButtonBase* btnRewarded = nullptr;
-  ui::Text* txtStatus = nullptr;
+  static void Describe(content::TypeBuilder<PanelAdsDemo>& t);
+
+  engine::Ref<ButtonBase> btnInterstitial;
+  engine::Ref<ButtonBase> btnRewarded;
+  engine::Ref<ui::Text> txtStatus;
   /// Coins paid by a rewarded ad.
   int reward = 100;
 
   void AddEvent() override;
   void RemoveEvent() override;
-  void Bind(ui::Binder& b) override;
-  void RemapReferences(const engine::CloneMap& map) override;
 
  private:
   void ShowInterstitial();

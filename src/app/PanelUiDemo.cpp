@@ -1,7 +1,7 @@
 #include "app/PanelUiDemo.h"
 
 #include "core/DataManager.h"
-#include "platform/engine/CloneMap.h"
+#include "platform/content/TypeBuilder.h"
 #include "ui/ButtonBase.h"
 #include "ui/CoinManagerFx.h"
 
@@ -25,18 +25,10 @@ void PanelUiDemo::Collect() {
   coinFx->AddCoins(btnCollect->transform().position(), coinsPerBurst, nullptr, nullptr);
 }
 
-void PanelUiDemo::Bind(ui::Binder& b) {
-  PanelBase::Bind(b);
-  b.Ref("btnCollect", btnCollect);
-  b.Ref("coinFx", coinFx);
-  b.Ref("animator", animator, false);
-  b.Value("amount", amount);
-  b.Value("coinsPerBurst", coinsPerBurst);
-}
-
-void PanelUiDemo::RemapReferences(const engine::CloneMap& map) {
-  PanelBase::RemapReferences(map);
-  map.Fix(btnCollect);
-  map.Fix(coinFx);
-  map.Fix(animator);
+void PanelUiDemo::Describe(content::TypeBuilder<PanelUiDemo>& t) {
+  t.Field("btnCollect", &PanelUiDemo::btnCollect, content::Required)
+      .Field("coinFx", &PanelUiDemo::coinFx, content::Required)
+      .Field("animator", &PanelUiDemo::animator)
+      .Field("amount", &PanelUiDemo::amount)
+      .Field("coinsPerBurst", &PanelUiDemo::coinsPerBurst);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Ref.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "ui/PanelBase.h"
 
@@ -8,11 +9,13 @@ class CoinManagerFx;
 
 /// The toolkit's demo screen: a button that pays coins with a coin burst
 /// flying to the coin counter, over the tutorial hint label.
-class PanelUiDemo : public engine::ComponentOf<PanelUiDemo, PanelBase> {
+class PanelUiDemo : public content::Registered<PanelUiDemo, PanelBase> {
  public:
-  ButtonBase* btnCollect = nullptr;
-  CoinManagerFx* coinFx = nullptr;
-  ui::AnimationPlayer* animator = nullptr;
+  static void Describe(content::TypeBuilder<PanelUiDemo>& t);
+
+  engine::Ref<ButtonBase> btnCollect;
+  engine::Ref<CoinManagerFx> coinFx;
+  engine::Ref<ui::AnimationPlayer> animator;
   /// Coins paid per click, and coins flying per click.
   int amount = 25;
   int coinsPerBurst = 8;
@@ -20,8 +23,6 @@ class PanelUiDemo : public engine::ComponentOf<PanelUiDemo, PanelBase> {
   void ActiveMe(Callback callBack) override;
   void AddEvent() override;
   void RemoveEvent() override;
-  void Bind(ui::Binder& b) override;
-  void RemapReferences(const engine::CloneMap& map) override;
 
  private:
   void Collect();

@@ -2,7 +2,6 @@
 
 #include "app/PanelAdsDemo.h"
 #include "app/PanelUiDemo.h"
-#include "platform/ui/ElementTypes.h"
 #include "ui/ScreenRoot.h"
 #include "ui/UIManager.h"
 
@@ -17,14 +16,8 @@ void ShowDemo(engine::Engine& engine, const std::string& uiDir, const std::strin
 
 }  // namespace
 
-void UiDemoMode::Register() {
-  ui::ElementTypes::Register<PanelUiDemo>("PanelUiDemo");
-  ui::ElementTypes::Register<PanelAdsDemo>("PanelAdsDemo");
-}
-
 void UiDemoMode::BuildScreens(engine::Engine& engine, const AppContext& context) {
   std::string uiDir = context.assetsDir + "/ui";
-  Register();
   if (context.options.Has("ui-demo")) return ShowDemo<PanelUiDemo>(engine, uiDir, "PanelUiDemo");
   if (context.options.Has("ads-demo")) return ShowDemo<PanelAdsDemo>(engine, uiDir, "PanelAdsDemo");
   ScreenRoot::Build(engine, ScreenRoot::ScreenFiles(uiDir));

@@ -9,8 +9,6 @@ namespace app {
 /// from assets/ui/demo in place of the game's screens.
 class UiDemoMode {
  public:
-  /// Makes the class of the demo screen known to screen data (the validator's too).
-  static void Register();
   /// The screen root: the demo's with `--ui-demo`, else the game's screens.
   static void BuildScreens(engine::Engine& engine, const AppContext& context);
 };

@@ -1,7 +1,9 @@
+#include "app/AppComponents.h"
 #include "app/GameApp.h"
 #include "app/MapMode.h"
 
 int main(int argc, char** argv) {
+  RegisterAllComponents();
   if (int code = app::MapMode::ValidateAssetsIfAsked(argc, argv); code >= 0) return code;
   return app::GameApp::Main(argc, argv);
 }

@@ -3,7 +3,7 @@
 #include "audio/AudioSourceEventControl.h"
 #include "audio/SoundSwitches.h"
 #include "platform/audio/Haptics.h"
-#include "platform/engine/CloneMap.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
@@ -22,9 +22,8 @@ void SoundManager::Start() {
   for (audio::AudioSource* voice : sfx_Pool) voice->SetClip(nullptr);
 }
 
-void SoundManager::RemapReferences(const engine::CloneMap& map) {
-  for (audio::AudioSource*& voice : sfx_Pool) map.Fix(voice);
-  map.Fix(musicAudio);
+void SoundManager::Describe(content::TypeBuilder<SoundManager>& t) {
+  t.Internal("sfx_Pool", &SoundManager::sfx_Pool).Internal("musicAudio", &SoundManager::musicAudio);
 }
 
 void SoundManager::PlaySound(AudioClip clip, bool isLoop) {

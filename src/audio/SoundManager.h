@@ -5,14 +5,15 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Component.h"
+#include "platform/content/Registered.h"
 
 /// Plays every sound effect through a fixed pool of voices, owns the music
 /// voice and triggers vibration, obeying the record's `IsSound`, `IsMusic`
 /// and `IsHaptic` switches. Callers pass their own clips; the cue clips below
 /// are its own. Clips come from `audio::AudioSystem::Find(name)`.
-class SoundManager : public engine::ComponentOf<SoundManager> {
+class SoundManager : public content::Registered<SoundManager> {
  public:
+  static void Describe(content::TypeBuilder<SoundManager>& t);
   using AudioClip = const audio::AudioClip*;
 
   static SoundManager* Instance;
@@ -63,7 +64,6 @@ class SoundManager : public engine::ComponentOf<SoundManager> {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  void RemapReferences(const engine::CloneMap& map) override;
 
  private:
   void PlayMusic(AudioClip clip);

@@ -1,10 +1,6 @@
 #include "core/GameManager.h"
 
-#include "platform/content/Register.h"
-
 GameManager* GameManager::Instance = nullptr;
-
-const content::ComponentType& GameManager::kType = content::Register<GameManager>("GameManager");
 
 void GameManager::Awake() {
   Instance = this;

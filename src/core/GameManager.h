@@ -2,10 +2,6 @@
 
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
-
 enum class StatePos {
   MainMenu = 0,
   Gameplay = 1,
@@ -20,7 +16,6 @@ enum class StatePos {
 /// Holds the screen state; nothing reads it.
 class GameManager : public content::Registered<GameManager> {
  public:
-  static const content::ComponentType& kType;
   static GameManager* Instance;
 
   StatePos statePos = StatePos::MainMenu;

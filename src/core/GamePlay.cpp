@@ -1,15 +1,11 @@
 #include "core/GamePlay.h"
 
-#include "core/CharacterManager.h"
+#include "core/CharacterSpawner.h"
 #include "core/MapController.h"
 #include "core/SaveKeys.h"
-#include "platform/content/Register.h"
 #include "platform/store/SaveStore.h"
-#include "services/AnalyticsManager.h"
 
 GamePlay* GamePlay::Instance = nullptr;
-
-const content::ComponentType& GamePlay::kType = content::Register<GamePlay>("GamePlay");
 
 void GamePlay::Awake() {
   Instance = this;
@@ -36,31 +32,30 @@ void GamePlay::IsTutShop(bool value) {
 }
 
 void GamePlay::PlayNow() {
-  if (services::AnalyticsManager::Instance)
-    services::AnalyticsManager::Instance->LogLevelStartEvent(CzLevel + 1);
+  LevelStarted.Raise(CzLevel + 1);
   IsPlaying = true;
 }
 
 void GamePlay::RePlayLevel() {
-  CharacterManager::Instance->SpawnCharacter();
+  CharacterSpawner::Current->SpawnCharacter();
   MapController::Instance->ReLoadMap();
   PlayNow();
 }
 
 void GamePlay::NextLevel() {
-  CharacterManager::Instance->SpawnCharacter();
+  CharacterSpawner::Current->SpawnCharacter();
   CzLevel = (CzLevel + 1) % MapController::Instance->CountMap();
   MapController::Instance->NextMap();
   PlayNow();
 }
 
 void GamePlay::SpawnLevelBouns() {
-  CharacterManager::Instance->SpawnCharacter();
+  CharacterSpawner::Current->SpawnCharacter();
   MapController::Instance->SpawnMapBouns();
   PlayNow();
 }
 
 void GamePlay::DestroyMapAndChacrater() {
-  CharacterManager::Instance->DestroyCzCharacter();
+  CharacterSpawner::Current->DestroyCzCharacter();
   MapController::Instance->DestroyCurrentMap();
 }

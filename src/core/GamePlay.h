@@ -3,17 +3,15 @@
 #include <cstdint>
 
 #include "platform/content/Registered.h"
-
-namespace content {
-class ComponentType;
-}
+#include "platform/engine/Event.h"
 
 /// The run's state and the level loop's entry points: start, replay, next
 /// level, bonus level, leave.
 class GamePlay : public content::Registered<GamePlay> {
  public:
-  static const content::ComponentType& kType;
   static GamePlay* Instance;
+  /// Raised as a level starts, with its 1-based number (analytics listens).
+  static inline engine::Event<int> LevelStarted;
 
   bool IsPlaying = false;
   /// Position of the current level in the list of normal maps.

@@ -2,12 +2,12 @@
 
 #include "core/DataManager.h"
 #include "core/MapController.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Transform.h"
 
-const content::ComponentType& MapBase::kType = content::Register<MapBase>("MapBase")
-                                                   .Field("SpawnPos", &MapBase::SpawnPos)
-                                                   .Field("Index", &MapBase::Index);
+void MapBase::Describe(content::TypeBuilder<MapBase>& t) {
+  t.Field("SpawnPos", &MapBase::SpawnPos).Field("Index", &MapBase::Index);
+}
 
 engine::Vec2 MapBase::GetPosSpawn() const {
   return SpawnPos ? SpawnPos->position() : transform().position();

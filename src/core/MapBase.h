@@ -5,9 +5,6 @@
 #include "platform/content/Registered.h"
 #include "platform/engine/Vec2.h"
 
-namespace content {
-class ComponentType;
-}
 namespace engine {
 class Transform;
 }
@@ -15,7 +12,7 @@ class Transform;
 /// The root of a map: where the rider starts and which number the map has.
 class MapBase : public content::Registered<MapBase> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<MapBase>& t);
 
   engine::Transform* SpawnPos = nullptr;
   int32_t Index = 0;

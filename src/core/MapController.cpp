@@ -6,7 +6,7 @@
 #include "core/GamePlay.h"
 #include "core/MapBase.h"
 #include "core/SaveKeys.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
 
@@ -14,11 +14,11 @@ MapController* MapController::Instance = nullptr;
 engine::Event<> MapController::ActionSpawnNormalMap;
 engine::Event<> MapController::ActionSpawnBounsMap;
 
-const content::ComponentType& MapController::kType =
-    content::Register<MapController>("MapController")
-        .Field("grid", &MapController::grid)
-        .Field("maps", &MapController::maps)
-        .Field("mapBouns", &MapController::mapBouns);
+void MapController::Describe(content::TypeBuilder<MapController>& t) {
+  t.Field("grid", &MapController::grid)
+      .Field("maps", &MapController::maps)
+      .Field("mapBouns", &MapController::mapBouns);
+}
 
 void MapController::Awake() {
   Instance = this;

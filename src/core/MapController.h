@@ -7,9 +7,6 @@
 #include "platform/content/TemplateRef.h"
 #include "platform/engine/Event.h"
 
-namespace content {
-class ComponentType;
-}
 namespace engine {
 class Transform;
 }
@@ -19,7 +16,7 @@ class MapBase;
 /// (position 0 is the tutorial) and bonus maps in their own order.
 class MapController : public content::Registered<MapController> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<MapController>& t);
   static MapController* Instance;
   static engine::Event<> ActionSpawnNormalMap;
   static engine::Event<> ActionSpawnBounsMap;

@@ -1,14 +1,10 @@
 #include "core/TimeScaleManager.h"
 
-#include "platform/content/Register.h"
 #include "platform/engine/Time.h"
 #include "ui/PanelNoInternet.h"
 #include "ui/PanelPause.h"
 #include "ui/PanelRating.h"
 #include "ui/PanelWinLose.h"
-
-const content::ComponentType& TimeScaleManager::kType =
-    content::Register<TimeScaleManager>("TimeScaleManager");
 
 float TimeScaleManager::WantedTimeScale() {
   bool frozen =

@@ -2,16 +2,10 @@
 
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
-
 /// Stops game time while the result screen, the pause pop-up, the rating
 /// prompt or the no-connection notice is shown; re-applied every frame.
 class TimeScaleManager : public content::Registered<TimeScaleManager> {
  public:
-  static const content::ComponentType& kType;
-
   /// The time scale the screens' flags call for now.
   static float WantedTimeScale();
 

@@ -3,16 +3,17 @@
 #include "level/HazardFx.h"
 #include "level/RiderTouch.h"
 #include "platform/audio/AudioClipCodec.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/tween/Tweens.h"
 
-const content::ComponentType& Arrow::kType = content::Register<Arrow>("Arrow")
-                                                 .Field("rb", &Arrow::rb, content::Required)
-                                                 .Field("clip", &Arrow::clip)
-                                                 .Field("F", &Arrow::F)
-                                                 .Field("isSoundPlayed", &Arrow::isSoundPlayed);
+void Arrow::Describe(content::TypeBuilder<Arrow>& t) {
+  t.Field("rb", &Arrow::rb, content::Required)
+      .Field("clip", &Arrow::clip)
+      .Field("F", &Arrow::F)
+      .Field("isSoundPlayed", &Arrow::isSoundPlayed);
+}
 
 void Arrow::SetDir() {
   // The world direction is fixed, whatever way the crossbow faces.

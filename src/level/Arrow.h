@@ -5,9 +5,6 @@
 namespace audio {
 class AudioClip;
 }
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class Rigidbody2D;
 }
@@ -17,7 +14,7 @@ class Rigidbody2D;
 /// body part.
 class Arrow : public content::Registered<Arrow> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Arrow>& t);
 
   physics::Rigidbody2D* rb = nullptr;
   const audio::AudioClip* clip = nullptr;

@@ -3,7 +3,7 @@
 #include "level/HazardFx.h"
 #include "level/RiderTouch.h"
 #include "platform/audio/AudioClipCodec.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -18,18 +18,19 @@ constexpr double kCollisionLinger = 3.0;
 constexpr double kTriggerLinger = 1.0;
 }  // namespace
 
-const content::ComponentType& Bom::kType = content::Register<Bom>("Bom")
-                                               .Field("Light", &Bom::Light, content::Required)
-                                               .Field("cOn", &Bom::cOn)
-                                               .Field("cOff", &Bom::cOff)
-                                               .Field("blinkInterval", &Bom::blinkInterval)
-                                               .Field("isBlinking", &Bom::isBlinking)
-                                               .Field("explosionForce", &Bom::explosionForce)
-                                               .Field("sprite", &Bom::sprite)
-                                               .Field("box", &Bom::box, content::Required)
-                                               .Field("par", &Bom::par, content::Required)
-                                               .Field("Sfx_Explose", &Bom::Sfx_Explose)
-                                               .Field("isExplosded", &Bom::isExplosded);
+void Bom::Describe(content::TypeBuilder<Bom>& t) {
+  t.Field("Light", &Bom::Light, content::Required)
+      .Field("cOn", &Bom::cOn)
+      .Field("cOff", &Bom::cOff)
+      .Field("blinkInterval", &Bom::blinkInterval)
+      .Field("isBlinking", &Bom::isBlinking)
+      .Field("explosionForce", &Bom::explosionForce)
+      .Field("sprite", &Bom::sprite)
+      .Field("box", &Bom::box, content::Required)
+      .Field("par", &Bom::par, content::Required)
+      .Field("Sfx_Explose", &Bom::Sfx_Explose)
+      .Field("isExplosded", &Bom::isExplosded);
+}
 
 void Bom::Start() {
   StartCoroutine(Blink());

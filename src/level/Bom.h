@@ -9,9 +9,6 @@
 namespace audio {
 class AudioClip;
 }
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class BoxCollider2D;
 }
@@ -25,7 +22,7 @@ class SpriteRenderer;
 /// kills nothing itself; the throw and what follows do.
 class Bom : public content::Registered<Bom> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Bom>& t);
 
   render::SpriteRenderer* Light = nullptr;
   render::Color cOn;

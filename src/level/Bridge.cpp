@@ -3,14 +3,14 @@
 #include "audio/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClipCodec.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 
-const content::ComponentType& Bridge::kType =
-    content::Register<Bridge>("Bridge")
-        .Field("animator", &Bridge::animator, content::Required)
-        .Field("par", &Bridge::par)
-        .Field("clip", &Bridge::clip)
-        .Operation("Collapse", &Bridge::Collapse);
+void Bridge::Describe(content::TypeBuilder<Bridge>& t) {
+  t.Field("animator", &Bridge::animator, content::Required)
+      .Field("par", &Bridge::par)
+      .Field("clip", &Bridge::clip)
+      .Operation("Collapse", &Bridge::Collapse);
+}
 
 void Bridge::Collapse() {
   animator->SetEnabled(true);

@@ -8,15 +8,11 @@ class Animator;
 namespace audio {
 class AudioClip;
 }
-namespace content {
-class ComponentType;
-}
-
 /// A bridge that falls apart on request: `Collapse` plays its authored
 /// "BridgeCollapse" animation with its sound, every time it is called.
 class Bridge : public content::Registered<Bridge> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Bridge>& t);
 
   anim::Animator* animator = nullptr;
   /// A dust effect the bridge's animation may show; not played from code.

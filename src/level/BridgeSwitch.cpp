@@ -3,12 +3,11 @@
 #include "audio/SoundManager.h"
 #include "level/Bridge.h"
 #include "platform/audio/AudioClipCodec.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 
-const content::ComponentType& BridgeSwitch::kType =
-    content::Register<BridgeSwitch>("BridgeSwitch")
-        .Field("bridge", &BridgeSwitch::bridge)
-        .Field("sfxBallSwing", &BridgeSwitch::sfxBallSwing);
+void BridgeSwitch::Describe(content::TypeBuilder<BridgeSwitch>& t) {
+  t.Field("bridge", &BridgeSwitch::bridge).Field("sfxBallSwing", &BridgeSwitch::sfxBallSwing);
+}
 
 void BridgeSwitch::OnCollisionEnter2D(const physics::Collision2D&) {
   bridge->Collapse();

@@ -5,16 +5,13 @@
 namespace audio {
 class AudioClip;
 }
-namespace content {
-class ComponentType;
-}
 class Bridge;
 
 /// Whatever strikes it collapses its bridge; the switch then disappears, so
 /// it works once.
 class BridgeSwitch : public content::Registered<BridgeSwitch> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<BridgeSwitch>& t);
 
   Bridge* bridge = nullptr;
   const audio::AudioClip* sfxBallSwing = nullptr;

@@ -6,22 +6,22 @@
 #include "audio/SoundManager.h"
 #include "core/GamePlay.h"
 #include "platform/audio/AudioClipCodec.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/WorldText.h"
 #include "platform/tween/Tweens.h"
 
-const content::ComponentType& CoinBounsItem::kType =
-    content::Register<CoinBounsItem>("CoinBounsItem")
-        .Field("icon", &CoinBounsItem::icon, content::Required)
-        .Field("textValue", &CoinBounsItem::textValue, content::Required)
-        .Field("collider2Ds", &CoinBounsItem::collider2Ds)
-        .Field("clipAddCoin", &CoinBounsItem::clipAddCoin)
-        .Field("box", &CoinBounsItem::box, content::Required)
-        .Field("Value", &CoinBounsItem::Value)
-        .Field("IsClaimed", &CoinBounsItem::IsClaimed);
+void CoinBounsItem::Describe(content::TypeBuilder<CoinBounsItem>& t) {
+  t.Field("icon", &CoinBounsItem::icon, content::Required)
+      .Field("textValue", &CoinBounsItem::textValue, content::Required)
+      .Field("collider2Ds", &CoinBounsItem::collider2Ds)
+      .Field("clipAddCoin", &CoinBounsItem::clipAddCoin)
+      .Field("box", &CoinBounsItem::box, content::Required)
+      .Field("Value", &CoinBounsItem::Value)
+      .Field("IsClaimed", &CoinBounsItem::IsClaimed);
+}
 
 void CoinBounsItem::Awake() {
   auto& world = physics::PhysicsWorld::Of(gameObject());

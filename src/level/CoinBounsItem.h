@@ -7,9 +7,6 @@
 namespace audio {
 class AudioClip;
 }
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class Collider2D;
 }
@@ -21,7 +18,7 @@ class WorldText;
 /// coin spins, rises and shows its amount before it disappears.
 class CoinBounsItem : public content::Registered<CoinBounsItem> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<CoinBounsItem>& t);
 
   /// The coin picture that spins and rises.
   engine::Transform* icon = nullptr;

@@ -2,20 +2,20 @@
 
 #include "level/Arrow.h"
 #include "level/RiderTouch.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider2D.h"
 
-const content::ComponentType& CrossBow::kType =
-    content::Register<CrossBow>("CrossBow")
-        .Field("arrow", &CrossBow::arrow, content::Required)
-        .Field("launchPoint", &CrossBow::launchPoint, content::Required)
-        .Field("isFiring", &CrossBow::isFiring)
-        .Field("TimeDelayShoot", &CrossBow::TimeDelayShoot)
-        .Field("MaxShootCount", &CrossBow::MaxShootCount)
-        .Field("TimeReset", &CrossBow::TimeReset)
-        .Operation("Shoot", &CrossBow::Shoot);
+void CrossBow::Describe(content::TypeBuilder<CrossBow>& t) {
+  t.Field("arrow", &CrossBow::arrow, content::Required)
+      .Field("launchPoint", &CrossBow::launchPoint, content::Required)
+      .Field("isFiring", &CrossBow::isFiring)
+      .Field("TimeDelayShoot", &CrossBow::TimeDelayShoot)
+      .Field("MaxShootCount", &CrossBow::MaxShootCount)
+      .Field("TimeReset", &CrossBow::TimeReset)
+      .Operation("Shoot", &CrossBow::Shoot);
+}
 
 void CrossBow::OnTriggerEnter2D(physics::Collider2D& other) {
   if (RiderTouch::BodyPart(other.gameObject())) isFiring = true;

@@ -2,9 +2,6 @@
 
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
 namespace engine {
 class Transform;
 }
@@ -15,7 +12,7 @@ class Arrow;
 /// The countdown pauses while nobody is inside.
 class CrossBow : public content::Registered<CrossBow> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<CrossBow>& t);
 
   /// The arrow every shot copies (usually an inactive child).
   Arrow* arrow = nullptr;

@@ -1,12 +1,11 @@
 #include "level/Drone.h"
 
-#include "core/CharacterManager.h"
 #include "level/HazardFx.h"
 #include "level/Homing.h"
 #include "level/PingPong.h"
 #include "level/RiderTouch.h"
 #include "platform/audio/AudioClipCodec.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider2D.h"
@@ -16,24 +15,25 @@
 #include "platform/tween/Tweens.h"
 #include "rider/ChacracterBase.h"
 #include "rider/CharacterHead.h"
+#include "rider/CharacterManager.h"
 
 namespace {
 constexpr float kFuseSeconds = 2.0f;
 }
 
-const content::ComponentType& Drone::kType =
-    content::Register<Drone>("Drone")
-        .Field("F", &Drone::F)
-        .Field("speed", &Drone::speed)
-        .Field("IsStaticBomb", &Drone::IsStaticBomb)
-        .Field("StartPost", &Drone::StartPost)
-        .Field("EndPost", &Drone::EndPost)
-        .Field("SpeedLerp", &Drone::SpeedLerp)
-        .Field("isMove2End", &Drone::isMove2End)
-        .Field("tLerp", &Drone::tLerp)
-        .Field("sfxMoveTarget", &Drone::sfxMoveTarget)
-        .Field("par", &Drone::par, content::Required)
-        .Field("spriteRenderer", &Drone::spriteRenderer, content::Required);
+void Drone::Describe(content::TypeBuilder<Drone>& t) {
+  t.Field("F", &Drone::F)
+      .Field("speed", &Drone::speed)
+      .Field("IsStaticBomb", &Drone::IsStaticBomb)
+      .Field("StartPost", &Drone::StartPost)
+      .Field("EndPost", &Drone::EndPost)
+      .Field("SpeedLerp", &Drone::SpeedLerp)
+      .Field("isMove2End", &Drone::isMove2End)
+      .Field("tLerp", &Drone::tLerp)
+      .Field("sfxMoveTarget", &Drone::sfxMoveTarget)
+      .Field("par", &Drone::par, content::Required)
+      .Field("spriteRenderer", &Drone::spriteRenderer, content::Required);
+}
 
 void Drone::OnTriggerEnter2D(physics::Collider2D& other) {
   const engine::GameObject& o = other.gameObject();

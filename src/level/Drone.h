@@ -8,9 +8,6 @@
 namespace audio {
 class AudioClip;
 }
-namespace content {
-class ComponentType;
-}
 namespace render {
 class ParticleSystem;
 class SpriteRenderer;
@@ -21,7 +18,7 @@ class SpriteRenderer;
 /// after the touch, blows the head off.
 class Drone : public content::Registered<Drone> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Drone>& t);
 
   /// Explosion strength; the head gets (F/100, F/100).
   float F = 1000.0f;

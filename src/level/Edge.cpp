@@ -2,12 +2,12 @@
 
 #include "audio/SoundManager.h"
 #include "platform/audio/AudioClipCodec.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/Rigidbody2D.h"
 
-const content::ComponentType& Edge::kType = content::Register<Edge>("Edge")
-                                                .Field("sfx_ClipSwing", &Edge::sfx_ClipSwing)
-                                                .Field("doorRb", &Edge::doorRb, content::Required);
+void Edge::Describe(content::TypeBuilder<Edge>& t) {
+  t.Field("sfx_ClipSwing", &Edge::sfx_ClipSwing).Field("doorRb", &Edge::doorRb, content::Required);
+}
 
 void Edge::OnCollisionEnter2D(const physics::Collision2D&) {
   if (doorRb->bodyType() != physics::RigidbodyType2D::Dynamic)

@@ -5,9 +5,6 @@
 namespace audio {
 class AudioClip;
 }
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class Rigidbody2D;
 }
@@ -16,7 +13,7 @@ class Rigidbody2D;
 /// and swings or falls on whatever joints hold it.
 class Edge : public content::Registered<Edge> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Edge>& t);
 
   const audio::AudioClip* sfx_ClipSwing = nullptr;
   /// The panel, hanging still (kinematic or static) until released.

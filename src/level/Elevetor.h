@@ -8,15 +8,11 @@ class Animator;
 namespace audio {
 class AudioSource;
 }
-namespace content {
-class ComponentType;
-}
-
 /// A lift that sets off on its authored ride when the wheel first rolls onto
 /// it, with its motor sound; it never stops from code.
 class Elevetor : public content::Registered<Elevetor> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Elevetor>& t);
 
   anim::Animator* animator = nullptr;
   audio::AudioSource* audioSource = nullptr;

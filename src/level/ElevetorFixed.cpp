@@ -1,17 +1,17 @@
 #include "level/ElevetorFixed.h"
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody2D.h"
 
-const content::ComponentType& ElevetorFixed::kType =
-    content::Register<ElevetorFixed>("ElevetorFixed")
-        .Field("startPos", &ElevetorFixed::startPos, content::Required)
-        .Field("endPos", &ElevetorFixed::endPos, content::Required)
-        .Field("rb", &ElevetorFixed::rb, content::Required)
-        .Field("speed", &ElevetorFixed::speed)
-        .Field("isMoveEnd", &ElevetorFixed::isMoveEnd);
+void ElevetorFixed::Describe(content::TypeBuilder<ElevetorFixed>& t) {
+  t.Field("startPos", &ElevetorFixed::startPos, content::Required)
+      .Field("endPos", &ElevetorFixed::endPos, content::Required)
+      .Field("rb", &ElevetorFixed::rb, content::Required)
+      .Field("speed", &ElevetorFixed::speed)
+      .Field("isMoveEnd", &ElevetorFixed::isMoveEnd);
+}
 
 void ElevetorFixed::Start() {
   start = startPos->position();

@@ -3,9 +3,6 @@
 #include "platform/content/Registered.h"
 #include "platform/engine/Vec2.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class Rigidbody2D;
 }
@@ -14,7 +11,7 @@ class Rigidbody2D;
 /// of the level, at a steady speed, turning at each stop.
 class ElevetorFixed : public content::Registered<ElevetorFixed> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<ElevetorFixed>& t);
 
   engine::Transform* startPos = nullptr;
   engine::Transform* endPos = nullptr;

@@ -1,19 +1,19 @@
 #include "level/FinishPos.h"
 
-#include "core/CharacterManager.h"
 #include "core/GamePlay.h"
 #include "core/MapBase.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/physics/Collider2D.h"
 #include "rider/ChacracterBase.h"
+#include "rider/CharacterManager.h"
 #include "rider/Movement.h"
 #include "ui/UIManager.h"
 
-const content::ComponentType& FinishPos::kType = content::Register<FinishPos>("FinishPos")
-                                                     .Field("map", &FinishPos::map)
-                                                     .Field("isEnded", &FinishPos::isEnded);
+void FinishPos::Describe(content::TypeBuilder<FinishPos>& t) {
+  t.Field("map", &FinishPos::map).Field("isEnded", &FinishPos::isEnded);
+}
 
 engine::Event<> FinishPos::ActionWin;
 

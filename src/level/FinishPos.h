@@ -4,16 +4,13 @@
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 
-namespace content {
-class ComponentType;
-}
 class MapBase;
 
 /// The finish line: the first time the vehicle's drive crosses it the level
 /// is won, unless the rider is already dead; either way it is spent.
 class FinishPos : public content::Registered<FinishPos> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<FinishPos>& t);
   /// Raised when a finish starts the win sequence (the headless runner
   /// reports the win from it).
   static engine::Event<> ActionWin;

@@ -2,13 +2,8 @@
 
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
-
 /// Marks a scene object as ground: the rider's ground sensor and level
 /// objects look for it on the object they touch.
 class Ground : public content::Registered<Ground> {
  public:
-  static const content::ComponentType& kType;
 };

@@ -1,6 +1,6 @@
 #include "level/GroundView.h"
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
@@ -8,10 +8,11 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 
-const content::ComponentType& GroundView::kType = content::Register<GroundView>("GroundView")
-                                                      .Field("fill", &GroundView::fill)
-                                                      .Field("top", &GroundView::top)
-                                                      .Field("topWidth", &GroundView::topWidth);
+void GroundView::Describe(content::TypeBuilder<GroundView>& t) {
+  t.Field("fill", &GroundView::fill)
+      .Field("top", &GroundView::top)
+      .Field("topWidth", &GroundView::topWidth);
+}
 
 void GroundView::OnEnable() {
   Collect();

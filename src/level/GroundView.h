@@ -7,15 +7,11 @@
 #include "platform/render/Color.h"
 #include "platform/render/Drawable.h"
 
-namespace content {
-class ComponentType;
-}
-
 /// Draws the ground shape of its object: the polygon (or line) of its
 /// collider filled as earth, with a grass edge where the surface faces up.
 class GroundView : public content::Registered<GroundView>, public render::Drawable {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<GroundView>& t);
 
   render::Color fill = render::Color::Hex(0x7a5230);
   render::Color top = render::Color::Hex(0x4caf50);

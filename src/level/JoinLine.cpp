@@ -1,21 +1,21 @@
 #include "level/JoinLine.h"
 
 #include "level/WarningSign.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/FixedJoint2D.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "rider/Movement.h"
 
-const content::ComponentType& JoinLine::kType =
-    content::Register<JoinLine>("JoinLine")
-        .Field("joints", &JoinLine::joints)
-        .Field("fixedJoin2d", &JoinLine::fixedJoin2d)
-        .Field("WarningSign", &JoinLine::WarningSign, content::Required)
-        .Field("timeWarning", &JoinLine::timeWarning)
-        .Field("isStartCoundown", &JoinLine::isStartCoundown)
-        .Field("cd", &JoinLine::cd);
+void JoinLine::Describe(content::TypeBuilder<JoinLine>& t) {
+  t.Field("joints", &JoinLine::joints)
+      .Field("fixedJoin2d", &JoinLine::fixedJoin2d)
+      .Field("WarningSign", &JoinLine::WarningSign, content::Required)
+      .Field("timeWarning", &JoinLine::timeWarning)
+      .Field("isStartCoundown", &JoinLine::isStartCoundown)
+      .Field("cd", &JoinLine::cd);
+}
 
 void JoinLine::OnTriggerEnter2D(physics::Collider2D& other) {
   if (other.gameObject().GetComponent<Movement>()) isStartCoundown = true;

@@ -4,9 +4,6 @@
 
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class FixedJoint2D;
 class HingeJoint2D;
@@ -17,7 +14,7 @@ class WarningSign;
 /// spent `cd` seconds on it in total; a warning sign lights up first.
 class JoinLine : public content::Registered<JoinLine> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<JoinLine>& t);
 
   std::vector<physics::HingeJoint2D*> joints;
   std::vector<physics::FixedJoint2D*> fixedJoin2d;

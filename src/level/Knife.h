@@ -3,15 +3,11 @@
 #include "platform/content/Registered.h"
 #include "platform/engine/Vec2.h"
 
-namespace content {
-class ComponentType;
-}
-
 /// A blade that slides up and down its column for ever. It kills by impact
 /// only: the rider's parts break on the blow by their own rules.
 class Knife : public content::Registered<Knife> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Knife>& t);
 
   /// Ends of the slide in local units; their x is replaced by the knife's own.
   engine::Vec2 StartPost;

@@ -3,14 +3,14 @@
 #include "level/HazardFx.h"
 #include "level/RiderTouch.h"
 #include "platform/audio/AudioClipCodec.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
-const content::ComponentType& KnockbackZone::kType =
-    content::Register<KnockbackZone>("KnockbackZone")
-        .Field("knockbackForce", &KnockbackZone::knockbackForce)
-        .Field("Sfx_knock", &KnockbackZone::Sfx_knock);
+void KnockbackZone::Describe(content::TypeBuilder<KnockbackZone>& t) {
+  t.Field("knockbackForce", &KnockbackZone::knockbackForce)
+      .Field("Sfx_knock", &KnockbackZone::Sfx_knock);
+}
 
 void KnockbackZone::OnTriggerEnter2D(physics::Collider2D& other) {
   if (!RiderTouch::IsPushable(other.gameObject())) return;

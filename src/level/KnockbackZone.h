@@ -5,15 +5,11 @@
 namespace audio {
 class AudioClip;
 }
-namespace content {
-class ComponentType;
-}
-
 /// Throws whatever part of the rider enters it to the right, on every new
 /// contact.
 class KnockbackZone : public content::Registered<KnockbackZone> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<KnockbackZone>& t);
 
   float knockbackForce = 1000.0f;
   const audio::AudioClip* Sfx_knock = nullptr;

@@ -1,14 +1,14 @@
 #include "level/LineControl.h"
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/LineRenderer.h"
 
-const content::ComponentType& LineControl::kType =
-    content::Register<LineControl>("LineControl")
-        .Field("Parent", &LineControl::Parent, content::Required)
-        .Field("Wheel", &LineControl::Wheel, content::Required)
-        .Field("lineRenderer", &LineControl::lineRenderer, content::Required);
+void LineControl::Describe(content::TypeBuilder<LineControl>& t) {
+  t.Field("Parent", &LineControl::Parent, content::Required)
+      .Field("Wheel", &LineControl::Wheel, content::Required)
+      .Field("lineRenderer", &LineControl::lineRenderer, content::Required);
+}
 
 void LineControl::Start() {
   vStart = lineRenderer->GetPosition(0);

@@ -3,9 +3,6 @@
 #include "platform/content/Registered.h"
 #include "platform/engine/Vec2.h"
 
-namespace content {
-class ComponentType;
-}
 namespace render {
 class LineRenderer;
 }
@@ -14,7 +11,7 @@ class LineRenderer;
 /// offset between `Parent` and `Wheel`; the middle points stay as drawn.
 class LineControl : public content::Registered<LineControl> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<LineControl>& t);
 
   engine::Transform* Parent = nullptr;
   engine::Transform* Wheel = nullptr;

@@ -1,14 +1,14 @@
 #include "level/LockK.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "rider/Movement.h"
 
-const content::ComponentType& LockK::kType =
-    content::Register<LockK>("LockK")
-        .Field("animator", &LockK::animator, content::Required)
-        .Field("collider2D", &LockK::collider2D, content::Required);
+void LockK::Describe(content::TypeBuilder<LockK>& t) {
+  t.Field("animator", &LockK::animator, content::Required)
+      .Field("collider2D", &LockK::collider2D, content::Required);
+}
 
 void LockK::OnTriggerExit2D(physics::Collider2D& other) {
   if (!collider2D->isTrigger() || !other.gameObject().GetComponent<Movement>()) return;

@@ -5,15 +5,11 @@
 namespace anim {
 class Animator;
 }
-namespace content {
-class ComponentType;
-}
-
 /// A gate that shuts behind the rider: once the vehicle has passed through
 /// its trigger and left it, the gate closes ("K") and becomes solid.
 class LockK : public content::Registered<LockK> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<LockK>& t);
 
   anim::Animator* animator = nullptr;
   /// The gate's collider, authored as a trigger.

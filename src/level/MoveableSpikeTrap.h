@@ -5,16 +5,12 @@
 namespace anim {
 class Animator;
 }
-namespace content {
-class ComponentType;
-}
-
 /// Sets moving spikes going when the rider arrives and freezes them once the
 /// run is over. The spikes themselves (a `SpikeTrap` on the animated object)
 /// do the harm.
 class MoveableSpikeTrap : public content::Registered<MoveableSpikeTrap> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<MoveableSpikeTrap>& t);
 
   /// Plays the spikes' authored movement while enabled.
   anim::Animator* animator = nullptr;

@@ -1,13 +1,13 @@
 #include "level/Pulley.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 
-const content::ComponentType& Pulley::kType =
-    content::Register<Pulley>("Pulley")
-        .Field("anim", &Pulley::anim, content::Required)
-        .Field("StateName", &Pulley::StateName, content::Required)
-        .Field("isMoveAble", &Pulley::isMoveAble);
+void Pulley::Describe(content::TypeBuilder<Pulley>& t) {
+  t.Field("anim", &Pulley::anim, content::Required)
+      .Field("StateName", &Pulley::StateName, content::Required)
+      .Field("isMoveAble", &Pulley::isMoveAble);
+}
 
 void Pulley::OnTriggerEnter2D(physics::Collider2D&) {
   if (!isMoveAble) return;

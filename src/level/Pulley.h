@@ -7,15 +7,11 @@
 namespace anim {
 class Animator;
 }
-namespace content {
-class ComponentType;
-}
-
 /// A pulley that starts its authored movement the first time anything
 /// touches its trigger.
 class Pulley : public content::Registered<Pulley> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Pulley>& t);
 
   anim::Animator* anim = nullptr;
   /// The animation state to play.

@@ -4,7 +4,7 @@
 #include "level/Homing.h"
 #include "level/RiderTouch.h"
 #include "platform/audio/AudioClipCodec.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider2D.h"
@@ -15,15 +15,15 @@ namespace {
 constexpr float kHitDistance = 0.2f;
 }
 
-const content::ComponentType& Rocket::kType =
-    content::Register<Rocket>("Rocket")
-        .Field("SpriteRenderer", &Rocket::SpriteRenderer, content::Required)
-        .Field("clip", &Rocket::clip)
-        .Field("speed", &Rocket::speed)
-        .Field("isShooted", &Rocket::isShooted)
-        .Field("isMoving", &Rocket::isMoving)
-        .Field("isDie", &Rocket::isDie)
-        .Field("t", &Rocket::t);
+void Rocket::Describe(content::TypeBuilder<Rocket>& t) {
+  t.Field("SpriteRenderer", &Rocket::SpriteRenderer, content::Required)
+      .Field("clip", &Rocket::clip)
+      .Field("speed", &Rocket::speed)
+      .Field("isShooted", &Rocket::isShooted)
+      .Field("isMoving", &Rocket::isMoving)
+      .Field("isDie", &Rocket::isDie)
+      .Field("t", &Rocket::t);
+}
 
 void Rocket::OnTriggerEnter2D(physics::Collider2D& other) {
   if (isShooted || !RiderTouch::BodyPart(other.gameObject())) return;

@@ -7,9 +7,6 @@
 namespace audio {
 class AudioClip;
 }
-namespace content {
-class ComponentType;
-}
 namespace render {
 class SpriteRenderer;
 }
@@ -19,7 +16,7 @@ class SpriteRenderer;
 /// stomach; an arm survives it.
 class Rocket : public content::Registered<Rocket> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Rocket>& t);
 
   /// The rocket picture, shown when it fires.
   render::SpriteRenderer* SpriteRenderer = nullptr;

@@ -5,15 +5,11 @@
 namespace audio {
 class AudioClip;
 }
-namespace content {
-class ComponentType;
-}
-
 /// The board of a see-saw: knocks when it hits the ground, without stacking
 /// the knock while it still sounds. The tilting is the physics' own.
 class SeeSaw : public content::Registered<SeeSaw> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<SeeSaw>& t);
 
   const audio::AudioClip* clip = nullptr;
 

@@ -3,19 +3,19 @@
 #include "level/HazardFx.h"
 #include "level/RiderTouch.h"
 #include "platform/audio/AudioClipCodec.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "rider/ChacterBody.h"
 #include "rider/CharaterDie.h"
 
-const content::ComponentType& SpikeTrap::kType =
-    content::Register<SpikeTrap>("SpikeTrap")
-        .Field("IsTrapActive", &SpikeTrap::IsTrapActive)
-        .Field("_sfxSpikeHit", &SpikeTrap::_sfxSpikeHit)
-        .Field("_sfxSpikeGrunt", &SpikeTrap::_sfxSpikeGrunt)
-        .Field("IsSetStatic", &SpikeTrap::IsSetStatic)
-        .Operation("DeActivetrap", &SpikeTrap::DeActivetrap);
+void SpikeTrap::Describe(content::TypeBuilder<SpikeTrap>& t) {
+  t.Field("IsTrapActive", &SpikeTrap::IsTrapActive)
+      .Field("_sfxSpikeHit", &SpikeTrap::_sfxSpikeHit)
+      .Field("_sfxSpikeGrunt", &SpikeTrap::_sfxSpikeGrunt)
+      .Field("IsSetStatic", &SpikeTrap::IsSetStatic)
+      .Operation("DeActivetrap", &SpikeTrap::DeActivetrap);
+}
 
 void SpikeTrap::DeActivetrap() {
   IsTrapActive = false;

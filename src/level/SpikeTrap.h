@@ -5,16 +5,12 @@
 namespace audio {
 class AudioClip;
 }
-namespace content {
-class ComponentType;
-}
-
 /// Spikes on a trigger. A body part that touches them bleeds; a head, leg or
 /// stomach also dies through that part, pinned where it touched unless
 /// `IsSetStatic` is off. Arms only bleed. Fires again on every new contact.
 class SpikeTrap : public content::Registered<SpikeTrap> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<SpikeTrap>& t);
 
   bool IsTrapActive = true;
   const audio::AudioClip* _sfxSpikeHit = nullptr;

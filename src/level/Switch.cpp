@@ -1,13 +1,13 @@
 #include "level/Switch.h"
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/tween/Tweens.h"
 #include "rider/Wheel.h"
 
-const content::ComponentType& Switch::kType = content::Register<Switch>("Switch")
-                                                  .Field("actionSwitch", &Switch::actionSwitch)
-                                                  .Field("isOn", &Switch::isOn);
+void Switch::Describe(content::TypeBuilder<Switch>& t) {
+  t.Field("actionSwitch", &Switch::actionSwitch).Field("isOn", &Switch::isOn);
+}
 
 void Switch::OnCollisionEnter2D(const physics::Collision2D& collision) {
   if (isOn || !collision.gameObject().GetComponent<Wheel>()) return;

@@ -3,15 +3,11 @@
 #include "platform/content/ActionList.h"
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
-
 /// A floor switch that the vehicle's wheel presses once: it sinks into the
 /// floor in half a second and then fires the calls wired to it in the map.
 class Switch : public content::Registered<Switch> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Switch>& t);
 
   /// The calls made once the switch has sunk (for example `Bridge.Collapse`).
   content::ActionList actionSwitch;

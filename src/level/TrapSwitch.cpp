@@ -1,14 +1,13 @@
 #include "level/TrapSwitch.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/tween/Tweens.h"
 
-const content::ComponentType& TrapSwitch::kType =
-    content::Register<TrapSwitch>("TrapSwitch")
-        .Field("animator", &TrapSwitch::animator)
-        .Field("box", &TrapSwitch::box, content::Required);
+void TrapSwitch::Describe(content::TypeBuilder<TrapSwitch>& t) {
+  t.Field("animator", &TrapSwitch::animator).Field("box", &TrapSwitch::box, content::Required);
+}
 
 void TrapSwitch::OnTriggerEnter2D(physics::Collider2D&) {
   // Several parts can enter in the same step; the first one springs it.

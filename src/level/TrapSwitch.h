@@ -5,9 +5,6 @@
 namespace anim {
 class Animator;
 }
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class Collider2D;
 }
@@ -16,7 +13,7 @@ class Collider2D;
 /// the trap off two real seconds later, once.
 class TrapSwitch : public content::Registered<TrapSwitch> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<TrapSwitch>& t);
 
   /// The trap's animation player; its "SpikeTrap" state raises the spikes.
   anim::Animator* animator = nullptr;

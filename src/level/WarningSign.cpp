@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/render/SpriteRenderer.h"
 
-const content::ComponentType& WarningSign::kType =
-    content::Register<WarningSign>("WarningSign")
-        .Field("SignBoard", &WarningSign::SignBoard)
-        .Field("Icon", &WarningSign::Icon)
-        .Field("blinkSpeed", &WarningSign::blinkSpeed)
-        .Field("minAlpha", &WarningSign::minAlpha)
-        .Field("maxAlpha", &WarningSign::maxAlpha);
+void WarningSign::Describe(content::TypeBuilder<WarningSign>& t) {
+  t.Field("SignBoard", &WarningSign::SignBoard)
+      .Field("Icon", &WarningSign::Icon)
+      .Field("blinkSpeed", &WarningSign::blinkSpeed)
+      .Field("minAlpha", &WarningSign::minAlpha)
+      .Field("maxAlpha", &WarningSign::maxAlpha);
+}
 
 void WarningSign::Start() {
   // Owned by this component: it ends for good when the sign is deactivated.

@@ -2,9 +2,6 @@
 
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
 namespace render {
 class SpriteRenderer;
 }
@@ -13,7 +10,7 @@ class SpriteRenderer;
 /// It has no effect on play.
 class WarningSign : public content::Registered<WarningSign> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<WarningSign>& t);
 
   render::SpriteRenderer* SignBoard = nullptr;
   render::SpriteRenderer* Icon = nullptr;

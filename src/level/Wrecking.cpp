@@ -4,7 +4,7 @@
 #include "level/HazardFx.h"
 #include "level/RiderTouch.h"
 #include "platform/audio/AudioClipCodec.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/PolygonCollider2D.h"
@@ -16,15 +16,15 @@ namespace {
 constexpr float kShakeDistance = 60.0f;
 }  // namespace
 
-const content::ComponentType& Wrecking::kType =
-    content::Register<Wrecking>("Wrecking")
-        .Field("polygon", &Wrecking::polygon, content::Required)
-        .Field("rb", &Wrecking::rb, content::Required)
-        .Field("box", &Wrecking::box, content::Required)
-        .Field("MetaBall", &Wrecking::MetaBall)
-        .Field("goRope", &Wrecking::goRope)
-        .Field("timeDelay", &Wrecking::timeDelay)
-        .Field("isDroped", &Wrecking::isDroped);
+void Wrecking::Describe(content::TypeBuilder<Wrecking>& t) {
+  t.Field("polygon", &Wrecking::polygon, content::Required)
+      .Field("rb", &Wrecking::rb, content::Required)
+      .Field("box", &Wrecking::box, content::Required)
+      .Field("MetaBall", &Wrecking::MetaBall)
+      .Field("goRope", &Wrecking::goRope)
+      .Field("timeDelay", &Wrecking::timeDelay)
+      .Field("isDroped", &Wrecking::isDroped);
+}
 
 void Wrecking::OnTriggerEnter2D(physics::Collider2D& other) {
   if (t || !RiderTouch::BodyPart(other.gameObject())) return;

@@ -6,9 +6,6 @@
 namespace audio {
 class AudioClip;
 }
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class BoxCollider2D;
 class PolygonCollider2D;
@@ -20,7 +17,7 @@ class Rigidbody2D;
 /// ground and stays there. It harms only by its fall.
 class Wrecking : public content::Registered<Wrecking> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Wrecking>& t);
 
   /// The ball's solid shape, enabled at the release.
   physics::PolygonCollider2D* polygon = nullptr;

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody2D.h"
 
-const content::ComponentType& Balance::kType =
-    content::Register<Balance>("Balance")
-        .Field("targetRotation", &Balance::targetRotation)
-        .Field("rb", &Balance::rb)
-        .Field("force", &Balance::force);
+void Balance::Describe(content::TypeBuilder<Balance>& t) {
+  t.Field("targetRotation", &Balance::targetRotation)
+      .Field("rb", &Balance::rb)
+      .Field("force", &Balance::force);
+}
 
 void Balance::Awake() {
   if (!rb) rb = GetComponent<physics::Rigidbody2D>();

@@ -2,9 +2,6 @@
 
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class Rigidbody2D;
 }
@@ -12,7 +9,7 @@ class Rigidbody2D;
 /// Turns a body back towards an upright angle every frame.
 class Balance : public content::Registered<Balance> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Balance>& t);
 
   /// Degrees the body turns to.
   float targetRotation = 0.0f;

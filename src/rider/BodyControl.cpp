@@ -1,16 +1,16 @@
 #include "rider/BodyControl.h"
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Rigidbody2D.h"
 
-const content::ComponentType& BodyControl::kType =
-    content::Register<BodyControl>("BodyControl")
-        .Field("body", &BodyControl::body)
-        .Field("jumpHeight", &BodyControl::jumpHeight)
-        .Field("legWait", &BodyControl::legWait)
-        .Field("speed", &BodyControl::speed);
+void BodyControl::Describe(content::TypeBuilder<BodyControl>& t) {
+  t.Field("body", &BodyControl::body)
+      .Field("jumpHeight", &BodyControl::jumpHeight)
+      .Field("legWait", &BodyControl::legWait)
+      .Field("speed", &BodyControl::speed);
+}
 
 void BodyControl::Update() {
   if (!body) return;

@@ -3,9 +3,6 @@
 #include "platform/content/Registered.h"
 #include "platform/engine/Routine.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class Rigidbody2D;
 }
@@ -13,7 +10,7 @@ class Rigidbody2D;
 /// Keyboard push on a body: up on space, sideways with the arrows.
 class BodyControl : public content::Registered<BodyControl> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<BodyControl>& t);
 
   physics::Rigidbody2D* body = nullptr;
   float jumpHeight = 2.0f;

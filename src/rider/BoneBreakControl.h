@@ -2,9 +2,6 @@
 
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
 namespace engine {
 class GameObject;
 }
@@ -12,7 +9,7 @@ class GameObject;
 /// Hides the intact bone for good once it has broken.
 class BoneBreakControl : public content::Registered<BoneBreakControl> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<BoneBreakControl>& t);
 
   bool isHandBreaked = false;
   /// The intact bone.

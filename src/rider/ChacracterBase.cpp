@@ -3,7 +3,7 @@
 #include "audio/SoundManager.h"
 #include "core/GamePlay.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -16,21 +16,21 @@
 #include "ui/PanelWinLose.h"
 #include "ui/UIManager.h"
 
-const content::ComponentType& ChacracterBase::kType =
-    content::Register<ChacracterBase>("ChacracterBase")
-        .Field("CharacterType", &ChacracterBase::CharacterType)
-        .Field("WheelType", &ChacracterBase::WheelType)
-        .Field("SkeletonAnimation", &ChacracterBase::SkeletonAnimation)
-        .Field("ForcusPoint", &ChacracterBase::ForcusPoint)
-        .Field("movement", &ChacracterBase::movement)
-        .Field("characterHead", &ChacracterBase::characterHead)
-        .Field("armLeft", &ChacracterBase::armLeft)
-        .Field("armRight", &ChacracterBase::armRight)
-        .Field("legLeft", &ChacracterBase::legLeft)
-        .Field("legRight", &ChacracterBase::legRight)
-        .Field("head", &ChacracterBase::head)
-        .Field("rbBody", &ChacracterBase::rbBody)
-        .Field("allRigidbody", &ChacracterBase::allRigidbody);
+void ChacracterBase::Describe(content::TypeBuilder<ChacracterBase>& t) {
+  t.Field("CharacterType", &ChacracterBase::CharacterType)
+      .Field("WheelType", &ChacracterBase::WheelType)
+      .Field("SkeletonAnimation", &ChacracterBase::SkeletonAnimation)
+      .Field("ForcusPoint", &ChacracterBase::ForcusPoint)
+      .Field("movement", &ChacracterBase::movement)
+      .Field("characterHead", &ChacracterBase::characterHead)
+      .Field("armLeft", &ChacracterBase::armLeft)
+      .Field("armRight", &ChacracterBase::armRight)
+      .Field("legLeft", &ChacracterBase::legLeft)
+      .Field("legRight", &ChacracterBase::legRight)
+      .Field("head", &ChacracterBase::head)
+      .Field("rbBody", &ChacracterBase::rbBody)
+      .Field("allRigidbody", &ChacracterBase::allRigidbody);
+}
 
 void ChacracterBase::CheckDie() {
   bool headOff = head && head->IsBreaked;

@@ -9,9 +9,6 @@
 #include "rewards/CharacterType.h"
 #include "rewards/WheelType.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class Rigidbody2D;
 }
@@ -32,7 +29,7 @@ class RockHead;
 /// level was restarted first.
 class ChacracterBase : public content::Registered<ChacracterBase> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<ChacracterBase>& t);
   /// How long after a death the result screen opens, in real milliseconds.
   static constexpr int kShowResultDelayMs = 2000;
   /// Gravity scale of the torso once dead, so the body drops heavily.

@@ -1,17 +1,17 @@
 #include "rider/CharacterHead.h"
 
-#include "core/CharacterManager.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "rider/ChacracterBase.h"
+#include "rider/CharacterManager.h"
 #include "rider/RockHead.h"
 
-const content::ComponentType& CharacterHead::kType =
-    content::Register<CharacterHead>("CharacterHead")
-        .Field("joints", &CharacterHead::joints)
-        .Field("Head", &CharacterHead::Head)
-        .Field("_fxBlood", &CharacterHead::_fxBlood);
+void CharacterHead::Describe(content::TypeBuilder<CharacterHead>& t) {
+  t.Field("joints", &CharacterHead::joints)
+      .Field("Head", &CharacterHead::Head)
+      .Field("_fxBlood", &CharacterHead::_fxBlood);
+}
 
 void CharacterHead::Die() {
   if (isDie) return;

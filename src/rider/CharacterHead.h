@@ -6,9 +6,6 @@
 #include "rider/ChacterBody.h"
 #include "rider/CharaterDie.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class HingeJoint2D;
 }
@@ -22,7 +19,7 @@ class CharacterHead : public content::Registered<CharacterHead>,
                       public CharaterDie,
                       public ChacterBody {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<CharacterHead>& t);
 
   /// The joints that hold the head on.
   std::vector<physics::HingeJoint2D*> joints;

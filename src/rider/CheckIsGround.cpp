@@ -1,16 +1,16 @@
 #include "rider/CheckIsGround.h"
 
 #include "level/Ground.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
-const content::ComponentType& CheckIsGround::kType =
-    content::Register<CheckIsGround>("CheckIsGround")
-        .Field("rbRotate", &CheckIsGround::rbRotate)
-        .Field("rbWheel", &CheckIsGround::rbWheel)
-        .Field("particle", &CheckIsGround::particle);
+void CheckIsGround::Describe(content::TypeBuilder<CheckIsGround>& t) {
+  t.Field("rbRotate", &CheckIsGround::rbRotate)
+      .Field("rbWheel", &CheckIsGround::rbWheel)
+      .Field("particle", &CheckIsGround::particle);
+}
 
 namespace {
 bool IsGround(const physics::Collider2D& c) {

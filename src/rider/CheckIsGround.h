@@ -3,9 +3,6 @@
 #include "audio/SoundManager.h"
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class Rigidbody2D;
 class Collider2D;
@@ -18,7 +15,7 @@ class GameObject;
 /// stands on something marked as ground.
 class CheckIsGround : public content::Registered<CheckIsGround> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<CheckIsGround>& t);
 
   bool Isgrounded = false;
   physics::Rigidbody2D* rbRotate = nullptr;

@@ -1,20 +1,20 @@
 #include "rider/CollisionBreakJoint.h"
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "rider/BodyPartRules.h"
 #include "rider/BoneBreakControl.h"
 
-const content::ComponentType& CollisionBreakJoint::kType =
-    content::Register<CollisionBreakJoint>("CollisionBreakJoint")
-        .Field("BoneBreakControl", &CollisionBreakJoint::BoneBreakControl)
-        .Field("capsuleCollider", &CollisionBreakJoint::capsuleCollider)
-        .Field("breakForceThreshold", &CollisionBreakJoint::breakForceThreshold)
-        .Field("fakeContainer", &CollisionBreakJoint::fakeContainer)
-        .Field("obj", &CollisionBreakJoint::obj)
-        .Field("fakeObj", &CollisionBreakJoint::fakeObj);
+void CollisionBreakJoint::Describe(content::TypeBuilder<CollisionBreakJoint>& t) {
+  t.Field("BoneBreakControl", &CollisionBreakJoint::BoneBreakControl)
+      .Field("capsuleCollider", &CollisionBreakJoint::capsuleCollider)
+      .Field("breakForceThreshold", &CollisionBreakJoint::breakForceThreshold)
+      .Field("fakeContainer", &CollisionBreakJoint::fakeContainer)
+      .Field("obj", &CollisionBreakJoint::obj)
+      .Field("fakeObj", &CollisionBreakJoint::fakeObj);
+}
 
 void CollisionBreakJoint::OnCollisionEnter2D(const physics::Collision2D& collision) {
   float impact = BodyPartRules::Impact(collision);

@@ -2,9 +2,6 @@
 
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
 namespace engine {
 class GameObject;
 class Transform;
@@ -17,7 +14,7 @@ class BoneBreakControl;
 /// A bone that, under a hard enough blow, swaps itself for a loose copy.
 class CollisionBreakJoint : public content::Registered<CollisionBreakJoint> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<CollisionBreakJoint>& t);
 
   ::BoneBreakControl* BoneBreakControl = nullptr;
   physics::CapsuleCollider2D* capsuleCollider = nullptr;

@@ -1,14 +1,10 @@
 #include "rider/IgnoreCollision.h"
 
-#include "platform/content/Register.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/PhysicsWorld.h"
-
-const content::ComponentType& IgnoreCollision::kType =
-    content::Register<IgnoreCollision>("IgnoreCollision");
 
 namespace {
 physics::Collider2D* FirstCollider(const engine::GameObject& o) {

@@ -4,9 +4,6 @@
 
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class HingeJoint2D;
 class Rigidbody2D;
@@ -15,8 +12,6 @@ class Rigidbody2D;
 /// Keeps the rider's own parts from colliding with each other.
 class IgnoreCollision : public content::Registered<IgnoreCollision> {
  public:
-  static const content::ComponentType& kType;
-
   std::vector<physics::HingeJoint2D*> hingeJoint2Ds;
   std::vector<physics::Rigidbody2D*> rbs;
 

@@ -1,25 +1,24 @@
 #include "rider/Movement.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/WheelJoint2D.h"
 #include "rider/CheckIsGround.h"
-#include "rider/Control.h"
 
-const content::ComponentType& Movement::kType =
-    content::Register<Movement>("Movement")
-        .Field("up", &Movement::up)
-        .Field("wheel", &Movement::wheel)
-        .Field("speed", &Movement::speed)
-        .Field("jumpHeight", &Movement::jumpHeight)
-        .Field("gravityScale", &Movement::gravityScale)
-        .Field("fallingGravityScale", &Movement::fallingGravityScale)
-        .Field("IgnoreGravity", &Movement::IgnoreGravity)
-        .Field("wheelJoint", &Movement::wheelJoint)
-        .Field("checkIsGround", &Movement::checkIsGround);
+void Movement::Describe(content::TypeBuilder<Movement>& t) {
+  t.Field("up", &Movement::up)
+      .Field("wheel", &Movement::wheel)
+      .Field("speed", &Movement::speed)
+      .Field("jumpHeight", &Movement::jumpHeight)
+      .Field("gravityScale", &Movement::gravityScale)
+      .Field("fallingGravityScale", &Movement::fallingGravityScale)
+      .Field("IgnoreGravity", &Movement::IgnoreGravity)
+      .Field("wheelJoint", &Movement::wheelJoint)
+      .Field("checkIsGround", &Movement::checkIsGround);
+}
 
 namespace {
 engine::Input& Keys() {
@@ -92,10 +91,4 @@ void Movement::Update() {
 
 void Movement::LateUpdate() {
   if (Keys().GetKeyDown(engine::Key::Space)) JumpUp();
-}
-
-void Movement::OnDestroy() {
-  // The controls never keep driving a rider that is gone.
-  if (Control::Instance && Control::Instance->movement == this)
-    Control::Instance->movement = nullptr;
 }

@@ -4,9 +4,6 @@
 #include "platform/content/Registered.h"
 #include "platform/physics/JointMotor2D.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class Rigidbody2D;
 class WheelJoint2D;
@@ -21,7 +18,7 @@ class CheckIsGround;
 /// gravity while it falls.
 class Movement : public content::Registered<Movement> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Movement>& t);
   /// Once the wheel rolls the pushed way, it rolls at least this fast.
   static constexpr float kMinSpeed = 40.0f;
 
@@ -51,7 +48,6 @@ class Movement : public content::Registered<Movement> {
   void FixedUpdate() override;
   void Update() override;
   void LateUpdate() override;
-  void OnDestroy() override;
 
  private:
   void PushRight();

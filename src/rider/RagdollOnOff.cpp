@@ -1,11 +1,8 @@
 #include "rider/RagdollOnOff.h"
 
-#include "platform/content/Register.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-
-const content::ComponentType& RagdollOnOff::kType = content::Register<RagdollOnOff>("RagdollOnOff");
 
 void RagdollOnOff::Start() {
   colliders.clear();

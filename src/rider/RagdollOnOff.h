@@ -4,9 +4,6 @@
 
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class Collider2D;
 class Rigidbody2D;
@@ -15,8 +12,6 @@ class Rigidbody2D;
 /// Freezes a ragdoll in place on request.
 class RagdollOnOff : public content::Registered<RagdollOnOff> {
  public:
-  static const content::ComponentType& kType;
-
   std::vector<physics::Collider2D*> colliders;
   std::vector<physics::Rigidbody2D*> _rbs;
 

@@ -1,22 +1,22 @@
 #include "rider/RockArm.h"
 
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "rider/BodyPartRules.h"
 #include "rider/ChacracterBase.h"
 
-const content::ComponentType& RockArm::kType =
-    content::Register<RockArm>("RockArm")
-        .Field("chacracterBase", &RockArm::chacracterBase)
-        .Field("hingeJoins", &RockArm::hingeJoins)
-        .Field("skeletonAnimation", &RockArm::skeletonAnimation)
-        .Field("rbElbow", &RockArm::rbElbow)
-        .Field("_fxBlood", &RockArm::_fxBlood)
-        .Field("IkName", &RockArm::IkName)
-        .Field("breakForceThreshold", &RockArm::breakForceThreshold);
+void RockArm::Describe(content::TypeBuilder<RockArm>& t) {
+  t.Field("chacracterBase", &RockArm::chacracterBase)
+      .Field("hingeJoins", &RockArm::hingeJoins)
+      .Field("skeletonAnimation", &RockArm::skeletonAnimation)
+      .Field("rbElbow", &RockArm::rbElbow)
+      .Field("_fxBlood", &RockArm::_fxBlood)
+      .Field("IkName", &RockArm::IkName)
+      .Field("breakForceThreshold", &RockArm::breakForceThreshold);
+}
 
 void RockArm::FixedUpdate() {
   if (BodyPartRules::Strain(hingeJoins) > breakForceThreshold * kStrainFactor) BreakJoin();

@@ -7,9 +7,6 @@
 #include "platform/content/Registered.h"
 #include "rider/ChacterBody.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class HingeJoint2D;
 class Rigidbody2D;
@@ -25,7 +22,7 @@ class ChacracterBase;
 /// An arm that breaks off under a hard blow or a strained shoulder.
 class RockArm : public content::Registered<RockArm>, public ChacterBody {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<RockArm>& t);
   /// Strain limit of the first joint, in multiples of `breakForceThreshold`.
   static constexpr float kStrainFactor = 150.0f;
 

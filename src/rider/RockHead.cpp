@@ -1,7 +1,7 @@
 #include "rider/RockHead.h"
 
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
@@ -9,16 +9,16 @@
 #include "rider/BodyPartRules.h"
 #include "rider/ChacracterBase.h"
 
-const content::ComponentType& RockHead::kType =
-    content::Register<RockHead>("RockHead")
-        .Field("chacracterBase", &RockHead::chacracterBase)
-        .Field("hingeJoins", &RockHead::hingeJoins)
-        .Field("balances", &RockHead::balances)
-        .Field("skeletonAnimation", &RockHead::skeletonAnimation)
-        .Field("ikNames", &RockHead::ikNames)
-        .Field("rbBodys", &RockHead::rbBodys)
-        .Field("_fxBlood", &RockHead::_fxBlood)
-        .Field("breakForceThreshold", &RockHead::breakForceThreshold);
+void RockHead::Describe(content::TypeBuilder<RockHead>& t) {
+  t.Field("chacracterBase", &RockHead::chacracterBase)
+      .Field("hingeJoins", &RockHead::hingeJoins)
+      .Field("balances", &RockHead::balances)
+      .Field("skeletonAnimation", &RockHead::skeletonAnimation)
+      .Field("ikNames", &RockHead::ikNames)
+      .Field("rbBodys", &RockHead::rbBodys)
+      .Field("_fxBlood", &RockHead::_fxBlood)
+      .Field("breakForceThreshold", &RockHead::breakForceThreshold);
+}
 
 void RockHead::FixedUpdate() {
   if (BodyPartRules::Strain(hingeJoins) > breakForceThreshold * kStrainFactor) BreakJoin();

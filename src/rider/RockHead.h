@@ -6,9 +6,6 @@
 #include "audio/SoundManager.h"
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class HingeJoint2D;
 class Rigidbody2D;
@@ -25,7 +22,7 @@ class Balance;
 /// The head: breaks off under a hard blow or a strained neck, which kills the rider.
 class RockHead : public content::Registered<RockHead> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<RockHead>& t);
   /// Strain limit of the neck, in multiples of `breakForceThreshold`.
   static constexpr float kStrainFactor = 50.0f;
 

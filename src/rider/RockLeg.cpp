@@ -1,24 +1,24 @@
 #include "rider/RockLeg.h"
 
-#include "core/CharacterManager.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "rider/BodyPartRules.h"
 #include "rider/ChacracterBase.h"
+#include "rider/CharacterManager.h"
 
-const content::ComponentType& RockLeg::kType =
-    content::Register<RockLeg>("RockLeg")
-        .Field("chacracterBase", &RockLeg::chacracterBase)
-        .Field("hingeJoins", &RockLeg::hingeJoins)
-        .Field("joints", &RockLeg::joints)
-        .Field("skeletonAnimation", &RockLeg::skeletonAnimation)
-        .Field("rbKnee", &RockLeg::rbKnee)
-        .Field("_fxBlood", &RockLeg::_fxBlood)
-        .Field("IkName", &RockLeg::IkName)
-        .Field("breakForceThreshold", &RockLeg::breakForceThreshold);
+void RockLeg::Describe(content::TypeBuilder<RockLeg>& t) {
+  t.Field("chacracterBase", &RockLeg::chacracterBase)
+      .Field("hingeJoins", &RockLeg::hingeJoins)
+      .Field("joints", &RockLeg::joints)
+      .Field("skeletonAnimation", &RockLeg::skeletonAnimation)
+      .Field("rbKnee", &RockLeg::rbKnee)
+      .Field("_fxBlood", &RockLeg::_fxBlood)
+      .Field("IkName", &RockLeg::IkName)
+      .Field("breakForceThreshold", &RockLeg::breakForceThreshold);
+}
 
 void RockLeg::FixedUpdate() {
   if (BodyPartRules::Strain(hingeJoins) > breakForceThreshold * kStrainFactor) BreakJoin();

@@ -8,9 +8,6 @@
 #include "rider/ChacterBody.h"
 #include "rider/CharaterDie.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class HingeJoint2D;
 class Rigidbody2D;
@@ -27,7 +24,7 @@ class ChacracterBase;
 /// which a hazard can kill the rider.
 class RockLeg : public content::Registered<RockLeg>, public ChacterBody, public CharaterDie {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<RockLeg>& t);
   /// Strain limit of the first joint, in multiples of `breakForceThreshold`.
   static constexpr float kStrainFactor = 150.0f;
 

@@ -1,14 +1,14 @@
 #include "rider/RockStomach.h"
 
-#include "core/CharacterManager.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "rider/ChacracterBase.h"
+#include "rider/CharacterManager.h"
 
-const content::ComponentType& RockStomach::kType = content::Register<RockStomach>("RockStomach")
-                                                       .Field("joints", &RockStomach::joints)
-                                                       .Field("_fxBlood", &RockStomach::_fxBlood);
+void RockStomach::Describe(content::TypeBuilder<RockStomach>& t) {
+  t.Field("joints", &RockStomach::joints).Field("_fxBlood", &RockStomach::_fxBlood);
+}
 
 void RockStomach::Die() {
   for (physics::HingeJoint2D* j : joints)

@@ -6,9 +6,6 @@
 #include "rider/ChacterBody.h"
 #include "rider/CharaterDie.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class HingeJoint2D;
 }
@@ -21,7 +18,7 @@ class RockStomach : public content::Registered<RockStomach>,
                     public ChacterBody,
                     public CharaterDie {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<RockStomach>& t);
 
   /// Released when a hazard kills through the stomach.
   std::vector<physics::HingeJoint2D*> joints;

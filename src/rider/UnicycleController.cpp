@@ -2,19 +2,19 @@
 
 #include <cmath>
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/WheelJoint2D.h"
 
-const content::ComponentType& UnicycleController::kType =
-    content::Register<UnicycleController>("UnicycleController")
-        .Field("rb", &UnicycleController::rb)
-        .Field("wheelJoint", &UnicycleController::wheelJoint)
-        .Field("wheelTransform", &UnicycleController::wheelTransform)
-        .Field("motorSpeed", &UnicycleController::motorSpeed)
-        .Field("jumpForce", &UnicycleController::jumpForce)
-        .Field("maxRotationSpeed", &UnicycleController::maxRotationSpeed);
+void UnicycleController::Describe(content::TypeBuilder<UnicycleController>& t) {
+  t.Field("rb", &UnicycleController::rb)
+      .Field("wheelJoint", &UnicycleController::wheelJoint)
+      .Field("wheelTransform", &UnicycleController::wheelTransform)
+      .Field("motorSpeed", &UnicycleController::motorSpeed)
+      .Field("jumpForce", &UnicycleController::jumpForce)
+      .Field("maxRotationSpeed", &UnicycleController::maxRotationSpeed);
+}
 
 void UnicycleController::Start() {
   if (!rb) rb = GetComponent<physics::Rigidbody2D>();

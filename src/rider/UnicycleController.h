@@ -3,9 +3,6 @@
 #include "platform/content/Registered.h"
 #include "platform/physics/JointMotor2D.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class Rigidbody2D;
 class WheelJoint2D;
@@ -17,7 +14,7 @@ class Transform;
 /// Keyboard drive through the wheel joint's motor, with a hop on space.
 class UnicycleController : public content::Registered<UnicycleController> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<UnicycleController>& t);
 
   physics::Rigidbody2D* rb = nullptr;
   physics::WheelJoint2D* wheelJoint = nullptr;

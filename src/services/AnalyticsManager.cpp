@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/GamePlay.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/SdkRegistry.h"
@@ -33,6 +34,7 @@ sdk::AttributionService* Attribution() {
 
 void AnalyticsManager::Awake() {
   Instance = this;
+  GamePlay::LevelStarted.Subscribe(this, [this](int level) { LogLevelStartEvent(level); });
 }
 
 void AnalyticsManager::OnEnable() {
@@ -45,6 +47,7 @@ void AnalyticsManager::OnDisable() {
 
 void AnalyticsManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  GamePlay::LevelStarted.Unsubscribe(this);
 }
 
 void AnalyticsManager::Send(const std::string& eventName, const Params& params) {

@@ -1,6 +1,8 @@
 #include "ui/ButtonBase.h"
 
 #include "audio/SoundManager.h"
+#include "platform/audio/AudioClipCodec.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
@@ -9,10 +11,18 @@ namespace {
 constexpr const char* kStartClick = "StartClick";
 }
 
+template <class G>
+std::vector<G*> ButtonBase::OrAllBelow(const std::vector<engine::Ref<G>>& given) const {
+  std::vector<G*> out;
+  if (given.empty()) gameObject().GetComponentsInChildren(out, true);
+  for (const engine::Ref<G>& g : given)
+    if (g) out.push_back(g.get());
+  return out;
+}
+
 ButtonBase::ButtonBase(const ButtonBase& other)
-    : ComponentOf(other),
+    : Registered(other),
       PointerHandler(other),
-      Bindable(other),
       IsExecuteOnPointerDown(other.IsExecuteOnPointerDown),
       buttonType(other.buttonType),
       btnClip(other.btnClip),
@@ -34,8 +44,8 @@ void ButtonBase::AddListener(ui::Action action, bool resetAll) {
 
 void ButtonBase::SetState(bool enable) {
   float alpha = enable ? 1.0f : 0.5f;
-  for (ui::Image* img : images) img->color.a = alpha;
-  for (ui::Text* txt : textInBtn) txt->color.a = alpha;
+  for (ui::Image* img : OrAllBelow(images)) img->color.a = alpha;
+  for (ui::Text* txt : OrAllBelow(textInBtn)) txt->color.a = alpha;
   interactable = enable;
 }
 
@@ -108,29 +118,22 @@ void ButtonBase::OnPointerClick(const ui::PointerEventData&) {
   if (!IsExecuteOnPointerDown) InvokeOnClick();
 }
 
-void ButtonBase::Bind(ui::Binder& b) {
-  b.Value("IsExecuteOnPointerDown", IsExecuteOnPointerDown);
-  b.Value("clickScale", clickScale);
-  b.Value("ZoomOutTime", ZoomOutTime);
-  b.Value("interactable", interactable);
-  b.Enum("buttonType", buttonType,
-         {{"Normal", ButtonType::Normal},
-          {"Tab", ButtonType::Tab},
-          {"Other", ButtonType::Other},
-          {"Click", ButtonType::Click},
-          {"endCall", ButtonType::endCall},
-          {"message", ButtonType::message},
-          {"ring", ButtonType::ring},
-          {"sendMessage", ButtonType::sendMessage},
-          {"noneSound", ButtonType::noneSound}});
-  b.Clip("btnClip", btnClip);
-  gameObject().GetComponentsInChildren(images, true);
-  gameObject().GetComponentsInChildren(textInBtn, true);
-  b.List("images", images);
-  b.List("textInBtn", textInBtn);
-}
-
-void ButtonBase::RemapReferences(const engine::CloneMap& map) {
-  for (ui::Image*& img : images) map.Fix(img);
-  for (ui::Text*& txt : textInBtn) map.Fix(txt);
+void ButtonBase::Describe(content::TypeBuilder<ButtonBase>& t) {
+  t.Field("IsExecuteOnPointerDown", &ButtonBase::IsExecuteOnPointerDown)
+      .Field("clickScale", &ButtonBase::clickScale)
+      .Field("ZoomOutTime", &ButtonBase::ZoomOutTime)
+      .Field("interactable", &ButtonBase::interactable)
+      .Field("buttonType", &ButtonBase::buttonType,
+             {{"Normal", ButtonType::Normal},
+              {"Tab", ButtonType::Tab},
+              {"Other", ButtonType::Other},
+              {"Click", ButtonType::Click},
+              {"endCall", ButtonType::endCall},
+              {"message", ButtonType::message},
+              {"ring", ButtonType::ring},
+              {"sendMessage", ButtonType::sendMessage},
+              {"noneSound", ButtonType::noneSound}})
+      .Field("btnClip", &ButtonBase::btnClip)
+      .Field("images", &ButtonBase::images)
+      .Field("textInBtn", &ButtonBase::textInBtn);
 }

@@ -2,11 +2,10 @@
 
 #include <vector>
 
-#include "platform/engine/CloneMap.h"
-#include "platform/engine/Component.h"
+#include "platform/content/Registered.h"
+#include "platform/engine/Ref.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Action.h"
-#include "platform/ui/Binder.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandler.h"
@@ -21,17 +20,17 @@ class AudioClip;
 /// sound and a light vibration, and runs its listeners on click (or on press
 /// with `IsExecuteOnPointerDown`). Needs a raycast graphic on its element or
 /// below it to be hit.
-class ButtonBase : public engine::ComponentOf<ButtonBase>,
-                   public ui::PointerHandler,
-                   public ui::Bindable {
+class ButtonBase : public content::Registered<ButtonBase>, public ui::PointerHandler {
  public:
+  static void Describe(content::TypeBuilder<ButtonBase>& t);
+
   bool IsExecuteOnPointerDown = false;
   ButtonType buttonType = ButtonType::Normal;
   /// The click sound; the sound manager's normal click when empty.
   const audio::AudioClip* btnClip = nullptr;
-  /// Dimmed by `SetState(false)`; by default every image and label of the button.
-  std::vector<ui::Image*> images;
-  std::vector<ui::Text*> textInBtn;
+  /// Dimmed by `SetState(false)`; when empty, every image (label) of the button.
+  std::vector<engine::Ref<ui::Image>> images;
+  std::vector<engine::Ref<ui::Text>> textInBtn;
   /// False: presses neither shrink, click, sound nor vibrate.
   bool interactable = true;
   ui::ListenerList onClick;
@@ -65,8 +64,6 @@ class ButtonBase : public engine::ComponentOf<ButtonBase>,
   void OnPointerDown(const ui::PointerEventData& e) override;
   void OnPointerUp(const ui::PointerEventData& e) override;
   void OnPointerClick(const ui::PointerEventData& e) override;
-  void Bind(ui::Binder& b) override;
-  void RemapReferences(const engine::CloneMap& map) override;
 
  protected:
   /// The press animation, one step per frame, paced by the physics step.
@@ -77,6 +74,10 @@ class ButtonBase : public engine::ComponentOf<ButtonBase>,
   engine::Vec2 originScale{1, 1};
 
  private:
+  /// The graphics `given` names, or every one of type G below the button.
+  template <class G>
+  std::vector<G*> OrAllBelow(const std::vector<engine::Ref<G>>& given) const;
+
   bool pointerDown = false;
   tween::TweenPtr TweenScale;
 };

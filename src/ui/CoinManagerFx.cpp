@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "audio/SoundManager.h"
-#include "platform/engine/CloneMap.h"
+#include "platform/audio/AudioClipCodec.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiCodecs.h"
 
 namespace {
 constexpr float kScatterRadius = 10;
@@ -71,21 +73,15 @@ float CoinManagerFx::Uniform(float lo, float hi) {
   return std::uniform_real_distribution<float>(lo, hi)(random_);
 }
 
-void CoinManagerFx::Bind(ui::Binder& b) {
-  b.Ref("animatedCoinTemplate", animatedCoinTemplate);
-  b.Ref("target", target);
-  b.Ref("_fx", _fx, false);
-  b.Value("maxCoins", maxCoins);
-  b.Value("minAnimDuration", minAnimDuration);
-  b.Value("maxAnimDuration", maxAnimDuration);
-  b.Value("spread", spread);
-  b.Value("easeType", easeType);
-  b.Clip("_coinsClaim", _coinsClaim);
-}
-
-void CoinManagerFx::RemapReferences(const engine::CloneMap& map) {
-  map.Fix(animatedCoinTemplate);
-  map.Fix(target);
-  map.Fix(_fx);
-  for (engine::GameObject*& coin : coinsQueue) map.Fix(coin);
+void CoinManagerFx::Describe(content::TypeBuilder<CoinManagerFx>& t) {
+  t.Field("animatedCoinTemplate", &CoinManagerFx::animatedCoinTemplate, content::Required)
+      .Field("target", &CoinManagerFx::target, content::Required)
+      .Field("_fx", &CoinManagerFx::_fx)
+      .Field("maxCoins", &CoinManagerFx::maxCoins)
+      .Field("minAnimDuration", &CoinManagerFx::minAnimDuration)
+      .Field("maxAnimDuration", &CoinManagerFx::maxAnimDuration)
+      .Field("spread", &CoinManagerFx::spread)
+      .Field("easeType", &CoinManagerFx::easeType)
+      .Field("_coinsClaim", &CoinManagerFx::_coinsClaim)
+      .Internal("coinsQueue", &CoinManagerFx::coinsQueue);
 }

@@ -4,10 +4,10 @@
 #include <functional>
 #include <random>
 
-#include "platform/engine/Component.h"
+#include "platform/content/Registered.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Vec2.h"
 #include "platform/tween/Ease.h"
-#include "platform/ui/Binder.h"
 
 namespace audio {
 class AudioClip;
@@ -20,15 +20,16 @@ class RectTransform;
 /// A decorative burst of coins: they pop out around a point, then fly one by
 /// one to `target`, each landing with a flash, a sound and a callback. It
 /// never changes the coin total; callers credit coins themselves.
-class CoinManagerFx : public engine::ComponentOf<CoinManagerFx>, public ui::Bindable {
+class CoinManagerFx : public content::Registered<CoinManagerFx> {
  public:
+  static void Describe(content::TypeBuilder<CoinManagerFx>& t);
   using Callback = std::function<void()>;
 
   /// One flying coin; copied `maxCoins` times into the pool when created.
-  engine::GameObject* animatedCoinTemplate = nullptr;
-  engine::Transform* target = nullptr;
+  engine::Ref<engine::GameObject> animatedCoinTemplate;
+  engine::Ref<engine::Transform> target;
   /// Played each time a coin lands.
-  ui::ParticleEffect* _fx = nullptr;
+  engine::Ref<ui::ParticleEffect> _fx;
   int maxCoins = 10;
   std::deque<engine::GameObject*> coinsQueue;
   float minAnimDuration = 0.5f;
@@ -46,8 +47,6 @@ class CoinManagerFx : public engine::ComponentOf<CoinManagerFx>, public ui::Bind
   void AddCoins(int amount, Callback completeActionOneCoin, Callback completeActionAllCoin);
 
   void Awake() override;
-  void Bind(ui::Binder& b) override;
-  void RemapReferences(const engine::CloneMap& map) override;
 
  private:
   void Fly(engine::GameObject* coin, bool last, Callback one, Callback all);

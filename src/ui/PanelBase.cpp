@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
@@ -43,7 +44,8 @@ void PanelBase::RemoveEvent() {
 
 void PanelBase::Show(Callback done) {
   float longest = 0;
-  for (UIElementAnim* anim : m_elementAnims) {
+  for (const engine::Ref<UIElementAnim>& anim : m_elementAnims) {
+    if (!anim) continue;
     longest = std::max(longest, anim->Duration());
     anim->Show();
   }
@@ -52,7 +54,8 @@ void PanelBase::Show(Callback done) {
 
 void PanelBase::Hide(Callback done) {
   float longest = 0;
-  for (UIElementAnim* anim : m_elementAnims) {
+  for (const engine::Ref<UIElementAnim>& anim : m_elementAnims) {
+    if (!anim) continue;
     longest = std::max(longest, anim->Duration());
     anim->Hide();
   }
@@ -72,14 +75,8 @@ void PanelBase::AfterLongest(float duration, Callback done) {
   });
 }
 
-void PanelBase::Bind(ui::Binder& b) {
-  b.Ref("btnHome", btnHome, false);
-  b.Ref("scrollRect", scrollRect, false);
-  b.List("m_elementAnims", m_elementAnims);
-}
-
-void PanelBase::RemapReferences(const engine::CloneMap& map) {
-  map.Fix(btnHome);
-  map.Fix(scrollRect);
-  for (UIElementAnim*& anim : m_elementAnims) map.Fix(anim);
+void PanelBase::Describe(content::TypeBuilder<PanelBase>& t) {
+  t.Field("btnHome", &PanelBase::btnHome)
+      .Field("scrollRect", &PanelBase::scrollRect)
+      .Field("m_elementAnims", &PanelBase::m_elementAnims);
 }

@@ -3,9 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/CloneMap.h"
-#include "platform/engine/Component.h"
-#include "platform/ui/Binder.h"
+#include "platform/content/Registered.h"
+#include "platform/engine/Ref.h"
 #include "platform/ui/ScrollRect.h"
 
 class ButtonBase;
@@ -15,15 +14,17 @@ class UIElementAnim;
 /// screen root and only switched on and off through `UIManager`. Opening and
 /// closing complete on the real-time clock, so they finish while game time
 /// is frozen, and never inside the call that started them.
-class PanelBase : public engine::ComponentOf<PanelBase>, public ui::Bindable {
+class PanelBase : public content::Registered<PanelBase> {
  public:
   using Callback = std::function<void()>;
 
+  static void Describe(content::TypeBuilder<PanelBase>& t);
+
   /// When set, its click runs `HomeOnClick`.
-  ButtonBase* btnHome = nullptr;
-  std::vector<UIElementAnim*> m_elementAnims;
+  engine::Ref<ButtonBase> btnHome;
+  std::vector<engine::Ref<UIElementAnim>> m_elementAnims;
   /// Scrolled back to the top whenever the screen closes.
-  ui::ScrollRect* scrollRect = nullptr;
+  engine::Ref<ui::ScrollRect> scrollRect;
   /// True from the start of `ActiveMe` until the end of `DeActiveMe`.
   bool IsShowing = false;
 
@@ -38,9 +39,6 @@ class PanelBase : public engine::ComponentOf<PanelBase>, public ui::Bindable {
   virtual void AddEvent();
   virtual void RemoveEvent();
   virtual void HomeOnClick() {}
-
-  void Bind(ui::Binder& b) override;
-  void RemapReferences(const engine::CloneMap& map) override;
 
  private:
   void Show(Callback done);

@@ -5,13 +5,13 @@
 
 #include "platform/content/AssetValidator.h"
 #include "platform/content/LoadReport.h"
+#include "platform/content/TemplateLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputDispatcher.h"
 #include "platform/ui/ScreenLoader.h"
 #include "platform/ui/Text.h"
-#include "ui/ScreenComponents.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -43,13 +43,12 @@ std::vector<std::string> ScreenRoot::ScreenFiles(const std::string& uiDir) {
 
 engine::GameObject* ScreenRoot::Build(engine::Engine& engine,
                                       const std::vector<std::string>& files) {
-  RegisterScreenComponents();
   engine::GameObject* root = engine.CreateObject("UIRoot");
   ui::Canvas::AddTo(*root);
   auto* dispatcher = root->CreateChild("EventSystem")->AddComponent<ui::InputDispatcher>();
   for (const std::string& file : files) {
     content::LoadReport report(file);
-    std::unique_ptr<engine::GameObject> screen = ui::ScreenLoader::Load(file, report, true);
+    std::unique_ptr<engine::GameObject> screen = ui::ScreenLoader::Load(file, report, {});
     for (const std::string& line : report.errors()) engine::Log::Error(line);
     if (!screen) continue;
     auto* rect = screen->GetComponent<ui::RectTransform>();
@@ -66,9 +65,9 @@ engine::GameObject* ScreenRoot::Build(engine::Engine& engine,
 }
 
 void ScreenRoot::AddToValidator() {
-  content::AssetValidator::AddCheck(
-      "ui", [](const std::string& path, content::TemplateLibrary&, content::LoadReport& report) {
-        RegisterScreenComponents();
-        ui::ScreenLoader::Load(path, report, false);
-      });
+  content::AssetValidator::AddCheck("ui",
+                                    [](const std::string& path, content::TemplateLibrary& templates,
+                                       content::LoadReport& report) {
+                                      ui::ScreenLoader::Load(path, report, templates.assetsDir());
+                                    });
 }

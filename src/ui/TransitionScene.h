@@ -3,4 +3,4 @@
 #include "ui/PanelBase.h"
 
 /// The full-screen cover shown while the game changes scenes.
-class TransitionScene : public engine::ComponentOf<TransitionScene, PanelBase> {};
+class TransitionScene : public content::Registered<TransitionScene, PanelBase> {};

@@ -6,7 +6,8 @@
 
 #include "audio/SoundManager.h"
 #include "core/DataManager.h"
-#include "platform/engine/CloneMap.h"
+#include "platform/audio/AudioClipCodec.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Text.h"
 
@@ -58,12 +59,8 @@ void UICoin::Write(int32_t value) {
   if (txtCoin) txtCoin->text = std::to_string(value);
 }
 
-void UICoin::Bind(ui::Binder& b) {
-  b.Ref("txtCoin", txtCoin);
-  b.Clip("clipAddCoin", clipAddCoin);
-  b.Value("duration", duration);
-}
-
-void UICoin::RemapReferences(const engine::CloneMap& map) {
-  map.Fix(txtCoin);
+void UICoin::Describe(content::TypeBuilder<UICoin>& t) {
+  t.Field("txtCoin", &UICoin::txtCoin, content::Required)
+      .Field("clipAddCoin", &UICoin::clipAddCoin)
+      .Field("duration", &UICoin::duration);
 }

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/engine/Component.h"
+#include "platform/content/Registered.h"
 #include "platform/engine/Event.h"
-#include "platform/ui/Binder.h"
+#include "platform/engine/Ref.h"
 
 namespace audio {
 class AudioClip;
@@ -16,12 +16,13 @@ class Text;
 /// A coin-count label. While enabled it follows the saved coin total: it
 /// shows the total at once when enabled, and counts to each new total over
 /// `duration` scaled seconds, with a sound.
-class UICoin : public engine::ComponentOf<UICoin>, public ui::Bindable {
+class UICoin : public content::Registered<UICoin> {
  public:
+  static void Describe(content::TypeBuilder<UICoin>& t);
   /// Raised after every change of the saved coin total.
   static engine::Event<> UpdateCoin;
 
-  ui::Text* txtCoin = nullptr;
+  engine::Ref<ui::Text> txtCoin;
   /// Played once at the start of a count that changes the number.
   const audio::AudioClip* clipAddCoin = nullptr;
   float duration = 1;
@@ -30,8 +31,6 @@ class UICoin : public engine::ComponentOf<UICoin>, public ui::Bindable {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Bind(ui::Binder& b) override;
-  void RemapReferences(const engine::CloneMap& map) override;
 
  private:
   void OnUpdateCoin();

@@ -81,7 +81,7 @@ TEST(CrossBow, TheFirstPartOutStopsItAndShootByNameIsOutsideTheCount) {
   s.Step();
   EXPECT_FALSE(b.bow->isFiring) << "parts are not counted";
 
-  const content::Operation* shoot = CrossBow::kType.FindOperation("Shoot");
+  const content::Operation* shoot = content::FieldsOf<CrossBow>().FindOperation("Shoot");
   ASSERT_NE(shoot, nullptr);
   shoot->call(*b.bow, "");
   ASSERT_EQ(b.Shots().size(), 1u);

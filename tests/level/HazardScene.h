@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "core/CharacterManager.h"
 #include "core/DataManager.h"
 #include "core/GamePlay.h"
 #include "level/LevelScene.h"
@@ -17,6 +16,7 @@
 #include "rider/ChacracterBase.h"
 #include "rider/ChacracterJump.h"
 #include "rider/CharacterHead.h"
+#include "rider/CharacterManager.h"
 #include "rider/RockArm.h"
 #include "rider/RockHead.h"
 #include "rider/RockLeg.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "audio/SoundManager.h"
-#include "core/CharacterManager.h"
 #include "core/DataManager.h"
 #include "core/GamePlay.h"
 #include "level/LevelScene.h"
@@ -9,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/store/SaveStore.h"
 #include "rider/ChacracterBase.h"
+#include "rider/CharacterManager.h"
 #include "rider/Movement.h"
 #include "ui/UIManager.h"
 

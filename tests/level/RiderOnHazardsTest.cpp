@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "audio/SoundManager.h"
-#include "core/CharacterManager.h"
 #include "core/DataManager.h"
 #include "core/GamePlay.h"
 #include "core/MapController.h"
@@ -17,6 +16,7 @@
 #include "platform/store/SaveStore.h"
 #include "rider/ChacracterBase.h"
 #include "rider/CharacterHead.h"
+#include "rider/CharacterManager.h"
 #include "rider/RockHead.h"
 
 namespace {

@@ -51,7 +51,7 @@ TEST(SpikeTrap, BleedsAnArmButKillsThroughHeadLegOrStomachPinnedOrNot) {
 TEST(SpikeTrap, DeActivetrapByNameMakesItHarmlessEvenToBlood) {
   hazardtest::HazardScene s;
   Spikes spikes(s);
-  const content::Operation* op = SpikeTrap::kType.FindOperation("DeActivetrap");
+  const content::Operation* op = content::FieldsOf<SpikeTrap>().FindOperation("DeActivetrap");
   ASSERT_NE(op, nullptr);
   op->call(*spikes.trap, "");
   s.MoveTo(s.leg, {0, 0.2f});

@@ -26,7 +26,7 @@ TEST(Switch, OnlyTheWheelPressesItAndItFiresItsEventOnceAfterSinking) {
     engine::GameObject* plate = s.Box("Switch", {x, 0}, {4, 1});
     auto* sw = plate->AddComponent<Switch>();
     sw->actionSwitch.calls.push_back(
-        {bridge, Bridge::kType.FindOperation("Collapse"), std::string()});
+        {bridge, content::FieldsOf<Bridge>().FindOperation("Collapse"), std::string()});
     switches.push_back(sw);
   }
   s.Falling("LooseArm", {10, 1.05f});

@@ -9,7 +9,7 @@ namespace {
 using engine::Vec2;
 
 /// A button whose protected press settings a test can set, as screen data does.
-class TestButton : public engine::ComponentOf<TestButton, ButtonBase> {
+class TestButton : public content::Registered<TestButton, ButtonBase> {
  public:
   void SetClickScale(float k) { clickScale = k; }
 };

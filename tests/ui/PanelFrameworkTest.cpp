@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/content/Register.h"
+#include "platform/content/ComponentRegistry.h"
 #include "platform/content/Registered.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -12,18 +12,18 @@
 #include "ui/UiRig.h"
 
 // Screens of these tests; registered by class name like the game's.
-class PanelAlpha : public engine::ComponentOf<PanelAlpha, PanelBase> {};
-class PanelBeta : public engine::ComponentOf<PanelBeta, PanelBase> {};
-class PanelNever : public engine::ComponentOf<PanelNever, PanelBase> {};
+class PanelAlpha : public content::Registered<PanelAlpha, PanelBase> {};
+class PanelBeta : public content::Registered<PanelBeta, PanelBase> {};
+class PanelNever : public content::Registered<PanelNever, PanelBase> {};
 // A screen with a named operation, reached by code that cannot name its class.
 class PanelGamma : public content::Registered<PanelGamma, PanelBase> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<PanelGamma>& t) {
+    t.Operation("Refresh", &PanelGamma::Refresh);
+  }
   int refreshed = 0;
   void Refresh() { ++refreshed; }
 };
-const content::ComponentType& PanelGamma::kType =
-    content::Register<PanelGamma>("PanelGamma").Operation("Refresh", &PanelGamma::Refresh);
 
 namespace {
 using engine::LogCapture;
@@ -56,6 +56,7 @@ struct Screens : uitest::UiRig {
     beta->scrollRect = scroll;
     b->SetActive(false);
     Element(*root, "AlphaAgain", {0, 0})->AddComponent<PanelAlpha>();
+    content::ComponentRegistry::Global().Add<PanelGamma>("PanelGamma");
     gamma = Element(*root, "Gamma", {0, 0})->AddComponent<PanelGamma>();
     engine::GameObject* fps = Element(*root, "Fps", {60, 20});
     label = fps->AddComponent<ui::Text>();

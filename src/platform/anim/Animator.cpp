@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -23,13 +23,13 @@ struct FieldCodec<anim::AnimationClip> {
 
 namespace anim {
 
-const content::ComponentType& Animator::kType =
-    content::Register<Animator>("Animator")
-        .Field("clips", &Animator::clips)
-        .Field("defaultState", &Animator::defaultState)
-        .Field("speed", &Animator::speed)
-        .Field("updateMode", &Animator::updateMode, {"Normal", "AnimatePhysics"})
-        .Operation("Play", &Animator::PlayFromStart);
+void Animator::Describe(content::TypeBuilder<Animator>& t) {
+  t.Field("clips", &Animator::clips)
+      .Field("defaultState", &Animator::defaultState)
+      .Field("speed", &Animator::speed)
+      .Field("updateMode", &Animator::updateMode, {"Normal", "AnimatePhysics"})
+      .Operation("Play", &Animator::PlayFromStart);
+}
 
 void Animator::Write(Pose& p, AnimProperty property, float value) {
   switch (property) {
@@ -73,7 +73,7 @@ void Animator::Apply(const Pose& p) const {
 }
 
 Animator::Animator(const Animator& other)
-    : ComponentOf(other),
+    : Registered(other),
       clips(other.clips),
       defaultState(other.defaultState),
       speed(other.speed),

@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "platform/anim/AnimationClip.h"
+#include "platform/content/Registered.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec2.h"
 
-namespace content {
-class ComponentType;
-}
 namespace engine {
 class Transform;
 }
@@ -29,9 +27,9 @@ enum class AnimatorUpdateMode {
 /// it advances the current state by scaled time (times `speed`); a disabled
 /// animator holds its pose and state, and carries on from there when enabled
 /// again. The first enable starts `defaultState` (the first clip when empty).
-class Animator : public engine::ComponentOf<Animator> {
+class Animator : public content::Registered<Animator> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Animator>& t);
 
   Animator() = default;
   Animator(const Animator& other);

@@ -1,15 +1,14 @@
 #include "platform/anim/BoneDriver.h"
 
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 
 namespace anim {
 
-const content::ComponentType& BoneDriver::kType =
-    content::Register<BoneDriver>("BoneDriver")
-        .Field("boneName", &BoneDriver::boneName)
-        .Field("rotationOffset", &BoneDriver::rotationOffset);
+void BoneDriver::Describe(content::TypeBuilder<BoneDriver>& t) {
+  t.Field("boneName", &BoneDriver::boneName).Field("rotationOffset", &BoneDriver::rotationOffset);
+}
 
 void BoneDriver::OnEnable() {
   if (auto* s = gameObject().GetComponentInParent<SkeletonAnimation>())

@@ -2,11 +2,8 @@
 
 #include <string>
 
+#include "platform/content/Registered.h"
 #include "platform/engine/Component.h"
-
-namespace content {
-class ComponentType;
-}
 
 namespace anim {
 
@@ -14,9 +11,9 @@ class SkeletonAnimation;
 
 /// Makes a bone of the nearest `SkeletonAnimation` above this object follow
 /// this object's transform (a rigid body of a ragdoll, a wheel).
-class BoneDriver : public engine::ComponentOf<BoneDriver> {
+class BoneDriver : public content::Registered<BoneDriver> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<BoneDriver>& t);
 
   /// The bone to drive.
   std::string boneName;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/anim/BoneDriver.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -11,18 +11,18 @@
 
 namespace anim {
 
-const content::ComponentType& SkeletonAnimation::kType =
-    content::Register<SkeletonAnimation>("SkeletonAnimation")
-        .Field("skeletonDataAsset", &SkeletonAnimation::skeletonDataAsset)
-        .Field("initialSkinName", &SkeletonAnimation::initialSkinName)
-        .Field("baseSkinName", &SkeletonAnimation::baseSkinName)
-        .Field("startAnimation", &SkeletonAnimation::startAnimation)
-        .Field("loop", &SkeletonAnimation::loop)
-        .Field("timeScale", &SkeletonAnimation::timeScale)
-        .Field("drawOrder", &SkeletonAnimation::drawOrder);
+void SkeletonAnimation::Describe(content::TypeBuilder<SkeletonAnimation>& t) {
+  t.Field("skeletonDataAsset", &SkeletonAnimation::skeletonDataAsset)
+      .Field("initialSkinName", &SkeletonAnimation::initialSkinName)
+      .Field("baseSkinName", &SkeletonAnimation::baseSkinName)
+      .Field("startAnimation", &SkeletonAnimation::startAnimation)
+      .Field("loop", &SkeletonAnimation::loop)
+      .Field("timeScale", &SkeletonAnimation::timeScale)
+      .Field("drawOrder", &SkeletonAnimation::drawOrder);
+}
 
 SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
-    : ComponentOf(other),
+    : Registered(other),
       skeletonDataAsset(other.skeletonDataAsset),
       initialSkinName(other.initialSkinName),
       baseSkinName(other.baseSkinName),

@@ -8,12 +8,9 @@
 #include "platform/anim/AttachmentPainter.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/anim/SkeletonDataAsset.h"
+#include "platform/content/Registered.h"
 #include "platform/engine/Component.h"
 #include "platform/render/Drawable.h"
-
-namespace content {
-class ComponentType;
-}
 
 namespace anim {
 
@@ -22,9 +19,9 @@ class BoneDriver;
 /// A skeleton figure on a scene object: builds a `Skeleton` from its data,
 /// plays animations on tracks, lets `BoneDriver`s below it move bones, and
 /// draws its slots in the world layer. Skeleton space is this object's local space.
-class SkeletonAnimation : public engine::ComponentOf<SkeletonAnimation>, public render::Drawable {
+class SkeletonAnimation : public content::Registered<SkeletonAnimation>, public render::Drawable {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<SkeletonAnimation>& t);
 
   SkeletonAnimation() = default;
   SkeletonAnimation(const SkeletonAnimation& other);

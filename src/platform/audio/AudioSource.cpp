@@ -2,21 +2,21 @@
 
 #include "platform/audio/AudioClipCodec.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace audio {
 
-const content::ComponentType& AudioSource::kType =
-    content::Register<AudioSource>("AudioSource")
-        .Field("clip", &AudioSource::clip_)
-        .Field("loop", &AudioSource::loop_)
-        .Field("mute", &AudioSource::mute_)
-        .Field("playOnAwake", &AudioSource::playOnAwake);
+void AudioSource::Describe(content::TypeBuilder<AudioSource>& t) {
+  t.Field("clip", &AudioSource::clip_)
+      .Field("loop", &AudioSource::loop_)
+      .Field("mute", &AudioSource::mute_)
+      .Field("playOnAwake", &AudioSource::playOnAwake);
+}
 
 AudioSource::AudioSource(const AudioSource& other)
-    : ComponentOf(other),
+    : Registered(other),
       playOnAwake(other.playOnAwake),
       clip_(other.clip_),
       loop_(other.loop_),

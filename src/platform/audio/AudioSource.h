@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/content/Registered.h"
 #include "platform/engine/Component.h"
-
-namespace content {
-class ComponentType;
-}
 
 namespace audio {
 
@@ -14,9 +11,9 @@ class AudioBackend;
 /// A voice on a scene object: holds a clip, plays and stops it, loops it and
 /// mutes it. Its voice is made when the object enters the world, so playing
 /// never allocates; a disabled source stops.
-class AudioSource : public engine::ComponentOf<AudioSource> {
+class AudioSource : public content::Registered<AudioSource> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<AudioSource>& t);
 
   AudioSource() = default;
   AudioSource(const AudioSource& other);

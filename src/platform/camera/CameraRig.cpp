@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content/Register.h"
-#include "platform/engine/CloneMap.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/DrawList.h"
@@ -16,16 +15,16 @@ CameraRig* g_main = nullptr;
 constexpr float kTwoPi = 6.28318530718f;
 }  // namespace
 
-const content::ComponentType& CameraRig::kType =
-    content::Register<CameraRig>("CameraRig")
-        .Field("position", &CameraRig::position_)
-        .Field("pixelsPerUnit", &CameraRig::pixelsPerUnit_)
-        .Field("smoothTime", &CameraRig::smoothTime_);
+void CameraRig::Describe(content::TypeBuilder<CameraRig>& t) {
+  t.Field("position", &CameraRig::position_)
+      .Field("pixelsPerUnit", &CameraRig::pixelsPerUnit_)
+      .Field("smoothTime", &CameraRig::smoothTime_);
+}
 
 CameraRig::CameraRig() : presets_{ShakePreset{}} {}
 
 CameraRig::CameraRig(const CameraRig& other)
-    : ComponentOf(other),
+    : Registered(other),
       Drawable(),
       targets_(other.targets_),
       presets_(other.presets_),
@@ -45,10 +44,6 @@ void CameraRig::OnEnable() {
 void CameraRig::OnDisable() {
   if (g_main == this) g_main = nullptr;
   render::DrawList::Current().Remove(this);
-}
-
-void CameraRig::RemapReferences(const engine::CloneMap& map) {
-  for (CameraTarget& t : targets_) map.Fix(t.target);
 }
 
 void CameraRig::AddTarget(engine::Transform* target, float h, float v, float blendTime,

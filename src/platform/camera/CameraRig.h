@@ -3,22 +3,19 @@
 #include <vector>
 
 #include "platform/camera/CameraTarget.h"
+#include "platform/content/Registered.h"
 #include "platform/engine/Component.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/WorldView.h"
-
-namespace content {
-class ComponentType;
-}
 
 namespace camera {
 
 /// The game camera: follows its targets after every frame's updates, shakes
 /// by authored preset, and sets the renderer's world view before anything in
 /// the world is drawn. The enabled rig is reachable as `CameraRig::Main()`.
-class CameraRig : public engine::ComponentOf<CameraRig>, public render::Drawable {
+class CameraRig : public content::Registered<CameraRig>, public render::Drawable {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<CameraRig>& t);
 
   CameraRig();
   CameraRig(const CameraRig& other);
@@ -58,7 +55,6 @@ class CameraRig : public engine::ComponentOf<CameraRig>, public render::Drawable
   void LateUpdate() override;
   void Draw(render::Renderer& r) override;
   int DrawOrder() const override;
-  void RemapReferences(const engine::CloneMap& map) override;
 
  private:
   void Follow(float dt);

@@ -79,14 +79,14 @@ std::string ReadCall(const nlohmann::json& item, ActionList::Call& call, FieldCo
   if (!problem.empty()) return problem;
   call.argument = w.argument;
   bool none = false;
-  problem = ReadObjectId(
+  problem = ctx.Reference(
       w.target,
       [&call, type](engine::GameObject& o) -> std::string {
         call.target = ComponentOfType(o, *type);
         if (call.target) return {};
         return "object " + o.name() + " has no " + type->name();
       },
-      ctx, none);
+      none);
   if (problem.empty() && none) return w.call + " has no target object";
   return problem;
 }
@@ -112,6 +112,11 @@ std::string FieldCodec<ActionList>::Read(const nlohmann::json& j, ActionList& ou
 
 void FieldCodec<ActionList>::Remap(ActionList& list, const engine::CloneMap& map) {
   for (ActionList::Call& c : list.calls) map.Fix(c.target);
+}
+
+void FieldCodec<ActionList>::Referents(const ActionList& list, std::vector<const void*>& out) {
+  for (const ActionList::Call& c : list.calls)
+    if (c.target) out.push_back(dynamic_cast<const void*>(c.target));
 }
 
 }  // namespace content

@@ -37,6 +37,7 @@ struct FieldCodec<ActionList> {
   static std::string TypeName() { return "list of Class.Operation@object"; }
   static std::string Read(const nlohmann::json& j, ActionList& out, FieldContext& ctx);
   static void Remap(ActionList& list, const engine::CloneMap& map);
+  static void Referents(const ActionList& list, std::vector<const void*>& out);
 };
 
 }  // namespace content

@@ -12,14 +12,16 @@ ComponentRegistry& ComponentRegistry::Global() {
   return registry;
 }
 
-ComponentType* ComponentRegistry::Add(ComponentType type) {
-  if (Find(type.name()) || byType_.count(type.type())) {
+ComponentType& ComponentRegistry::Add(ComponentType type) {
+  const ComponentType* sameName = Find(type.name());
+  auto sameType = byType_.find(type.type());
+  if (sameType != byType_.end() && sameType->second == sameName) return *sameType->second;
+  if (sameName || sameType != byType_.end()) {
     engine::Log::Errorf("component class {} is registered twice", type.name());
-    return nullptr;
+    return refused_.emplace_back(std::move(type));
   }
-  types_.push_back(std::move(type));
-  ComponentType* added = &types_.back();
-  byType_[added->type()] = added;
+  ComponentType& added = types_.emplace_back(std::move(type));
+  byType_[added.type()] = &added;
   return added;
 }
 

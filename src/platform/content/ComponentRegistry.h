@@ -1,25 +1,36 @@
 #pragma once
 
 #include <deque>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
 
 #include "platform/content/ComponentType.h"
+#include "platform/content/TypeBuilder.h"
 
 namespace content {
 
-/// Every component class that maps and templates can name. Classes register
-/// themselves with `content::Register<T>` next to their definition; the map
-/// loader, the template loader, `Instantiate`'s reference remapping and the
-/// asset validator all read this one list.
+/// Every component class that maps, templates and screens can name. Each
+/// folder lists its classes in one registration file
+/// (`RegisterLevelComponents` and the like), which the app calls at start;
+/// the loaders, the asset validator and `ActionList` read this one list.
 class ComponentRegistry {
  public:
-  /// The registry every `Register<T>` call adds to.
+  /// The registry the loaders read.
   static ComponentRegistry& Global();
 
-  /// Adds a class; a second class under the same name is refused (null).
-  ComponentType* Add(ComponentType type);
+  /// Registers class T under `name` with the fields its `Describe` lists.
+  /// Registering the same class under the same name again changes nothing;
+  /// a second class under a taken name (or a class under a second name) is
+  /// an error in the log, and the returned entry is not the registry's.
+  template <class T>
+  ComponentType& Add(std::string name) {
+    return Add(ComponentType(std::move(name), std::type_index(typeid(T)), FieldsOf<T>(), [] {
+      return std::unique_ptr<engine::Component>(std::make_unique<T>());
+    }));
+  }
   /// The class called `name` now or formerly, or null.
   const ComponentType* Find(std::string_view name) const;
   /// The registered class of this C++ type, or null.
@@ -30,8 +41,12 @@ class ComponentRegistry {
   const std::deque<ComponentType>& types() const { return types_; }
 
  private:
+  ComponentType& Add(ComponentType type);
+
   std::deque<ComponentType> types_;
   std::unordered_map<std::type_index, ComponentType*> byType_;
+  // Where refused registrations go, so their callers still get an entry.
+  std::deque<ComponentType> refused_;
 };
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "platform/content/FieldCodec.h"
 
 #include "platform/content/ComponentRegistry.h"
+#include "platform/engine/TypeName.h"
 
 namespace content {
 
@@ -11,9 +12,9 @@ std::string Got(const nlohmann::json& value) {
   return "got " + text;
 }
 
-std::string ComponentName(std::type_index type) {
-  const ComponentType* t = ComponentRegistry::Global().Find(type);
-  return t ? t->name() : "component";
+std::string ComponentName(const std::type_info& type) {
+  const ComponentType* t = ComponentRegistry::Global().Find(std::type_index(type));
+  return t ? t->name() : engine::TypeName(type);
 }
 
 nlohmann::json SplitList(const std::string& text) {
@@ -72,15 +73,13 @@ std::string FieldCodec<TemplateRef>::Read(const nlohmann::json& j, TemplateRef& 
   return {};
 }
 
-std::string ReadObjectId(const nlohmann::json& j,
-                         std::function<std::string(engine::GameObject&)> bind, FieldContext& ctx,
-                         bool& none) {
+std::string ObjectIdContext::Reference(const nlohmann::json& j, Bind bind, bool& none) {
   if (!j.is_number_integer() || j.get<long long>() < 0 ||
       j.get<long long>() > std::numeric_limits<int>::max())
     return "expected object id, " + Got(j);
   int id = j.get<int>();
   none = id == 0;
-  if (!none) ctx.Defer(id, std::move(bind));
+  if (!none) Defer(id, std::move(bind));
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <deque>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -12,6 +13,7 @@
 #include "platform/content/TemplateRef.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Vec2.h"
 
 namespace content {
@@ -20,14 +22,15 @@ namespace content {
 /// type with `static std::string TypeName()` and
 /// `static std::string Read(const nlohmann::json&, V&, FieldContext&)`
 /// (returning a problem or ""); add `static void Remap(V&, const engine::CloneMap&)`
-/// when V refers to other objects.
+/// and `static void Referents(const V&, std::vector<const void*>&)` when V
+/// refers to other objects.
 template <class V, class Enable = void>
 struct FieldCodec;
 
 /// "got 2.5", "got \"abc\"": the value a problem complains about, shortened.
 std::string Got(const nlohmann::json& value);
-/// The registered name of a component class, or "component" when unknown.
-std::string ComponentName(std::type_index type);
+/// The registered name of a component class, else its C++ name.
+std::string ComponentName(const std::type_info& type);
 /// Splits "1, 2, 3" into JSON values, so Tiled's text properties can hold
 /// lists; text that is a whole JSON array ("[{...}, {...}]") is that array.
 nlohmann::json SplitList(const std::string& text);
@@ -110,78 +113,91 @@ struct FieldCodec<TemplateRef> {
   static std::string Read(const nlohmann::json& j, TemplateRef& out, FieldContext& ctx);
 };
 
-/// Reads an object id (0 = none) and defers `bind` until every object exists.
-std::string ReadObjectId(const nlohmann::json& j,
-                         std::function<std::string(engine::GameObject&)> bind, FieldContext& ctx,
-                         bool& none);
-
-template <>
-struct FieldCodec<engine::GameObject*> {
-  static std::string TypeName() { return "object reference"; }
-  static std::string Read(const nlohmann::json& j, engine::GameObject*& out, FieldContext& ctx) {
-    bool none = false;
-    auto problem = ReadObjectId(
-        j,
-        [&out](engine::GameObject& o) {
-          out = &o;
-          return std::string();
-        },
-        ctx, none);
-    if (none) out = nullptr;
-    return problem;
-  }
-  static void Remap(engine::GameObject*& ref, const engine::CloneMap& map) { map.Fix(ref); }
-};
-
-template <>
-struct FieldCodec<engine::Transform*> {
-  static std::string TypeName() { return "object reference"; }
-  static std::string Read(const nlohmann::json& j, engine::Transform*& out, FieldContext& ctx) {
-    bool none = false;
-    auto problem = ReadObjectId(
-        j,
-        [&out](engine::GameObject& o) {
-          out = &o.transform();
-          return std::string();
-        },
-        ctx, none);
-    if (none) out = nullptr;
-    return problem;
-  }
-  static void Remap(engine::Transform*& ref, const engine::CloneMap& map) { map.Fix(ref); }
-};
-
-/// A component (or interface) on the referenced object, found by type.
+/// What a reference field may point at: an object, its transform, or a
+/// component (or interface) found on it by type.
 template <class U>
-struct FieldCodec<U*, std::enable_if_t<std::is_polymorphic_v<U> &&
-                                       !std::is_same_v<std::remove_cv_t<U>, engine::GameObject>>> {
-  static std::string TypeName() { return "reference to " + ComponentName(typeid(U)); }
-  static std::string Read(const nlohmann::json& j, U*& out, FieldContext& ctx) {
+concept Referable = std::is_same_v<U, engine::GameObject> || std::is_same_v<U, engine::Transform> ||
+    std::is_polymorphic_v<U>;
+
+/// The target of type U on the object a file names, or null.
+template <class U>
+U* TargetOn(engine::GameObject& o) {
+  if constexpr (std::is_same_v<U, engine::GameObject>)
+    return &o;
+  else if constexpr (std::is_same_v<U, engine::Transform>)
+    return &o.transform();
+  else
+    return o.GetComponent<U>();
+}
+
+/// Reads and remaps a reference held as R (a plain pointer or an
+/// `engine::Ref`) to a U; R converts from and to U*.
+template <class R, class U>
+struct ReferenceCodec {
+  static constexpr bool kSingleReference = true;
+  static std::string TypeName() {
+    if constexpr (std::is_polymorphic_v<U>)
+      return "reference to " + ComponentName(typeid(U));
+    else
+      return "object reference";
+  }
+  static std::string Read(const nlohmann::json& j, R& out, FieldContext& ctx) {
     bool none = false;
-    auto problem = ReadObjectId(
+    auto problem = ctx.Reference(
         j,
-        [&out](engine::GameObject& o) {
-          out = o.GetComponent<U>();
-          if (out) return std::string();
-          return "object " + o.name() + " has no " + ComponentName(typeid(U));
+        [&out](engine::GameObject& o) -> std::string {
+          U* found = TargetOn<U>(o);
+          if (!found) return "object " + o.name() + " has no " + ComponentName(typeid(U));
+          out = found;
+          return {};
         },
-        ctx, none);
+        none);
     if (none) out = nullptr;
     return problem;
   }
-  static void Remap(U*& ref, const engine::CloneMap& map) {
-    if constexpr (std::is_base_of_v<engine::Component, U>) {
-      map.Fix(ref);
-    } else {
+  static void Remap(R& ref, const engine::CloneMap& map) {
+    U* target = Raw(ref);
+    if constexpr (std::is_base_of_v<engine::Component, U> || !std::is_polymorphic_v<U>) {
+      ref = map.Remap(target);
+    } else if (auto* c = dynamic_cast<engine::Component*>(target)) {
       // An interface: remap through the component that implements it.
-      if (auto* c = dynamic_cast<engine::Component*>(ref)) ref = dynamic_cast<U*>(map.Remap(c));
+      ref = dynamic_cast<U*>(map.Remap(c));
     }
   }
+  static void Referents(const R& ref, std::vector<const void*>& out) {
+    U* target = Raw(ref);
+    if (!target) return;
+    if constexpr (std::is_polymorphic_v<U>)
+      out.push_back(dynamic_cast<const void*>(target));
+    else
+      out.push_back(target);
+  }
+
+ private:
+  static U* Raw(const R& ref) {
+    if constexpr (std::is_pointer_v<R>)
+      return ref;
+    else
+      return ref.get();
+  }
 };
+
+template <class U>
+requires Referable<U>
+struct FieldCodec<U*> : ReferenceCodec<U*, U> {
+};
+
+template <class U>
+struct FieldCodec<engine::Ref<U>> : ReferenceCodec<engine::Ref<U>, U> {};
 
 template <class E>
 concept RemappableField = requires(E& e, const engine::CloneMap& m) {
   FieldCodec<E>::Remap(e, m);
+};
+
+template <class E>
+concept SingleReference = requires {
+  FieldCodec<E>::kSingleReference;
 };
 
 /// A list as a JSON array, or as text "a, b, c" (Tiled has no list type).
@@ -200,6 +216,22 @@ struct FieldCodec<std::vector<E>> {
   }
   static void Remap(std::vector<E>& list, const engine::CloneMap& map) requires RemappableField<E> {
     for (E& e : list) FieldCodec<E>::Remap(e, map);
+  }
+  static void Referents(const std::vector<E>& list,
+                        std::vector<const void*>& out) requires RemappableField<E> {
+    for (const E& e : list) FieldCodec<E>::Referents(e, out);
+  }
+};
+
+/// A queue of references (a pool) that only the game fills; see `Internal`.
+template <class E>
+requires RemappableField<E>
+struct FieldCodec<std::deque<E>> {
+  static void Remap(std::deque<E>& list, const engine::CloneMap& map) {
+    for (E& e : list) FieldCodec<E>::Remap(e, map);
+  }
+  static void Referents(const std::deque<E>& list, std::vector<const void*>& out) {
+    for (const E& e : list) FieldCodec<E>::Referents(e, out);
   }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,15 +12,17 @@ class GameObject;
 
 namespace content {
 
-/// What reading a field needs besides its value: a loader implements it to
-/// resolve object references once every object of the file exists, and to
-/// load the templates that fields name.
+/// What reading a field needs besides its value: how the file names other
+/// objects, the templates that fields name, and the asset folder.
 class FieldContext {
  public:
+  using Bind = std::function<std::string(engine::GameObject&)>;
+
   virtual ~FieldContext() = default;
-  /// Calls `bind` with the object whose id is `id` after all objects are
-  /// built; `bind` returns a problem text, or an empty one when it fits.
-  virtual void Defer(int id, std::function<std::string(engine::GameObject&)> bind) = 0;
+  /// Reads a reference as the file writes it and calls `bind` with the object
+  /// once it can be found; `bind` returns a problem text, or "" when it fits.
+  /// Sets `none` when the value says "no object". Returns a problem, or "".
+  virtual std::string Reference(const nlohmann::json& value, Bind bind, bool& none) = 0;
   /// The template stored at `path` (relative to the asset folder), or null
   /// with `problem` set.
   virtual std::shared_ptr<const engine::GameObject> LoadTemplate(const std::string& path,
@@ -26,6 +30,15 @@ class FieldContext {
   /// A data file named by a field (a skeleton, a picture) as a full path,
   /// or "" when it would leave the asset folder.
   virtual std::string AssetPath(const std::string& path) { return path; }
+};
+
+/// Files that name objects by id (maps, templates): 0 is no object, and the
+/// binding waits until every object of the file exists.
+class ObjectIdContext : public FieldContext {
+ public:
+  std::string Reference(const nlohmann::json& value, Bind bind, bool& none) override;
+  /// Calls `bind` with the object whose id is `id` after all objects are built.
+  virtual void Defer(int id, Bind bind) = 0;
 };
 
 }  // namespace content

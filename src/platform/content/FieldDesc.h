@@ -16,7 +16,7 @@ namespace content {
 
 class FieldContext;
 
-/// One settable field of a registered component: how data names it, what it
+/// One settable field of a described component: how data names it, what it
 /// accepts, and how to write a value into a component.
 struct FieldDesc {
   std::string name;
@@ -30,6 +30,12 @@ struct FieldDesc {
   /// Points references held by the field at the copies after a clone (empty
   /// for plain values).
   std::function<void(engine::Component&, const engine::CloneMap&)> remap;
+  /// Adds what the field refers to now (objects, transforms, components as
+  /// `dynamic_cast<const void*>`) to the list; empty for plain values.
+  std::function<void(const engine::Component&, std::vector<const void*>&)> referents;
+  /// One reference rather than a list: a screen that does not give it binds
+  /// it to the element named like the field.
+  bool singleReference = false;
 
   bool Answers(std::string_view key) const;
 };

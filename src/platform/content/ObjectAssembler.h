@@ -25,7 +25,7 @@ class TemplateLibrary;
 /// components by class name, sets their fields from data, keeps every
 /// object by its id and, once all exist, resolves the references between
 /// them. Every problem goes to the report against the object it concerns.
-class ObjectAssembler : public FieldContext {
+class ObjectAssembler : public ObjectIdContext {
  public:
   ObjectAssembler(LoadReport& report, TemplateLibrary& templates);
 

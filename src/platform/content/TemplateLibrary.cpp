@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/content/AssetPath.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/LoadReport.h"
 #include "platform/content/TemplateLoader.h"
@@ -13,11 +14,7 @@ namespace content {
 TemplateLibrary::TemplateLibrary(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
 
 std::string TemplateLibrary::Resolve(const std::string& path) const {
-  std::filesystem::path p(path);
-  if (path.empty() || p.is_absolute()) return {};
-  for (const auto& part : p)
-    if (part == "..") return {};
-  return (std::filesystem::path(assetsDir_) / p).string();
+  return AssetUnder(assetsDir_, path);
 }
 
 std::string TemplateLibrary::PathForClass(std::string_view name) const {

@@ -4,16 +4,15 @@
 
 #include <array>
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/ShapeFactory.h"
 #include "platform/physics/ShapeFrame.h"
 
 namespace physics {
 
-const content::ComponentType& BoxCollider2D::kType =
-    content::Register<BoxCollider2D>("BoxCollider2D")
-        .Fields(Collider2D::BaseFields())
-        .Field("size", &BoxCollider2D::size_);
+void BoxCollider2D::Describe(content::TypeBuilder<BoxCollider2D>& t) {
+  t.Field("size", &BoxCollider2D::size_);
+}
 
 void BoxCollider2D::SetSize(engine::Vec2 size) {
   size_ = size;

@@ -1,17 +1,14 @@
 #pragma once
 
+#include "platform/content/Registered.h"
 #include "platform/physics/Collider2D.h"
-
-namespace content {
-class ComponentType;
-}
 
 namespace physics {
 
 /// A box centred on the collider's offset.
-class BoxCollider2D : public engine::ComponentOf<BoxCollider2D, Collider2D> {
+class BoxCollider2D : public content::Registered<BoxCollider2D, Collider2D> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<BoxCollider2D>& t);
 
   engine::Vec2 size() const { return size_; }
   void SetSize(engine::Vec2 size);

@@ -5,17 +5,16 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/ShapeFactory.h"
 #include "platform/physics/ShapeFrame.h"
 
 namespace physics {
 
-const content::ComponentType& CapsuleCollider2D::kType =
-    content::Register<CapsuleCollider2D>("CapsuleCollider2D")
-        .Fields(Collider2D::BaseFields())
-        .Field("size", &CapsuleCollider2D::size_)
-        .Field("direction", &CapsuleCollider2D::direction_, {"Vertical", "Horizontal"});
+void CapsuleCollider2D::Describe(content::TypeBuilder<CapsuleCollider2D>& t) {
+  t.Field("size", &CapsuleCollider2D::size_)
+      .Field("direction", &CapsuleCollider2D::direction_, {"Vertical", "Horizontal"});
+}
 
 void CapsuleCollider2D::SetSize(engine::Vec2 size) {
   size_ = size;

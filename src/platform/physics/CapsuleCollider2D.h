@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/content/Registered.h"
 #include "platform/physics/Collider2D.h"
-
-namespace content {
-class ComponentType;
-}
 
 namespace physics {
 
@@ -12,9 +9,9 @@ namespace physics {
 enum class CapsuleDirection2D { Vertical = 0, Horizontal = 1 };
 
 /// A capsule filling `size`: a box with round ends along its direction.
-class CapsuleCollider2D : public engine::ComponentOf<CapsuleCollider2D, Collider2D> {
+class CapsuleCollider2D : public content::Registered<CapsuleCollider2D, Collider2D> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<CapsuleCollider2D>& t);
 
   engine::Vec2 size() const { return size_; }
   void SetSize(engine::Vec2 size);

@@ -2,16 +2,15 @@
 
 #include <box2d/b2_shape.h>
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/ShapeFactory.h"
 #include "platform/physics/ShapeFrame.h"
 
 namespace physics {
 
-const content::ComponentType& CircleCollider2D::kType =
-    content::Register<CircleCollider2D>("CircleCollider2D")
-        .Fields(Collider2D::BaseFields())
-        .Field("radius", &CircleCollider2D::radius_);
+void CircleCollider2D::Describe(content::TypeBuilder<CircleCollider2D>& t) {
+  t.Field("radius", &CircleCollider2D::radius_);
+}
 
 void CircleCollider2D::SetRadius(float radius) {
   radius_ = radius;

@@ -1,17 +1,14 @@
 #pragma once
 
+#include "platform/content/Registered.h"
 #include "platform/physics/Collider2D.h"
-
-namespace content {
-class ComponentType;
-}
 
 namespace physics {
 
 /// A circle centred on the collider's offset.
-class CircleCollider2D : public engine::ComponentOf<CircleCollider2D, Collider2D> {
+class CircleCollider2D : public content::Registered<CircleCollider2D, Collider2D> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<CircleCollider2D>& t);
 
   float radius() const { return radius_; }
   void SetRadius(float radius);

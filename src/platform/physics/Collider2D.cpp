@@ -4,7 +4,7 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_shape.h>
 
-#include "platform/content/FieldSink.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -12,9 +12,8 @@
 
 namespace physics {
 
-std::vector<content::FieldDesc> Collider2D::BaseFields() {
-  return content::FieldList<Collider2D>()
-      .Field("isTrigger", &Collider2D::isTrigger_)
+void Collider2D::Describe(content::TypeBuilder<Collider2D>& t) {
+  t.Field("isTrigger", &Collider2D::isTrigger_)
       .Field("offset", &Collider2D::offset_)
       .Field("density", &Collider2D::density_)
       .Field("friction", &Collider2D::friction_)

@@ -13,7 +13,8 @@ class b2Fixture;
 class b2Shape;
 
 namespace content {
-struct FieldDesc;
+template <class T>
+class TypeBuilder;
 }
 
 namespace physics {
@@ -29,8 +30,8 @@ class ShapeFrame;
 /// are in the object's local units and follow its world scale.
 class Collider2D : public engine::Component {
  public:
-  /// The fields every collider shape shares, for the shapes' registrations.
-  static std::vector<content::FieldDesc> BaseFields();
+  /// The fields every collider shape shares.
+  static void Describe(content::TypeBuilder<Collider2D>& t);
 
   bool isTrigger() const { return isTrigger_; }
   void SetIsTrigger(bool on);

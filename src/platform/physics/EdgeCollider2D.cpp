@@ -2,16 +2,15 @@
 
 #include <box2d/b2_shape.h>
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/ShapeFactory.h"
 #include "platform/physics/ShapeFrame.h"
 
 namespace physics {
 
-const content::ComponentType& EdgeCollider2D::kType =
-    content::Register<EdgeCollider2D>("EdgeCollider2D")
-        .Fields(Collider2D::BaseFields())
-        .Field("points", &EdgeCollider2D::points_);
+void EdgeCollider2D::Describe(content::TypeBuilder<EdgeCollider2D>& t) {
+  t.Field("points", &EdgeCollider2D::points_);
+}
 
 void EdgeCollider2D::SetPoints(std::vector<engine::Vec2> points) {
   points_ = std::move(points);

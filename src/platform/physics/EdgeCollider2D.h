@@ -2,18 +2,15 @@
 
 #include <vector>
 
+#include "platform/content/Registered.h"
 #include "platform/physics/Collider2D.h"
-
-namespace content {
-class ComponentType;
-}
 
 namespace physics {
 
 /// An open line through its points (ground, slopes), solid from both sides.
-class EdgeCollider2D : public engine::ComponentOf<EdgeCollider2D, Collider2D> {
+class EdgeCollider2D : public content::Registered<EdgeCollider2D, Collider2D> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<EdgeCollider2D>& t);
 
   const std::vector<engine::Vec2>& points() const { return points_; }
   void SetPoints(std::vector<engine::Vec2> points);

@@ -3,15 +3,14 @@
 #include <box2d/b2_weld_joint.h>
 #include <box2d/b2_world.h>
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 
 namespace physics {
 
-const content::ComponentType& FixedJoint2D::kType =
-    content::Register<FixedJoint2D>("FixedJoint2D")
-        .Fields(Joint2D::BaseFields())
-        .Field("frequency", &FixedJoint2D::frequency_)
-        .Field("dampingRatio", &FixedJoint2D::dampingRatio_);
+void FixedJoint2D::Describe(content::TypeBuilder<FixedJoint2D>& t) {
+  t.Field("frequency", &FixedJoint2D::frequency_)
+      .Field("dampingRatio", &FixedJoint2D::dampingRatio_);
+}
 
 b2Joint* FixedJoint2D::Build(b2World& world, const JointFrame& f) {
   b2WeldJointDef def;

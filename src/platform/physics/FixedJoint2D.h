@@ -1,18 +1,15 @@
 #pragma once
 
+#include "platform/content/Registered.h"
 #include "platform/physics/Joint2D.h"
-
-namespace content {
-class ComponentType;
-}
 
 namespace physics {
 
 /// Holds its object at its pose relative to the connected body; rigid with
 /// a frequency of 0, springy otherwise.
-class FixedJoint2D : public engine::ComponentOf<FixedJoint2D, Joint2D> {
+class FixedJoint2D : public content::Registered<FixedJoint2D, Joint2D> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<FixedJoint2D>& t);
 
   float frequency() const { return frequency_; }
   void SetFrequency(float hertz);

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 
 namespace physics {
 namespace {
@@ -14,15 +14,14 @@ b2RevoluteJoint* Revolute(b2Joint* j) {
 }
 }  // namespace
 
-const content::ComponentType& HingeJoint2D::kType =
-    content::Register<HingeJoint2D>("HingeJoint2D")
-        .Fields(Joint2D::BaseFields())
-        .Field("useMotor", &HingeJoint2D::useMotor_)
-        .Field("motorSpeed", &HingeJoint2D::motorSpeed_)
-        .Field("maxMotorTorque", &HingeJoint2D::maxMotorTorque_)
-        .Field("useLimits", &HingeJoint2D::useLimits_)
-        .Field("lowerAngle", &HingeJoint2D::lowerAngle_)
-        .Field("upperAngle", &HingeJoint2D::upperAngle_);
+void HingeJoint2D::Describe(content::TypeBuilder<HingeJoint2D>& t) {
+  t.Field("useMotor", &HingeJoint2D::useMotor_)
+      .Field("motorSpeed", &HingeJoint2D::motorSpeed_)
+      .Field("maxMotorTorque", &HingeJoint2D::maxMotorTorque_)
+      .Field("useLimits", &HingeJoint2D::useLimits_)
+      .Field("lowerAngle", &HingeJoint2D::lowerAngle_)
+      .Field("upperAngle", &HingeJoint2D::upperAngle_);
+}
 
 b2Joint* HingeJoint2D::Build(b2World& world, const JointFrame& f) {
   b2RevoluteJointDef def;

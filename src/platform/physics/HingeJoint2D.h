@@ -1,20 +1,17 @@
 #pragma once
 
+#include "platform/content/Registered.h"
 #include "platform/physics/Joint2D.h"
 #include "platform/physics/JointMotor2D.h"
-
-namespace content {
-class ComponentType;
-}
 
 namespace physics {
 
 /// Lets its object turn about the anchor relative to the connected body,
 /// optionally within limits and driven by a motor. The joint angle is the
 /// object's rotation relative to the connected body, counter-clockwise.
-class HingeJoint2D : public engine::ComponentOf<HingeJoint2D, Joint2D> {
+class HingeJoint2D : public content::Registered<HingeJoint2D, Joint2D> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<HingeJoint2D>& t);
 
   bool useMotor() const { return useMotor_; }
   void SetUseMotor(bool on);

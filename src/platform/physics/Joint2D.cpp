@@ -3,8 +3,7 @@
 #include <box2d/b2_joint.h>
 #include <box2d/b2_world.h>
 
-#include "platform/content/FieldSink.h"
-#include "platform/engine/CloneMap.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TimeState.h"
@@ -19,9 +18,8 @@ engine::Vec2 BodyLocal(const engine::Transform& t, engine::Vec2 world) {
 }
 }  // namespace
 
-std::vector<content::FieldDesc> Joint2D::BaseFields() {
-  return content::FieldList<Joint2D>()
-      .Field("connectedBody", &Joint2D::connectedBody_)
+void Joint2D::Describe(content::TypeBuilder<Joint2D>& t) {
+  t.Field("connectedBody", &Joint2D::connectedBody_)
       .Field("enableCollision", &Joint2D::enableCollision_)
       .Field("anchor", &Joint2D::anchor_)
       .Field("connectedAnchor", &Joint2D::connectedAnchor_)
@@ -48,10 +46,6 @@ void Joint2D::OnDisable() {
 
 void Joint2D::OnDestroy() {
   if (*world_) (*world_)->StopWaiting(*this);
-}
-
-void Joint2D::RemapReferences(const engine::CloneMap& map) {
-  map.Fix(connectedBody_);
 }
 
 bool Joint2D::TryCreate() {

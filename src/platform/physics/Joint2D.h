@@ -12,7 +12,8 @@ class b2Joint;
 class b2World;
 
 namespace content {
-struct FieldDesc;
+template <class T>
+class TypeBuilder;
 }
 
 namespace physics {
@@ -52,8 +53,8 @@ struct JointFrame {
 /// and is found from `anchor` on first creation while auto-configured.
 class Joint2D : public engine::Component {
  public:
-  /// The fields every joint shares, for the joints' registrations.
-  static std::vector<content::FieldDesc> BaseFields();
+  /// The fields every joint shares.
+  static void Describe(content::TypeBuilder<Joint2D>& t);
 
   Rigidbody2D* connectedBody() const { return connectedBody_; }
   void SetConnectedBody(Rigidbody2D* body);
@@ -83,7 +84,6 @@ class Joint2D : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  void RemapReferences(const engine::CloneMap& map) override;
 
  protected:
   Joint2D() = default;

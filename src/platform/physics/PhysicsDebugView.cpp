@@ -9,7 +9,6 @@
 
 #include <vector>
 
-#include "platform/content/Register.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
@@ -34,9 +33,6 @@ engine::Vec2 ToScreen(render::Renderer& r, b2Vec2 world) {
   return r.WorldToScreen({world.x, world.y});
 }
 }  // namespace
-
-const content::ComponentType& PhysicsDebugView::kType =
-    content::Register<PhysicsDebugView>("PhysicsDebugView");
 
 void PhysicsDebugView::OnEnable() {
   render::DrawList::Current().Add(this);

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "platform/content/Registered.h"
 #include "platform/engine/Component.h"
 #include "platform/render/Drawable.h"
 
 class b2Fixture;
 class b2Joint;
-
-namespace content {
-class ComponentType;
-}
 
 namespace physics {
 
@@ -16,12 +13,10 @@ namespace physics {
 /// (static grey-green, dynamic orange, kinematic blue), triggers as yellow
 /// outlines, joints as red lines between their anchors, through the
 /// current world view.
-class PhysicsDebugView : public engine::ComponentOf<PhysicsDebugView>, public render::Drawable {
+class PhysicsDebugView : public content::Registered<PhysicsDebugView>, public render::Drawable {
  public:
-  static const content::ComponentType& kType;
-
   PhysicsDebugView() = default;
-  PhysicsDebugView(const PhysicsDebugView& other) : ComponentOf(other), Drawable() {}
+  PhysicsDebugView(const PhysicsDebugView& other) : Registered(other), Drawable() {}
 
   void OnEnable() override;
   void OnDisable() override;

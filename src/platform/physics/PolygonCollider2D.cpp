@@ -2,17 +2,16 @@
 
 #include <box2d/b2_shape.h>
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/physics/PolygonTriangulator.h"
 #include "platform/physics/ShapeFactory.h"
 #include "platform/physics/ShapeFrame.h"
 
 namespace physics {
 
-const content::ComponentType& PolygonCollider2D::kType =
-    content::Register<PolygonCollider2D>("PolygonCollider2D")
-        .Fields(Collider2D::BaseFields())
-        .Field("points", &PolygonCollider2D::points_);
+void PolygonCollider2D::Describe(content::TypeBuilder<PolygonCollider2D>& t) {
+  t.Field("points", &PolygonCollider2D::points_);
+}
 
 void PolygonCollider2D::SetPoints(std::vector<engine::Vec2> points) {
   points_ = std::move(points);

@@ -2,19 +2,16 @@
 
 #include <vector>
 
+#include "platform/content/Registered.h"
 #include "platform/physics/Collider2D.h"
-
-namespace content {
-class ComponentType;
-}
 
 namespace physics {
 
 /// A solid polygon (convex or concave, split into convex parts); points
 /// are in the object's local units, in either winding.
-class PolygonCollider2D : public engine::ComponentOf<PolygonCollider2D, Collider2D> {
+class PolygonCollider2D : public content::Registered<PolygonCollider2D, Collider2D> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<PolygonCollider2D>& t);
 
   const std::vector<engine::Vec2>& points() const { return points_; }
   void SetPoints(std::vector<engine::Vec2> points);

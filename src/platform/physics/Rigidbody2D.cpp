@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -32,19 +32,19 @@ engine::Vec2 FromB2(b2Vec2 v) {
 }
 }  // namespace
 
-const content::ComponentType& Rigidbody2D::kType =
-    content::Register<Rigidbody2D>("Rigidbody2D")
-        .Field("bodyType", &Rigidbody2D::bodyType_, {"Dynamic", "Kinematic", "Static"})
-        .Field("gravityScale", &Rigidbody2D::gravityScale_)
-        .Field("mass", &Rigidbody2D::mass_)
-        .Field("useAutoMass", &Rigidbody2D::useAutoMass_)
-        .Field("drag", &Rigidbody2D::drag_)
-        .Field("angularDrag", &Rigidbody2D::angularDrag_)
-        .Field("freezeRotation", &Rigidbody2D::freezeRotation_)
-        .Field("bullet", &Rigidbody2D::bullet_)
-        .Field("simulated", &Rigidbody2D::simulated_)
-        .Field("velocity", &Rigidbody2D::startVelocity_)
-        .Field("angularVelocity", &Rigidbody2D::startAngularVelocity_);
+void Rigidbody2D::Describe(content::TypeBuilder<Rigidbody2D>& t) {
+  t.Field("bodyType", &Rigidbody2D::bodyType_, {"Dynamic", "Kinematic", "Static"})
+      .Field("gravityScale", &Rigidbody2D::gravityScale_)
+      .Field("mass", &Rigidbody2D::mass_)
+      .Field("useAutoMass", &Rigidbody2D::useAutoMass_)
+      .Field("drag", &Rigidbody2D::drag_)
+      .Field("angularDrag", &Rigidbody2D::angularDrag_)
+      .Field("freezeRotation", &Rigidbody2D::freezeRotation_)
+      .Field("bullet", &Rigidbody2D::bullet_)
+      .Field("simulated", &Rigidbody2D::simulated_)
+      .Field("velocity", &Rigidbody2D::startVelocity_)
+      .Field("angularVelocity", &Rigidbody2D::startAngularVelocity_);
+}
 
 void Rigidbody2D::OnEnable() {
   CreateBody();

@@ -2,16 +2,13 @@
 
 #include <optional>
 
+#include "platform/content/Registered.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec2.h"
 #include "platform/physics/LiveState.h"
 #include "platform/physics/RigidbodyType2D.h"
 
 class b2Body;
-
-namespace content {
-class ComponentType;
-}
 
 namespace physics {
 
@@ -22,9 +19,9 @@ class PhysicsWorld;
 /// rigid body of their own are attached to it. Settings made while the body
 /// does not exist are kept and applied when it is created. Angles are in
 /// degrees, counter-clockwise; angular velocity in degrees per second.
-class Rigidbody2D : public engine::ComponentOf<Rigidbody2D> {
+class Rigidbody2D : public content::Registered<Rigidbody2D> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Rigidbody2D>& t);
 
   /// Dynamic, kinematic or static; may change at any time.
   RigidbodyType2D bodyType() const { return bodyType_; }

@@ -3,7 +3,7 @@
 #include <box2d/b2_wheel_joint.h>
 #include <box2d/b2_world.h>
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 
 namespace physics {
 namespace {
@@ -12,15 +12,14 @@ b2WheelJoint* Wheel(b2Joint* j) {
 }
 }  // namespace
 
-const content::ComponentType& WheelJoint2D::kType =
-    content::Register<WheelJoint2D>("WheelJoint2D")
-        .Fields(Joint2D::BaseFields())
-        .Field("useMotor", &WheelJoint2D::useMotor_)
-        .Field("motorSpeed", &WheelJoint2D::motorSpeed_)
-        .Field("maxMotorTorque", &WheelJoint2D::maxMotorTorque_)
-        .Field("dampingRatio", &WheelJoint2D::dampingRatio_)
-        .Field("frequency", &WheelJoint2D::frequency_)
-        .Field("suspensionAngle", &WheelJoint2D::suspensionAngle_);
+void WheelJoint2D::Describe(content::TypeBuilder<WheelJoint2D>& t) {
+  t.Field("useMotor", &WheelJoint2D::useMotor_)
+      .Field("motorSpeed", &WheelJoint2D::motorSpeed_)
+      .Field("maxMotorTorque", &WheelJoint2D::maxMotorTorque_)
+      .Field("dampingRatio", &WheelJoint2D::dampingRatio_)
+      .Field("frequency", &WheelJoint2D::frequency_)
+      .Field("suspensionAngle", &WheelJoint2D::suspensionAngle_);
+}
 
 b2Joint* WheelJoint2D::Build(b2World& world, const JointFrame& f) {
   b2WheelJointDef def;

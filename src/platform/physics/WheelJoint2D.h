@@ -1,20 +1,17 @@
 #pragma once
 
+#include "platform/content/Registered.h"
 #include "platform/physics/Joint2D.h"
 #include "platform/physics/JointMotor2D.h"
-
-namespace content {
-class ComponentType;
-}
 
 namespace physics {
 
 /// Sits on a vehicle body and carries the connected body as a wheel: the
 /// wheel spins freely (or by the motor) and springs along the suspension
 /// axis. A positive motor speed turns the wheel counter-clockwise.
-class WheelJoint2D : public engine::ComponentOf<WheelJoint2D, Joint2D> {
+class WheelJoint2D : public content::Registered<WheelJoint2D, Joint2D> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<WheelJoint2D>& t);
 
   bool useMotor() const { return useMotor_; }
   void SetUseMotor(bool on);

@@ -1,6 +1,6 @@
 #include "platform/render/LineRenderer.h"
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/ColorCodec.h"
@@ -9,13 +9,13 @@
 
 namespace render {
 
-const content::ComponentType& LineRenderer::kType =
-    content::Register<LineRenderer>("LineRenderer")
-        .Field("positions", &LineRenderer::positions)
-        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-        .Field("width", &LineRenderer::width)
-        .Field("color", &LineRenderer::color)
-        .Field("sortingOrder", &LineRenderer::sortingOrder);
+void LineRenderer::Describe(content::TypeBuilder<LineRenderer>& t) {
+  t.Field("positions", &LineRenderer::positions)
+      .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+      .Field("width", &LineRenderer::width)
+      .Field("color", &LineRenderer::color)
+      .Field("sortingOrder", &LineRenderer::sortingOrder);
+}
 
 engine::Vec2 LineRenderer::GetPosition(int index) const {
   if (index < 0 || index >= positionCount()) return {};

@@ -2,22 +2,19 @@
 
 #include <vector>
 
+#include "platform/content/Registered.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec2.h"
 #include "platform/render/Color.h"
 #include "platform/render/Drawable.h"
 
-namespace content {
-class ComponentType;
-}
-
 namespace render {
 
 /// Draws a thick polyline (a rope, a chain) through its points, in world
 /// units when `useWorldSpace`, otherwise in its object's local units.
-class LineRenderer : public engine::ComponentOf<LineRenderer>, public Drawable {
+class LineRenderer : public content::Registered<LineRenderer>, public Drawable {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<LineRenderer>& t);
 
   std::vector<engine::Vec2> positions;
   bool useWorldSpace = true;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -24,21 +24,21 @@ Color Mix(Color a, Color b, float k) {
 
 }  // namespace
 
-const content::ComponentType& ParticleSystem::kType =
-    content::Register<ParticleSystem>("ParticleSystem")
-        .Field("count", &ParticleSystem::count)
-        .Field("lifetime", &ParticleSystem::lifetime)
-        .Field("minSpeed", &ParticleSystem::minSpeed)
-        .Field("maxSpeed", &ParticleSystem::maxSpeed)
-        .Field("angle", &ParticleSystem::angle)
-        .Field("spread", &ParticleSystem::spread)
-        .Field("gravity", &ParticleSystem::gravity)
-        .Field("startSize", &ParticleSystem::startSize)
-        .Field("endSize", &ParticleSystem::endSize)
-        .Field("startColor", &ParticleSystem::startColor)
-        .Field("endColor", &ParticleSystem::endColor)
-        .Field("sortingOrder", &ParticleSystem::sortingOrder)
-        .Field("playOnAwake", &ParticleSystem::playOnAwake);
+void ParticleSystem::Describe(content::TypeBuilder<ParticleSystem>& t) {
+  t.Field("count", &ParticleSystem::count)
+      .Field("lifetime", &ParticleSystem::lifetime)
+      .Field("minSpeed", &ParticleSystem::minSpeed)
+      .Field("maxSpeed", &ParticleSystem::maxSpeed)
+      .Field("angle", &ParticleSystem::angle)
+      .Field("spread", &ParticleSystem::spread)
+      .Field("gravity", &ParticleSystem::gravity)
+      .Field("startSize", &ParticleSystem::startSize)
+      .Field("endSize", &ParticleSystem::endSize)
+      .Field("startColor", &ParticleSystem::startColor)
+      .Field("endColor", &ParticleSystem::endColor)
+      .Field("sortingOrder", &ParticleSystem::sortingOrder)
+      .Field("playOnAwake", &ParticleSystem::playOnAwake);
+}
 
 void ParticleSystem::Awake() {
   if (playOnAwake) Play();

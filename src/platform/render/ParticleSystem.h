@@ -3,14 +3,11 @@
 #include <random>
 #include <vector>
 
+#include "platform/content/Registered.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec2.h"
 #include "platform/render/Color.h"
 #include "platform/render/Drawable.h"
-
-namespace content {
-class ComponentType;
-}
 
 namespace render {
 
@@ -18,9 +15,9 @@ namespace render {
 /// throws `count` of them from the object's position in a fan around
 /// `angle`; they fall with `gravity`, shrink from `startSize` to `endSize`
 /// and fade from `startColor` to `endColor` over `lifetime` scaled seconds.
-class ParticleSystem : public engine::ComponentOf<ParticleSystem>, public Drawable {
+class ParticleSystem : public content::Registered<ParticleSystem>, public Drawable {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<ParticleSystem>& t);
 
   int count = 20;
   float lifetime = 0.6f;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/ColorCodec.h"
@@ -23,11 +23,11 @@ Color Tint(Color a, Color b) {
 }
 }  // namespace
 
-const content::ComponentType& SpriteRenderer::kType =
-    content::Register<SpriteRenderer>("SpriteRenderer")
-        .Field("color", &SpriteRenderer::color)
-        .Field("sortingOrder", &SpriteRenderer::sortingOrder)
-        .Field("shapes", &SpriteRenderer::shapes);
+void SpriteRenderer::Describe(content::TypeBuilder<SpriteRenderer>& t) {
+  t.Field("color", &SpriteRenderer::color)
+      .Field("sortingOrder", &SpriteRenderer::sortingOrder)
+      .Field("shapes", &SpriteRenderer::shapes);
+}
 
 void SpriteRenderer::OnEnable() {
   gameObject().engine()->System<DrawList>().Add(this);

@@ -2,23 +2,20 @@
 
 #include <vector>
 
+#include "platform/content/Registered.h"
 #include "platform/engine/Component.h"
 #include "platform/render/Color.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/SpriteShape.h"
-
-namespace content {
-class ComponentType;
-}
 
 namespace render {
 
 /// Draws a vector picture on its object: `shapes` in the object's local
 /// units, placed by its transform (position, rotation, scale) and tinted by
 /// `color`. Disabling it hides the picture; `color`'s alpha fades it.
-class SpriteRenderer : public engine::ComponentOf<SpriteRenderer>, public Drawable {
+class SpriteRenderer : public content::Registered<SpriteRenderer>, public Drawable {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<SpriteRenderer>& t);
 
   /// Multiplied into every shape's colour.
   Color color;

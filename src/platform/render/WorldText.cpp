@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/ColorCodec.h"
@@ -12,13 +12,13 @@
 
 namespace render {
 
-const content::ComponentType& WorldText::kType =
-    content::Register<WorldText>("WorldText")
-        .Field("text", &WorldText::text)
-        .Field("size", &WorldText::size)
-        .Field("color", &WorldText::color)
-        .Field("alpha", &WorldText::alpha)
-        .Field("sortingOrder", &WorldText::sortingOrder);
+void WorldText::Describe(content::TypeBuilder<WorldText>& t) {
+  t.Field("text", &WorldText::text)
+      .Field("size", &WorldText::size)
+      .Field("color", &WorldText::color)
+      .Field("alpha", &WorldText::alpha)
+      .Field("sortingOrder", &WorldText::sortingOrder);
+}
 
 void WorldText::OnEnable() {
   gameObject().engine()->System<DrawList>().Add(this);

@@ -2,21 +2,18 @@
 
 #include <string>
 
+#include "platform/content/Registered.h"
 #include "platform/engine/Component.h"
 #include "platform/render/Color.h"
 #include "platform/render/Drawable.h"
-
-namespace content {
-class ComponentType;
-}
 
 namespace render {
 
 /// A text label placed in the world (a coin's "+10"), centred on its object
 /// and `size` world units tall. `alpha` fades it on top of `color`'s own.
-class WorldText : public engine::ComponentOf<WorldText>, public Drawable {
+class WorldText : public content::Registered<WorldText>, public Drawable {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<WorldText>& t);
 
   std::string text;
   float size = 2.0f;

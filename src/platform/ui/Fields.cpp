@@ -1,6 +1,7 @@
 #include "platform/ui/Fields.h"
 
 #include "platform/content/LoadReport.h"
+#include "platform/ui/UiCodecs.h"
 
 namespace ui {
 namespace {
@@ -76,35 +77,13 @@ void Fields::Read(const char* key, engine::Vec2& out) {
 }
 
 void Fields::Read(const char* key, Color& out) {
-  const Json* j = Raw(key);
-  if (!j) return;
-  std::optional<Color> c = j->is_string() ? Color::Parse(j->get<std::string>()) : std::nullopt;
-  if (c)
-    out = *c;
-  else
-    Problem(key, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", " + Got(*j));
+  if (const Json* j = Raw(key))
+    if (std::string problem = ReadColor(*j, out); !problem.empty()) Problem(key, problem);
 }
 
 void Fields::Read(const char* key, tween::Ease& out) {
-  using tween::Ease;
-  ReadEnum(key, out,
-           {{"Linear", Ease::Linear},
-            {"InSine", Ease::InSine},
-            {"OutSine", Ease::OutSine},
-            {"InOutSine", Ease::InOutSine},
-            {"InQuad", Ease::InQuad},
-            {"OutQuad", Ease::OutQuad},
-            {"InOutQuad", Ease::InOutQuad},
-            {"InCubic", Ease::InCubic},
-            {"OutCubic", Ease::OutCubic},
-            {"InOutCubic", Ease::InOutCubic},
-            {"InExpo", Ease::InExpo},
-            {"OutExpo", Ease::OutExpo},
-            {"InBack", Ease::InBack},
-            {"OutBack", Ease::OutBack},
-            {"InOutBack", Ease::InOutBack},
-            {"OutBounce", Ease::OutBounce},
-            {"OutElastic", Ease::OutElastic}});
+  if (const Json* j = Raw(key))
+    if (std::string problem = ReadEase(*j, out); !problem.empty()) Problem(key, problem);
 }
 
 void Fields::ReportUnknown() {

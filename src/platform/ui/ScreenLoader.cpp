@@ -3,12 +3,11 @@
 #include <functional>
 #include <optional>
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/LoadReport.h"
-
-#include "platform/ui/Binder.h"
-#include "platform/ui/ElementTypes.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/ScreenContext.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/WidgetReaders.h"
 
@@ -20,7 +19,8 @@ using engine::GameObject;
 /// One screen being read: the deferred work that needs the whole tree.
 class ScreenBuild {
  public:
-  ScreenBuild(content::LoadReport& report, bool live) : problems_(report), live_(live) {}
+  ScreenBuild(content::LoadReport& report, std::string assetsDir)
+      : problems_(report), assetsDir_(std::move(assetsDir)) {}
 
   std::unique_ptr<GameObject> Root(const Json& j) {
     auto root = std::make_unique<GameObject>(NameOf(j));
@@ -82,9 +82,7 @@ class ScreenBuild {
     auto* scroll = o.AddComponent<ScrollRect>();
     auto part = std::make_shared<Fields>(*j, problems_, path, "scroll");
     later_.push_back([this, part, scroll, &o] {
-      Binder b(*part, o, *screen_, live_);
-      b.Ref("content", scroll->content);
-      part->ReportUnknown();
+      ReadFields(*part, content::FieldsOf<ScrollRect>(), *scroll, o);
     });
   }
 
@@ -93,23 +91,44 @@ class ScreenBuild {
     if (!j) return;
     if (!j->is_object()) return f.Problem("components", "expected an object of class names");
     for (auto it = j->begin(); it != j->end(); ++it) {
-      const ElementTypes::Factory* make = ElementTypes::Find(it.key());
-      if (!make) {
+      const content::ComponentType* type = content::ComponentRegistry::Global().Find(it.key());
+      if (!type) {
         f.Problem("components." + it.key(), "unknown class");
         continue;
       }
-      engine::Component* c = o.AddComponent((*make)());
+      engine::Component* c = o.AddComponent(type->Create());
       auto part = std::make_shared<Fields>(it.value(), problems_, path, "components." + it.key());
       if (!it.value().is_object()) {
         part->Problem("", "expected an object of fields");
         continue;
       }
-      later_.push_back([this, part, c, &o] {
-        Binder b(*part, o, *screen_, live_);
-        if (auto* bindable = dynamic_cast<Bindable*>(c)) bindable->Bind(b);
-        part->ReportUnknown();
-      });
+      later_.push_back([this, part, c, &o, type] { ReadFields(*part, type->fieldList(), *c, o); });
     }
+  }
+
+  // Reads every field the class lists; the whole screen exists by now.
+  void ReadFields(Fields& part, const content::TypeFields& fields, engine::Component& c,
+                  GameObject& o) {
+    ScreenContext ctx(o, *screen_, assetsDir_);
+    for (const content::FieldDesc& field : fields.fields()) ReadField(part, field, c, ctx);
+    part.ReportUnknown();
+  }
+
+  static void ReadField(Fields& part, const content::FieldDesc& field, engine::Component& c,
+                        ScreenContext& ctx) {
+    const Json* value = part.Raw(field.name.c_str());
+    for (const std::string& old : field.oldNames)
+      if (!value) value = part.Raw(old.c_str());
+    std::string problem;
+    if (value) {
+      problem = field.read(c, *value, ctx);
+    } else if (field.singleReference && (field.required || ctx.FindElement(field.name))) {
+      // Not given: the element named like the field.
+      problem = field.read(c, Json(field.name), ctx);
+    } else if (field.required) {
+      problem = "missing required value";
+    }
+    if (!problem.empty()) part.Problem(field.name, problem);
   }
 
   void Children(Fields& f, GameObject& o, const std::string& path) {
@@ -123,13 +142,14 @@ class ScreenBuild {
   }
 
   content::LoadReport& problems_;
-  bool live_;
+  std::string assetsDir_;
   GameObject* screen_ = nullptr;
   std::vector<std::function<void()>> later_;
 };
 
-std::unique_ptr<GameObject> Build(const Json& j, content::LoadReport& report, bool live) {
-  ScreenBuild build(report, live);
+std::unique_ptr<GameObject> Build(const Json& j, content::LoadReport& report,
+                                  const std::string& assetsDir) {
+  ScreenBuild build(report, assetsDir);
   std::unique_ptr<GameObject> root = build.Root(j);
   if (!report.ok()) return nullptr;
   return root;
@@ -137,15 +157,16 @@ std::unique_ptr<GameObject> Build(const Json& j, content::LoadReport& report, bo
 }  // namespace
 
 std::unique_ptr<GameObject> ScreenLoader::Parse(const std::string& text,
-                                                content::LoadReport& report, bool live) {
+                                                content::LoadReport& report,
+                                                const std::string& assetsDir) {
   std::optional<Json> j = content::ParseJson(text, report);
-  return j ? Build(*j, report, live) : nullptr;
+  return j ? Build(*j, report, assetsDir) : nullptr;
 }
 
 std::unique_ptr<GameObject> ScreenLoader::Load(const std::string& file, content::LoadReport& report,
-                                               bool live) {
+                                               const std::string& assetsDir) {
   std::optional<Json> j = content::ReadJsonFile(file, report);
-  return j ? Build(*j, report, live) : nullptr;
+  return j ? Build(*j, report, assetsDir) : nullptr;
 }
 
 }  // namespace ui

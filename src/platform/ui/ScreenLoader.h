@@ -28,19 +28,22 @@ namespace ui {
 /// stretch-top, stretch-bottom; or [minX, minY, maxX, maxY]), pivot, pos,
 /// size, scale, rotation, image, text, group, mask, scroll, particles,
 /// animations, components, children. Components are created by class name
-/// (`ElementTypes`) and bound by element name (`Bindable`). Every unknown
+/// (`content::ComponentRegistry`) and their fields read from their field
+/// lists, references by element name (`ScreenContext`). Every unknown
 /// key, wrong type, unknown class or sprite, or unresolved reference goes to
 /// the report as `file: element (path): field: problem`, and a screen with
 /// problems is refused.
 class ScreenLoader {
  public:
-  /// The screen in `file`, not yet in any world; null when refused.
-  /// `live`: loading for play (audio clips resolve), not only checking.
+  /// The screen in `file`, not yet in any world; null when refused. Files
+  /// that fields name (sounds, when no game runs) are looked for in `assetsDir`.
   static std::unique_ptr<engine::GameObject> Load(const std::string& file,
-                                                  content::LoadReport& report, bool live);
+                                                  content::LoadReport& report,
+                                                  const std::string& assetsDir);
   /// The same from JSON text.
   static std::unique_ptr<engine::GameObject> Parse(const std::string& text,
-                                                   content::LoadReport& report, bool live);
+                                                   content::LoadReport& report,
+                                                   const std::string& assetsDir = {});
 };
 
 }  // namespace ui

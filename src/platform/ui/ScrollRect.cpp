@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Transform.h"
 
 namespace ui {
+
+void ScrollRect::Describe(content::TypeBuilder<ScrollRect>& t) {
+  t.Field("content", &ScrollRect::content, content::Required);
+}
 
 float ScrollRect::Range() const {
   auto* viewport = GetComponent<RectTransform>();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/CloneMap.h"
-#include "platform/engine/Component.h"
+#include "platform/content/Registered.h"
+#include "platform/engine/Ref.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
 
@@ -10,9 +10,11 @@ namespace ui {
 /// A vertical scroll view: a finger drags `content` up and down inside the
 /// element's rectangle (the viewport, which should carry a `RectMask`).
 /// `content` is a child of the viewport.
-class ScrollRect : public engine::ComponentOf<ScrollRect>, public PointerHandler {
+class ScrollRect : public content::Registered<ScrollRect>, public PointerHandler {
  public:
-  RectTransform* content = nullptr;
+  static void Describe(content::TypeBuilder<ScrollRect>& t);
+
+  engine::Ref<RectTransform> content;
 
   /// 1 shows the top of the content, 0 its bottom; content no taller than the
   /// viewport always reads 1.
@@ -22,7 +24,6 @@ class ScrollRect : public engine::ComponentOf<ScrollRect>, public PointerHandler
   bool TakesPress() const override { return false; }
   bool TakesDrag() const override { return true; }
   void OnDrag(const PointerEventData& e) override;
-  void RemapReferences(const engine::CloneMap& map) override { map.Fix(content); }
 
  private:
   /// How far the content's top is scrolled above the viewport's top, and the most it can be.

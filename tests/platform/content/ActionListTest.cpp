@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/content/Register.h"
+#include "platform/content/ComponentRegistry.h"
 #include "platform/content/Registered.h"
 #include "platform/content/TableContext.h"
 #include "platform/engine/EngineFixture.h"
@@ -15,25 +15,24 @@ std::vector<std::string> calls;
 /// Exposes one plain and one text operation, and logs what it is asked.
 class Lamp : public content::Registered<Lamp> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Lamp>& t) {
+    t.Operation("TurnOn", &Lamp::TurnOn).Operation("Say", &Lamp::Say);
+  }
   void TurnOn() { calls.push_back(name() + ".TurnOn"); }
   void Say(std::string_view text) { calls.push_back(name() + ".Say(" + std::string(text) + ")"); }
 };
-const content::ComponentType& Lamp::kType =
-    content::Register<Lamp>("Lamp").Operation("TurnOn", &Lamp::TurnOn).Operation("Say", &Lamp::Say);
 
 /// Holds a wired event, as a switch does.
 class Button : public content::Registered<Button> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Button>& t) { t.Field("onPress", &Button::onPress); }
   content::ActionList onPress;
 };
-const content::ComponentType& Button::kType =
-    content::Register<Button>("Button").Field("onPress", &Button::onPress);
 
 class ActionListTest : public ::testing::Test {
  protected:
   ActionListTest() {
+    content::ComponentRegistry::Global().Add<Lamp>("Lamp");
     calls.clear();
     root = w.engine.CreateObject("Map");
     for (const char* n : {"A", "B"}) {
@@ -45,7 +44,8 @@ class ActionListTest : public ::testing::Test {
     button = root->AddComponent<Button>();
   }
   std::string Read(const nlohmann::json& value) {
-    std::string problem = Button::kType.FindField("onPress")->read(*button, value, ctx);
+    std::string problem =
+        content::FieldsOf<Button>().FindField("onPress")->read(*button, value, ctx);
     ctx.Resolve();
     for (const std::string& p : ctx.problems)
       if (!p.empty()) problem += p;

@@ -3,7 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "platform/content/Register.h"
+#include "platform/content/ComponentRegistry.h"
 #include "platform/content/Registered.h"
 #include "platform/content/TableContext.h"
 #include "platform/engine/Engine.h"
@@ -18,7 +18,19 @@ enum class Mood { Calm, Angry };
 /// A component with one field of every kind the registry reads.
 class Gadget : public content::Registered<Gadget> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Gadget>& t) {
+    t.Field("on", &Gadget::on)
+        .Field("count", &Gadget::count)
+        .OldName("cnt")
+        .Field("speed", &Gadget::speed)
+        .Field("label", &Gadget::label)
+        .Field("where", &Gadget::where)
+        .Field("mood", &Gadget::mood, {"Calm", "Angry"})
+        .Field("steps", &Gadget::steps)
+        .Field("target", &Gadget::target, content::Required)
+        .Field("body", &Gadget::body)
+        .Field("hinges", &Gadget::hinges);
+  }
   bool on = false;
   int count = 0;
   float speed = 1.0f;
@@ -31,35 +43,22 @@ class Gadget : public content::Registered<Gadget> {
   std::vector<physics::HingeJoint2D*> hinges;
 };
 
-const content::ComponentType& Gadget::kType =
-    content::Register<Gadget>("Gadget")
-        .Field("on", &Gadget::on)
-        .Field("count", &Gadget::count)
-        .OldName("cnt")
-        .Field("speed", &Gadget::speed)
-        .Field("label", &Gadget::label)
-        .Field("where", &Gadget::where)
-        .Field("mood", &Gadget::mood, {"Calm", "Angry"})
-        .Field("steps", &Gadget::steps)
-        .Field("target", &Gadget::target, content::Required)
-        .Field("body", &Gadget::body)
-        .Field("hinges", &Gadget::hinges)
-        .Alias("OldGadget");
-
 using contenttest::TableContext;
 
 std::string Read(Gadget& g, const char* field, const nlohmann::json& value, TableContext& ctx) {
-  const content::FieldDesc* f = Gadget::kType.FindField(field);
+  const content::FieldDesc* f = content::FieldsOf<Gadget>().FindField(field);
   if (!f) return "unknown field";
   return f->read(g, value, ctx);
 }
 
 TEST(ComponentRegistry, FindsClassesAndFieldsByNameAndOldName) {
   auto& reg = content::ComponentRegistry::Global();
-  EXPECT_EQ(reg.Find("OldGadget"), &Gadget::kType);
-  EXPECT_EQ(reg.Find(typeid(Gadget)), &Gadget::kType);
-  EXPECT_EQ(Gadget::kType.FindField("cnt"), Gadget::kType.FindField("count"));
-  EXPECT_TRUE(Gadget::kType.FindField("target")->required);
+  const content::ComponentType& gadget = reg.Add<Gadget>("Gadget").Alias("OldGadget");
+  EXPECT_EQ(reg.Find("OldGadget"), &gadget);
+  EXPECT_EQ(reg.Find(typeid(Gadget)), &gadget);
+  EXPECT_EQ(&reg.Add<Gadget>("Gadget"), &gadget);  // a second registration changes nothing
+  EXPECT_EQ(gadget.FindField("cnt"), gadget.FindField("count"));
+  EXPECT_TRUE(gadget.FindField("target")->required);
   const content::ComponentType* box = reg.Find("BoxCollider2D");
   ASSERT_NE(box, nullptr);
   EXPECT_NE(box->FindField("isTrigger"), nullptr);  // shared collider fields

@@ -13,7 +13,7 @@
 namespace contenttest {
 
 /// Resolves ids against a fixed table, as a loader would after building.
-class TableContext : public content::FieldContext {
+class TableContext : public content::ObjectIdContext {
  public:
   std::map<int, engine::GameObject*> objects;
   std::vector<std::string> problems;

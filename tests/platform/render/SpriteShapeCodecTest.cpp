@@ -36,7 +36,7 @@ TEST(RenderCodecs, ColoursInEveryAcceptedFormAndTheRefusals) {
 TEST(RenderCodecs, ShapesReadThroughTheSpriteRendererField) {
   contenttest::TableContext ctx;
   render::SpriteRenderer sprite;
-  const content::FieldDesc* f = render::SpriteRenderer::kType.FindField("shapes");
+  const content::FieldDesc* f = content::FieldsOf<render::SpriteRenderer>().FindField("shapes");
   ASSERT_NE(f, nullptr);
   auto shapes = nlohmann::json::parse(R"([
     {"shape": "poly", "points": [[0, 0], [1, 0], [0.5, 2]], "color": "#c8d0d8",

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/content/LoadReport.h"
 #include "platform/ui/AnimationPlayer.h"
-#include "platform/ui/Binder.h"
-#include "platform/ui/ElementTypes.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -13,16 +12,16 @@
 namespace {
 
 /// A screen class binding a required image, an optional label and a number.
-class Scorecard : public engine::ComponentOf<Scorecard>, public ui::Bindable {
+class Scorecard : public content::Registered<Scorecard> {
  public:
-  ui::Image* badge = nullptr;
-  ui::Text* caption = nullptr;
-  int points = 0;
-  void Bind(ui::Binder& b) override {
-    b.Ref("badge", badge);
-    b.Ref("caption", caption, false);
-    b.Value("points", points);
+  static void Describe(content::TypeBuilder<Scorecard>& t) {
+    t.Field("badge", &Scorecard::badge, content::Required)
+        .Field("caption", &Scorecard::caption)
+        .Field("points", &Scorecard::points);
   }
+  engine::Ref<ui::Image> badge;
+  engine::Ref<ui::Text> caption;
+  int points = 0;
 };
 
 struct Loaded {
@@ -31,10 +30,10 @@ struct Loaded {
 };
 
 Loaded Parse(const std::string& text) {
-  ui::ElementTypes::Register<Scorecard>("Scorecard");
+  content::ComponentRegistry::Global().Add<Scorecard>("Scorecard");
   content::LoadReport report("ui/Test.json");
   Loaded out;
-  out.root = ui::ScreenLoader::Parse(text, report, false);
+  out.root = ui::ScreenLoader::Parse(text, report);
   out.problems = report.errors();
   return out;
 }
@@ -93,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"badge\""},
         BrokenCase{
             R"({"name": "S", "components": {"Scorecard": {}}, "children": [{"name": "badge"}]})",
-            "ui/Test.json: element (S): components.Scorecard.badge: element \"badge\" has "
-            "no ui::Image"},
+            "ui/Test.json: element (S): components.Scorecard.badge: object badge has no "
+            "ui::Image"},
         BrokenCase{R"({"name": "S", "image": {"sprite": "coyn"}})",
                    "ui/Test.json: element (S): image.sprite: no sprite named \"coyn\""},
         BrokenCase{R"({"name": "S", "text": {"align": "middle"}})",

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "platform/content/Registered.h"
+#include "platform/engine/Ref.h"
 
 namespace ui {
 class CanvasGroup;
@@ -11,20 +12,22 @@ class Movement;
 
 /// The on-screen driving controls: hold left, hold right and jump, forwarded
 /// to the current rider's drive; the group fades out at the finish.
-class Control : public engine::ComponentOf<Control> {
+class Control : public content::Registered<Control> {
  public:
+  static void Describe(content::TypeBuilder<Control>& t);
   static Control* Instance;
   /// How long the group takes to fade in or out, in game seconds.
   static constexpr float kFadeSeconds = 1.0f;
 
-  ButtonBase* btnUp = nullptr;
-  HoldButton* btnleft = nullptr;
-  HoldButton* btnright = nullptr;
-  /// The newest rider's drive.
-  Movement* movement = nullptr;
-  ui::CanvasGroup* _canvas = nullptr;
+  engine::Ref<ButtonBase> btnUp;
+  engine::Ref<HoldButton> btnleft;
+  engine::Ref<HoldButton> btnright;
+  /// The drive the buttons steer; while empty (or its rider is gone), the
+  /// current rider's.
+  engine::Ref<Movement> movement;
+  engine::Ref<ui::CanvasGroup> _canvas;
 
-  void SetMovement(Movement* m) { movement = m; }
+  void SetMovement(Movement* m);
   void DeActiveJump();
   void ActiveJump();
   /// Hides the controls: no more touches, alpha 1 → 0.
@@ -35,9 +38,9 @@ class Control : public engine::ComponentOf<Control> {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  void RemapReferences(const engine::CloneMap& map) override;
 
  private:
+  Movement* Drive();
   void JumpUp();
   void MoveLeft();
   void StopMoveLeft();

@@ -1,11 +1,13 @@
-#include "rider/Control.h"
+#include "ui/Control.h"
 
-#include "platform/engine/CloneMap.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
-#include "rider/HoldButton.h"
+#include "rider/ChacracterBase.h"
+#include "rider/CharacterManager.h"
 #include "rider/Movement.h"
 #include "ui/ButtonBase.h"
+#include "ui/HoldButton.h"
 
 Control* Control::Instance = nullptr;
 
@@ -17,11 +19,21 @@ void Control::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void Control::RemapReferences(const engine::CloneMap& map) {
-  map.Fix(btnUp);
-  map.Fix(btnleft);
-  map.Fix(btnright);
-  map.Fix(_canvas);
+void Control::Describe(content::TypeBuilder<Control>& t) {
+  t.Field("btnUp", &Control::btnUp)
+      .Field("btnleft", &Control::btnleft)
+      .Field("btnright", &Control::btnright)
+      .Field("_canvas", &Control::_canvas);
+}
+
+void Control::SetMovement(Movement* m) {
+  movement = m;
+}
+
+Movement* Control::Drive() {
+  const CharacterManager* riders = CharacterManager::Instance;
+  if (!movement && riders && riders->CZCharacter()) movement = riders->CZCharacter()->movement;
+  return movement.get();
 }
 
 void Control::Start() {
@@ -37,23 +49,23 @@ void Control::Start() {
 }
 
 void Control::JumpUp() {
-  if (movement) movement->JumpUp();
+  if (Movement* m = Drive()) m->JumpUp();
 }
 
 void Control::MoveLeft() {
-  if (movement) movement->isMoveLeft = true;
+  if (Movement* m = Drive()) m->isMoveLeft = true;
 }
 
 void Control::StopMoveLeft() {
-  if (movement) movement->isMoveLeft = false;
+  if (Movement* m = Drive()) m->isMoveLeft = false;
 }
 
 void Control::MoveRight() {
-  if (movement) movement->isMoveRight = true;
+  if (Movement* m = Drive()) m->isMoveRight = true;
 }
 
 void Control::StopMoveRight() {
-  if (movement) movement->isMoveRight = false;
+  if (Movement* m = Drive()) m->isMoveRight = false;
 }
 
 void Control::DeActiveJump() {
@@ -66,9 +78,9 @@ void Control::ActiveJump() {
 
 void Control::Fade(float from, float to) {
   if (!_canvas) return;
-  tween::Kill(_canvas);
+  tween::Kill(_canvas.get());
   _canvas->alpha = from;
-  tween::DOFade(_canvas->alpha, to, kFadeSeconds, _canvas);
+  tween::DOFade(_canvas->alpha, to, kFadeSeconds, _canvas.get());
 }
 
 void Control::DeActiveAction() {

@@ -2,19 +2,17 @@
 
 #include <vector>
 
+#include "core/CharacterSpawner.h"
 #include "platform/content/Registered.h"
 #include "platform/content/TemplateRef.h"
 #include "platform/engine/Routine.h"
 
-namespace content {
-class ComponentType;
-}
 class ChacracterBase;
 
 /// Places the rider: one template per skin, the equipped skin's on spawn.
-class CharacterManager : public content::Registered<CharacterManager> {
+class CharacterManager : public content::Registered<CharacterManager>, public CharacterSpawner {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<CharacterManager>& t);
   static CharacterManager* Instance;
 
   /// Rider templates, one per skin (each with a `ChacracterBase` at its root).
@@ -22,8 +20,8 @@ class CharacterManager : public content::Registered<CharacterManager> {
   ChacracterBase* czCharacter = nullptr;
 
   /// Removes the current rider now and places a new one a few yields later.
-  void SpawnCharacter();
-  void DestroyCzCharacter();
+  void SpawnCharacter() override;
+  void DestroyCzCharacter() override;
   /// The template of the equipped skin, or the first one.
   const content::TemplateRef& GetCharacter() const;
   ChacracterBase* CZCharacter() const { return czCharacter; }

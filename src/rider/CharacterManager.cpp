@@ -1,26 +1,27 @@
-#include "core/CharacterManager.h"
+#include "rider/CharacterManager.h"
 
 #include "core/DataManager.h"
 #include "core/MapBase.h"
 #include "core/MapController.h"
 #include "platform/camera/CameraRig.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "rider/ChacracterBase.h"
-#include "rider/Control.h"
 
 CharacterManager* CharacterManager::Instance = nullptr;
 
-const content::ComponentType& CharacterManager::kType =
-    content::Register<CharacterManager>("CharacterManager")
-        .Field("characters", &CharacterManager::characters);
+void CharacterManager::Describe(content::TypeBuilder<CharacterManager>& t) {
+  t.Field("characters", &CharacterManager::characters);
+}
 
 void CharacterManager::Awake() {
   Instance = this;
+  Current = this;
 }
 
 void CharacterManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  if (Current == this) Current = nullptr;
 }
 
 void CharacterManager::SpawnCharacter() {
@@ -53,7 +54,6 @@ engine::Routine CharacterManager::SpawnRoutine() {
   czCharacter = object->GetComponent<ChacracterBase>();
   object->transform().SetLocalScale({1.0f, 1.0f});
   object->SetActive(false);
-  if (Control::Instance) Control::Instance->movement = czCharacter->movement;
   co_await engine::NextFrame();
   if (MapController::Instance && MapController::Instance->czMap)
     object->transform().SetPosition(MapController::Instance->czMap->GetPosSpawn());

@@ -1,4 +1,4 @@
-#include "rider/HoldButton.h"
+#include "ui/HoldButton.h"
 
 void HoldButton::AddListener(ui::Action action, bool resetAll) {
   if (resetAll)

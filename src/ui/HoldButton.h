@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "platform/content/Registered.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/PointerHandler.h"
 
 /// A button that reports press, release and click separately: a direction
 /// button is held from its press to its release.
-class HoldButton : public engine::ComponentOf<HoldButton>, public ui::PointerHandler {
+class HoldButton : public content::Registered<HoldButton>, public ui::PointerHandler {
  public:
   /// False: the button reports nothing.
   bool interactable = true;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "level/LevelGame.h"
-#include "rider/Control.h"
-#include "rider/HoldButton.h"
+#include "ui/Control.h"
+#include "ui/HoldButton.h"
 
 namespace {
 

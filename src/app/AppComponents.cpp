@@ -1,0 +1,33 @@
+#include "app/AppComponents.h"
+
+#include "app/PanelAdsDemo.h"
+#include "app/PanelUiDemo.h"
+#include "core/CoreComponents.h"
+#include "level/LevelComponents.h"
+#include "platform/anim/AnimComponents.h"
+#include "platform/audio/AudioComponents.h"
+#include "platform/camera/CameraComponents.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/render/RenderComponents.h"
+#include "rider/RiderComponents.h"
+#include "ui/UiComponents.h"
+
+void RegisterAppComponents(content::ComponentRegistry& r) {
+  r.Add<PanelAdsDemo>("PanelAdsDemo");
+  r.Add<PanelUiDemo>("PanelUiDemo");
+}
+
+void RegisterAllComponents() {
+  content::ComponentRegistry& r = content::ComponentRegistry::Global();
+  render::RegisterRenderComponents(r);
+  physics::RegisterPhysicsComponents(r);
+  audio::RegisterAudioComponents(r);
+  anim::RegisterAnimComponents(r);
+  camera::RegisterCameraComponents(r);
+  RegisterCoreComponents(r);
+  RegisterRiderComponents(r);
+  RegisterLevelComponents(r);
+  RegisterUiComponents(r);
+  RegisterAppComponents(r);
+}
