@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/LoadReport.h"
-#include "platform/content/TemplateLibrary.h"
-#include "platform/content/TiledMapLoader.h"
+#include "platform/loader/TemplateLibrary.h"
+#include "platform/loader/TiledMapLoader.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/physics/PhysicsWorld.h"
 

@@ -6,7 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "services/AnalyticsManager.h"
-#include "ui/PanelRating.h"
+#include "uistate/PanelRatingState.h"
 
 using services::EnumRemoteVarible;
 
@@ -27,7 +27,7 @@ void AdsBreak::Describe(content::TypeBuilder<AdsBreak>& t) {
 void AdsBreak::StartAutoShowAd() {
   if (AdsManager::IsRemoveAds()) return;
   if (RemoteValues::Bool(EnumRemoteVarible::inter_ad_special_on_off) &&
-      PanelRating::IsCallShowRate() && !_autoShowAdTimer)
+      PanelRatingState::IsCallShowRate() && !_autoShowAdTimer)
     _autoShowAdTimer = StartCoroutine(AutoShowAd(), "AutoShowAd");
 }
 

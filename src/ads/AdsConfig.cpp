@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/AdsManager.h"
+#include "core/SourceDir.h"
 
 namespace ads {
 namespace {
@@ -134,7 +135,7 @@ void ReadLocalSdk(const json& root, sdk::LocalAdSettings& s, std::vector<std::st
 }  // namespace
 
 std::string AdsConfig::DefaultPath() {
-  return std::string(GAME_SOURCE_DIR) + "/assets/config/ads.json";
+  return SourceDir() + "/assets/config/ads.json";
 }
 
 std::optional<AdsConfig> AdsConfig::Load(const std::string& path,

@@ -14,7 +14,7 @@
 #include "platform/store/SaveStore.h"
 #include "services/AdjustManager.h"
 #include "services/AnalyticsManager.h"
-#include "ui/PanelRating.h"
+#include "uistate/PanelRatingState.h"
 
 using engine::Log;
 using services::AdjustManager;
@@ -215,7 +215,7 @@ bool AdsManager::PassedCapping(bool isInterSpecial) {
 
 void AdsManager::ShowInterstitial(Callback actionDone, const std::string& placement,
                                   bool ignoreCapping, bool isInterSpecial) {
-  if (!RemoteValues::Bool(EnumRemoteVarible::inter_ad_on_off) || !PanelRating::IsCallShowRate()) {
+  if (!RemoteValues::Bool(EnumRemoteVarible::inter_ad_on_off) || !PanelRatingState::IsCallShowRate()) {
     Run(actionDone);
     return;
   }

@@ -1,4 +1,5 @@
 #include "app/AppContext.h"
+#include "core/SourceDir.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +24,7 @@ std::string ResolveDataDir(const AppOptions& options) {
 std::string ResolveAssetsDir(const AppOptions& options) {
   if (auto d = options.Get("assets"); d && !d->empty()) return *d;
   if (const char* env = std::getenv("GAME_ASSETS"); env && *env) return env;
-  return std::string(GAME_SOURCE_DIR) + "/assets";
+  return SourceDir() + "/assets";
 }
 
 }  // namespace app

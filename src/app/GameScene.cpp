@@ -4,12 +4,12 @@
 #include "app/MapMode.h"
 #include "app/ScriptMode.h"
 #include "app/UiDemoMode.h"
-#include "core/CoreServices.h"
+#include "app/CoreServices.h"
 
 namespace app {
 
 void BuildGameScene(engine::Engine& engine, AppContext& context) {
-  core::AddCoreServices(engine, {context.dataDir, context.assetsDir, !context.headless});
+  app::AddCoreServices(engine, {context.dataDir, context.assetsDir, !context.headless});
   MapMode::BuildIfAsked(engine, context);
   UiDemoMode::BuildScreens(engine, context);
   LevelMode::BuildIfAsked(engine, context);

@@ -9,11 +9,11 @@
 #include <optional>
 
 #include "platform/camera/CameraRig.h"
-#include "platform/content/AssetValidator.h"
+#include "platform/loader/AssetValidator.h"
 #include "platform/content/LoadReport.h"
-#include "platform/content/TemplateLibrary.h"
-#include "platform/content/TemplateLoader.h"
-#include "platform/content/TiledMapLoader.h"
+#include "platform/loader/TemplateLibrary.h"
+#include "platform/loader/TemplateLoader.h"
+#include "platform/loader/TiledMapLoader.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/PhysicsDebugView.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -1,6 +1,7 @@
 #include "core/CoreComponents.h"
 
 #include "core/GameManager.h"
+#include "core/Ground.h"
 #include "core/GamePlay.h"
 #include "core/MapBase.h"
 #include "core/MapController.h"
@@ -9,6 +10,7 @@
 
 void RegisterCoreComponents(content::ComponentRegistry& r) {
   r.Add<GameManager>("GameManager");
+  r.Add<Ground>("Ground");
   r.Add<GamePlay>("GamePlay");
   r.Add<MapBase>("MapBase");
   r.Add<MapController>("MapController");

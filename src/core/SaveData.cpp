@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/UICoin.h"
+#include "uistate/UICoinEvents.h"
 
 void SaveData::SetPassMap(int map) {
   if (MaxMapCompleted < map) MaxMapCompleted = map;
@@ -12,5 +12,5 @@ void SaveData::SetPassMap(int map) {
 
 void SaveData::UpdateCoin(int value) {
   Coin += value;
-  UICoin::UpdateCoin.Raise();
+  UICoinEvents::UpdateCoin.Raise();
 }

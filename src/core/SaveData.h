@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "rewards/CharacterType.h"
-#include "rewards/WheelType.h"
+#include "core/CharacterType.h"
+#include "core/WheelType.h"
 
 /// The player's progress and settings, saved whole; its field names are the
 /// names inside the stored record. Reached as `DataManager::Instance->SaveData`.

@@ -24,7 +24,6 @@ inline constexpr TypedKey<bool> IsTutShop{"TutShop", true};
 inline constexpr TypedKey<int32_t> MapBounsLevel{"mapbounslv", 0};
 /// Result screens closed (`PanelWinLose.CountShow`).
 inline constexpr TypedKey<int32_t> CountPlayGame{"CountPlayGame", 0};
-inline constexpr TypedKey<bool> IsCallShowRate{"PanelRating_IsCallShowRate", false};
 inline constexpr TypedKey<bool> IsRated{"PanelRating_IsRated", false};
 inline constexpr TypedKey<bool> IsFirstShowRate{"PanelRating_IsFirstShowRate", true};
 /// Ads removed (`AdsManager.IsRemoveAds()`), apart from the record's field.

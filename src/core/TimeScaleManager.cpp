@@ -1,14 +1,14 @@
 #include "core/TimeScaleManager.h"
 
 #include "platform/engine/Time.h"
-#include "ui/PanelNoInternet.h"
-#include "ui/PanelPause.h"
-#include "ui/PanelRating.h"
-#include "ui/PanelWinLose.h"
+#include "uistate/PanelNoInternetState.h"
+#include "uistate/PanelPauseState.h"
+#include "uistate/PanelRatingState.h"
+#include "uistate/PanelWinLoseState.h"
 
 float TimeScaleManager::WantedTimeScale() {
   bool frozen =
-      PanelWinLose::IsShow || PanelPause::IsShow || PanelRating::IsShow || PanelNoInternet::IsShow;
+      PanelWinLoseState::IsShow || PanelPauseState::IsShow || PanelRatingState::IsShow || PanelNoInternetState::IsShow;
   return frozen ? 0.0f : 1.0f;
 }
 

@@ -9,7 +9,7 @@
 #include "rider/ChacracterBase.h"
 #include "rider/CharacterManager.h"
 #include "rider/Movement.h"
-#include "ui/UIManager.h"
+#include "uistate/Screens.h"
 
 void FinishPos::Describe(content::TypeBuilder<FinishPos>& t) {
   t.Field("map", &FinishPos::map).Field("isEnded", &FinishPos::isEnded);
@@ -37,10 +37,10 @@ engine::Routine FinishPos::SetWin(MapBase* map) {
   GamePlay::Instance->IsPlaying = false;
   // The result screen decides on first-completion coins before the map is
   // recorded as passed.
-  UIManager::Instance->Call("PanelWinLose", "SetWin");
+  Screens::Current->Call("PanelWinLose", "SetWin");
   map->SetCompleted();
-  UIManager::Instance->Call("PanelGamePlay", "DeActiveAction");
+  Screens::Current->Call("PanelGamePlay", "DeActiveAction");
   co_await engine::WaitForSecondsRealtime(1.0);
   // The screens outlive any map; only leaving the game scene takes them away.
-  if (UIManager::Instance) UIManager::Instance->ShowByName("PanelWinLose", {});
+  if (Screens::Current) Screens::Current->ShowByName("PanelWinLose", {});
 }

@@ -11,7 +11,6 @@
 #include "level/Elevetor.h"
 #include "level/ElevetorFixed.h"
 #include "level/FinishPos.h"
-#include "level/Ground.h"
 #include "level/GroundView.h"
 #include "level/JoinLine.h"
 #include "level/Knife.h"
@@ -41,7 +40,6 @@ void RegisterLevelComponents(content::ComponentRegistry& r) {
   r.Add<Elevetor>("Elevetor");
   r.Add<ElevetorFixed>("ElevetorFixed");
   r.Add<FinishPos>("FinishPos");
-  r.Add<Ground>("Ground");
   r.Add<GroundView>("GroundView");
   r.Add<JoinLine>("JoinLine");
   r.Add<Knife>("Knife");

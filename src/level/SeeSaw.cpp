@@ -1,7 +1,7 @@
 #include "level/SeeSaw.h"
 
 #include "audio/SoundManager.h"
-#include "level/Ground.h"
+#include "core/Ground.h"
 #include "platform/audio/AudioClipCodec.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/physics/Collision2D.h"

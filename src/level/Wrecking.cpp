@@ -1,6 +1,6 @@
 #include "level/Wrecking.h"
 
-#include "level/Ground.h"
+#include "core/Ground.h"
 #include "level/HazardFx.h"
 #include "level/RiderTouch.h"
 #include "platform/audio/AudioClipCodec.h"

@@ -7,14 +7,13 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "rewards/EnumNames.h"
+#include "core/EnumNames.h"
 #include "rider/CharacterHead.h"
 #include "rider/Movement.h"
 #include "rider/RockArm.h"
 #include "rider/RockHead.h"
 #include "rider/RockLeg.h"
-#include "ui/PanelWinLose.h"
-#include "ui/UIManager.h"
+#include "uistate/Screens.h"
 
 void ChacracterBase::Describe(content::TypeBuilder<ChacracterBase>& t) {
   t.Field("CharacterType", &ChacracterBase::CharacterType)
@@ -59,7 +58,7 @@ engine::Routine ChacracterBase::DieRoutine() {
 }
 
 void ChacracterBase::ShowWinLosePanel() {
-  if (UIManager::Instance) UIManager::Instance->Show<PanelWinLose>();
+  if (Screens::Current) Screens::Current->ShowByName("PanelWinLose", {});
 }
 
 void ChacracterBase::CancelShowWinLosePanel() {

@@ -6,8 +6,8 @@
 #include "platform/content/Registered.h"
 #include "platform/engine/CancellationToken.h"
 #include "platform/engine/Routine.h"
-#include "rewards/CharacterType.h"
-#include "rewards/WheelType.h"
+#include "core/CharacterType.h"
+#include "core/WheelType.h"
 
 namespace physics {
 class Rigidbody2D;

@@ -1,6 +1,6 @@
 #include "rider/CheckIsGround.h"
 
-#include "level/Ground.h"
+#include "core/Ground.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"

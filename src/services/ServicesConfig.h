@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SourceDir.h"
 #include "platform/sdk/EventUploader.h"
 #include "platform/sdk/LocalRemoteConfig.h"
 
@@ -13,7 +14,7 @@ namespace services {
 /// What the app tells the services at start-up.
 struct ServicesConfig {
   /// The assets folder; the settings are read from its config/ folder.
-  std::string assetsDir = std::string(GAME_SOURCE_DIR) + "/assets";
+  std::string assetsDir = SourceDir() + "/assets";
   /// The user data folder; events.jsonl is written there.
   std::string dataDir = ".";
   /// `--remote-config URL|FILE`: replaces the configured remote-config source.

@@ -1,8 +1,6 @@
 #pragma once
 
-/// Whether the no-connection notice is shown; game time stands still while it is. The screen
-/// itself comes with its own screen work, which keeps this flag.
-class PanelNoInternet {
- public:
-  static inline bool IsShow = false;
-};
+#include "uistate/PanelNoInternetState.h"
+
+/// The screen itself comes with its own screen work, which keeps this base.
+class PanelNoInternet : public PanelNoInternetState {};

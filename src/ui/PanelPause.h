@@ -1,8 +1,6 @@
 #pragma once
 
-/// Whether the pause pop-up is shown; game time stands still while it is. The screen
-/// itself comes with its own screen work, which keeps this flag.
-class PanelPause {
- public:
-  static inline bool IsShow = false;
-};
+#include "uistate/PanelPauseState.h"
+
+/// The screen itself comes with its own screen work, which keeps this base.
+class PanelPause : public PanelPauseState {};

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/content/AssetValidator.h"
+#include "platform/loader/AssetValidator.h"
 #include "platform/content/LoadReport.h"
-#include "platform/content/TemplateLibrary.h"
+#include "platform/loader/TemplateLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Canvas.h"

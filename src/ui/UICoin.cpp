@@ -11,8 +11,6 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Text.h"
 
-engine::Event<> UICoin::UpdateCoin;
-
 namespace {
 int64_t SavedCoins() {
   return DataManager::Instance ? DataManager::Instance->SaveData.Coin : 0;

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "platform/content/Registered.h"
-#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "uistate/UICoinEvents.h"
 
 namespace audio {
 class AudioClip;
@@ -16,11 +16,9 @@ class Text;
 /// A coin-count label. While enabled it follows the saved coin total: it
 /// shows the total at once when enabled, and counts to each new total over
 /// `duration` scaled seconds, with a sound.
-class UICoin : public content::Registered<UICoin> {
+class UICoin : public content::Registered<UICoin>, public UICoinEvents {
  public:
   static void Describe(content::TypeBuilder<UICoin>& t);
-  /// Raised after every change of the saved coin total.
-  static engine::Event<> UpdateCoin;
 
   engine::Ref<ui::Text> txtCoin;
   /// Played once at the start of a count that changes the number.

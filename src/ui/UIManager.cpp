@@ -21,12 +21,14 @@ constexpr float kFpsSlack = 1e-3f;
 
 void UIManager::Awake() {
   Instance = this;
+  Current = this;
   Register();
   ChooseFirstScreen();
 }
 
 void UIManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  if (Current == this) Current = nullptr;
 }
 
 void UIManager::Register() {

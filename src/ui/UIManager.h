@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/TypeName.h"
 #include "ui/PanelBase.h"
+#include "uistate/Screens.h"
 
 namespace ui {
 class InputDispatcher;
@@ -18,7 +19,7 @@ class Text;
 /// The screen registry on the screen root: finds every screen below the root
 /// when created, keeps them by class name, chooses the first screen, and is
 /// the only way to open, close or reach a screen.
-class UIManager : public engine::ComponentOf<UIManager> {
+class UIManager : public engine::ComponentOf<UIManager>, public Screens {
  public:
   using Callback = PanelBase::Callback;
   static UIManager* Instance;
@@ -50,13 +51,13 @@ class UIManager : public engine::ComponentOf<UIManager> {
     return *screen;
   }
   /// The same by class name, for screens whose class this code cannot name.
-  void ShowByName(const std::string& name, Callback callBack);
+  void ShowByName(const std::string& name, Callback callBack) override;
   void HideByName(const std::string& name, Callback callBack);
   /// Calls `operation` (a named operation of the screen's registered class)
   /// on the screen registered under `name`, for code that cannot name the
   /// screen's class. A screen not registered is logged like `Show` and
   /// skipped; a registered screen without that operation throws.
-  void Call(const std::string& name, const std::string& operation);
+  void Call(const std::string& name, const std::string& operation) override;
   /// The screen registered under `name`, or null.
   PanelBase* Find(const std::string& name) const;
   /// Switches the UI input dispatcher off (true) or on (false).

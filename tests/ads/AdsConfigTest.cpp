@@ -5,6 +5,7 @@
 
 #include "ads/AdsManager.h"
 #include "app/AdsOptions.h"
+#include "core/SourceDir.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(AdsConfig, EveryProblemIsReportedWithItsPath) {
 
 TEST(AdsOptions, CommandLineOverridesTheLocalSdkBehaviour) {
   app::AppContext context;
-  context.assetsDir = std::string(GAME_SOURCE_DIR) + "/assets";
+  context.assetsDir = SourceDir() + "/assets";
   context.headless = true;
   context.options = app::AppOptions::Parse(std::vector<std::string>{
       "--ads-fill", "0.25", "--ads-latency", "0", "--ads-seed", "7", "--ads-close-after", "1.5"});

@@ -8,6 +8,7 @@
 #include "ads/AddAds.h"
 #include "ads/AdmobManager.h"
 #include "ads/AdsManager.h"
+#include "core/SourceDir.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/LocalAdMediationSdk.h"
@@ -60,7 +61,7 @@ class AdsFixture : public servicestest::ServicesFixture {
     services_->AddComponent<services::AdjustManager>()->SetTokens(Tokens(), &error);
     std::vector<std::string> errors;
     services_->AddComponent<services::RemoteConfigControl>(services::RemoteVariableInfoSO::Load(
-        std::string(GAME_SOURCE_DIR) + "/assets/config/remote-defaults.json", errors));
+        SourceDir() + "/assets/config/remote-defaults.json", errors));
     ads = &ads::AddAds(vm.engine, config);
     vm.Run(0.5);
   }

@@ -4,6 +4,7 @@
 
 #include "ads/AdsFixture.h"
 #include "core/SaveKeys.h"
+#include "core/SourceDir.h"
 
 using sdk::AdKind;
 using sdk::LoadOutcome;
@@ -332,7 +333,7 @@ TEST_F(AdsManagerTest, EveryInterstitialRequestCompletesExactlyOnce) {
     SetRemoteLong("inter_ad_capping_time", seed % 3 ? 0 : 5);
     engine::GameObject* s = w.engine.CreateObject("Services");
     s->AddComponent<services::RemoteConfigControl>(services::RemoteVariableInfoSO::Load(
-        std::string(GAME_SOURCE_DIR) + "/assets/config/remote-defaults.json", errors_));
+        SourceDir() + "/assets/config/remote-defaults.json", errors_));
     AdsManager& manager = ads::AddAds(w.engine, c);
     std::vector<int> completions;
     for (int i = 0; i < 60; ++i) {

@@ -6,6 +6,7 @@
 
 #include "GameProcess.h"
 #include "app/Replay.h"
+#include "core/SourceDir.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST(ReplayTest, RecordingKeepsOnlyChanges) {
 
 TEST(ReplayTest, TheCrashReplayLosesTheHeadTheSameWayEveryRun) {
   std::string args =
-      "--replay " + std::string(GAME_SOURCE_DIR) + "/assets/replays/crash-1.json --seconds 30";
+      "--replay " + SourceDir() + "/assets/replays/crash-1.json --seconds 30";
   std::string first = gametest::RunHeadless(args, "replay-crash-1");
   auto line = nlohmann::json::parse(first);
   EXPECT_EQ(line["result"], "lose");
@@ -62,7 +63,7 @@ TEST(ReplayTest, TheCrashReplayLosesTheHeadTheSameWayEveryRun) {
 TEST(ReplayTest, ARecordedRunReplaysToTheSameOutcome) {
   std::string file = ::testing::TempDir() + "/recorded.json";
   std::string live =
-      gametest::RunHeadless("--level 1 --replay " + std::string(GAME_SOURCE_DIR) +
+      gametest::RunHeadless("--level 1 --replay " + SourceDir() +
                                 "/assets/replays/crash-1.json --record " + file + " --seconds 30",
                             "replay-live");
   std::string replayed =

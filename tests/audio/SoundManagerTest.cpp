@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/AudioSourceEventControl.h"
-#include "core/CoreServices.h"
+#include "app/CoreServices.h"
 #include "core/DataManager.h"
+#include "core/SourceDir.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Haptics.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -169,7 +170,7 @@ TEST(SoundManager, MusicChangesTrackButDoesNotRestartTheOnePlaying) {
 TEST(CoreServices, BuildTheRecordAndASoundManagerWithEveryCueClipAndTheHomeMusicPlaying) {
   storetest::TempDir dir;
   enginetest::VirtualEngine w;
-  core::AddCoreServices(w.engine, {dir.path().string(), std::string(GAME_SOURCE_DIR) + "/assets"});
+  app::AddCoreServices(w.engine, {dir.path().string(), SourceDir() + "/assets"});
   w.Frame();
   ASSERT_TRUE(DataManager::Instance);
   ASSERT_TRUE(SoundManager::Instance);

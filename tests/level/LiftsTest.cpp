@@ -2,7 +2,7 @@
 
 #include "level/Elevetor.h"
 #include "level/ElevetorFixed.h"
-#include "level/Ground.h"
+#include "core/Ground.h"
 #include "level/LevelGame.h"
 #include "level/LevelScene.h"
 #include "level/Pulley.h"

@@ -4,12 +4,13 @@
 #include "core/DataManager.h"
 #include "core/GamePlay.h"
 #include "core/MapController.h"
+#include "core/SourceDir.h"
 #include "level/Drone.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/LoadReport.h"
-#include "platform/content/TemplateLibrary.h"
-#include "platform/content/TiledMapLoader.h"
+#include "platform/loader/TemplateLibrary.h"
+#include "platform/loader/TiledMapLoader.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-const std::string kAssets = std::string(GAME_SOURCE_DIR) + "/assets";
+const std::string kAssets = SourceDir() + "/assets";
 
 /// The real game on a small map: the level flow and rider templates of the
 /// assets, one hazard template from the map, and a rider holding right.
@@ -41,7 +42,7 @@ struct RiderRun {
     std::string problem;
     auto flow = library.Get("templates/LevelFlow.json", report, problem);
     std::shared_ptr<const engine::GameObject> map = content::TiledMapLoader::Load(
-        std::string(GAME_SOURCE_DIR) + "/tests/level/maps/" + mapFile, library, report);
+        SourceDir() + "/tests/level/maps/" + mapFile, library, report);
     EXPECT_TRUE(flow && map && report.ok()) << problem << ::testing::PrintToString(report.errors());
     if (!flow || !map) return;
     w.engine.Instantiate(*flow);

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "core/SourceDir.h"
 
 #include <fstream>
 #include <future>
@@ -10,7 +11,7 @@
 
 namespace {
 
-const std::string kAssets = std::string(GAME_SOURCE_DIR) + "/assets/";
+const std::string kAssets = SourceDir() + "/assets/";
 
 /// The headless outcome line of one run of the game on its own data folder.
 nlohmann::json Outcome(const std::string& args, const std::string& dataDir) {

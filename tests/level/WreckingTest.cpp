@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "level/Ground.h"
+#include "core/Ground.h"
 #include "level/HazardScene.h"
 #include "level/Wrecking.h"
 #include "platform/engine/Time.h"

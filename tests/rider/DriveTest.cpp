@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "level/Ground.h"
+#include "core/Ground.h"
 #include "level/LevelGame.h"
 #include "rider/Balance.h"
 #include "rider/CheckIsGround.h"

@@ -1,3 +1,4 @@
+#include "core/SourceDir.h"
 #include "services/AddServices.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TEST_F(AddServicesTest, ABrokenDefaultsAssetIsReportedAndNoServicesAreMade) {
   fs::path assets = dataDir / "assets";
   fs::create_directories(assets / "config");
   for (const char* f : {"services.json", "attribution.json"})
-    fs::copy_file(fs::path(GAME_SOURCE_DIR) / "assets/config" / f, assets / "config" / f);
+    fs::copy_file(fs::path(SourceDir()) / "assets/config" / f, assets / "config" / f);
   std::ofstream(assets / "config/remote-defaults.json") << R"({"_remoteVariableInfos": []})";
   enginetest::VirtualEngine vm;
   engine::LogCapture log;

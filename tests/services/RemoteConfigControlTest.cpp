@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SourceDir.h"
 #include "services/ServicesFixture.h"
 
 using sdk::FetchFailureReason;
@@ -19,7 +20,7 @@ namespace {
 std::shared_ptr<services::RemoteVariableInfoSO> ShippedDefaults() {
   std::vector<std::string> errors;
   auto so = services::RemoteVariableInfoSO::Load(
-      std::string(GAME_SOURCE_DIR) + "/assets/config/remote-defaults.json", errors);
+      SourceDir() + "/assets/config/remote-defaults.json", errors);
   EXPECT_TRUE(errors.empty()) << errors.front();
   return so;
 }

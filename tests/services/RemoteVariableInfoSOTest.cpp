@@ -1,3 +1,4 @@
+#include "core/SourceDir.h"
 #include "services/RemoteVariableInfoSO.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ EnumVariable ExpectedType(std::string_view key) {
 TEST(RemoteVariableInfoSOTest, TheShippedDefaultsHoldEveryKeyOnceWithItsReadType) {
   std::vector<std::string> errors;
   auto so = services::RemoteVariableInfoSO::Load(
-      std::string(GAME_SOURCE_DIR) + "/assets/config/remote-defaults.json", errors);
+      SourceDir() + "/assets/config/remote-defaults.json", errors);
   ASSERT_NE(so, nullptr) << errors.front();
   ASSERT_EQ(so->RemoteVariableInfos().size(), 39u);
   for (const auto& info : so->RemoteVariableInfos()) {

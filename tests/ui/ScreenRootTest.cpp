@@ -1,3 +1,4 @@
+#include "core/SourceDir.h"
 #include "ui/ScreenRoot.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 TEST(ScreenRoot, LoadsTheShippedScreensOnceAndRegistersThemClosed) {
   uitest::UiRig rig;
   engine::LogCapture log;
-  std::string uiDir = std::string(GAME_SOURCE_DIR) + "/assets/ui";
+  std::string uiDir = SourceDir() + "/assets/ui";
   std::vector<std::string> files = ScreenRoot::ScreenFiles(uiDir);
   ASSERT_FALSE(files.empty());
   ScreenRoot::Build(rig.w.engine, files);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/SourceDir.h"
 #include "platform/audio/AudioClipCodec.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/TableContext.h"
@@ -11,7 +12,7 @@ namespace {
 
 TEST(AudioClipCodec, NamesAClipOfTheAudioFolderOrNone) {
   enginetest::VirtualEngine w;
-  audio::AudioSystem::Of(w.engine).SetClipFolder(std::string(GAME_SOURCE_DIR) + "/assets/audio");
+  audio::AudioSystem::Of(w.engine).SetClipFolder(SourceDir() + "/assets/audio");
   contenttest::TableContext ctx;
   using Codec = content::FieldCodec<const audio::AudioClip*>;
   const audio::AudioClip* clip = nullptr;
@@ -27,7 +28,7 @@ TEST(AudioClipCodec, NamesAClipOfTheAudioFolderOrNone) {
 /// Checking assets runs without a game: the sound must be a file of the folder.
 struct AssetsContext : contenttest::TableContext {
   std::string AssetPath(const std::string& path) override {
-    return std::string(GAME_SOURCE_DIR) + "/assets/" + path;
+    return SourceDir() + "/assets/" + path;
   }
 };
 

@@ -1,3 +1,4 @@
+#include "core/SourceDir.h"
 #include "platform/audio/MixerAudioBackend.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ TEST(MixerAudioBackend, PlaysMutesAndStopsAnAuthoredClipOnTheDevice) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   enginetest::VirtualEngine w;
   audio::AudioSystem& sound = audio::AudioSystem::Of(w.engine);
-  sound.SetClipFolder(std::string(GAME_SOURCE_DIR) + "/assets/audio");
+  sound.SetClipFolder(SourceDir() + "/assets/audio");
   ASSERT_TRUE(sound.UseMixer());
   const audio::AudioClip* engineHum = sound.Clip("engine");
   ASSERT_NE(engineHum, nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameProcess.h"
+#include "core/SourceDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 using gametest::RunGame;
 
 TEST(ValidateAssets, PassesOnTheShippedAssetsAndFailsOnABrokenCopy) {
-  std::string shipped = std::string(GAME_SOURCE_DIR) + "/assets";
+  std::string shipped = SourceDir() + "/assets";
   gametest::GameRun good = RunGame("--validate-assets --assets " + shipped);
   EXPECT_EQ(good.code, 0) << good.output;
   EXPECT_NE(good.output.find(", 0 problems"), std::string::npos);

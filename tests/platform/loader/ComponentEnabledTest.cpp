@@ -3,8 +3,8 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/content/LoadReport.h"
-#include "platform/content/TemplateLibrary.h"
-#include "platform/content/TemplateLoader.h"
+#include "platform/loader/TemplateLibrary.h"
+#include "platform/loader/TemplateLoader.h"
 #include "platform/engine/GameObject.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "rewards/CharacterType.h"
-#include "rewards/WheelType.h"
+#include "core/CharacterType.h"
+#include "core/WheelType.h"
 
 /// The enumerators' names, as analytics events and skin names use them.
 std::string_view CharacterTypeName(CharacterType t);

@@ -1,4 +1,4 @@
-#include "platform/content/TiledShapes.h"
+#include "platform/loader/TiledShapes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -6,7 +6,7 @@
 
 #include "platform/content/FieldCodec.h"
 #include "platform/content/LoadReport.h"
-#include "platform/content/TiledFrame.h"
+#include "platform/loader/TiledFrame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"

@@ -1,4 +1,4 @@
-#include "platform/content/TiledFrame.h"
+#include "platform/loader/TiledFrame.h"
 
 namespace content {
 

@@ -1,11 +1,11 @@
-#include "platform/content/ObjectAssembler.h"
+#include "platform/loader/ObjectAssembler.h"
 
 #include <nlohmann/json.hpp>
 
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/content/LoadReport.h"
-#include "platform/content/TemplateLibrary.h"
+#include "platform/loader/TemplateLibrary.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 

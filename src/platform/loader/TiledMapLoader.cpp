@@ -1,4 +1,4 @@
-#include "platform/content/TiledMapLoader.h"
+#include "platform/loader/TiledMapLoader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,11 +9,11 @@
 #include "platform/content/FieldCodec.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/LoadReport.h"
-#include "platform/content/ObjectAssembler.h"
-#include "platform/content/TemplateLibrary.h"
-#include "platform/content/TemplateLoader.h"
-#include "platform/content/TiledFrame.h"
-#include "platform/content/TiledShapes.h"
+#include "platform/loader/ObjectAssembler.h"
+#include "platform/loader/TemplateLibrary.h"
+#include "platform/loader/TemplateLoader.h"
+#include "platform/loader/TiledFrame.h"
+#include "platform/loader/TiledShapes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 

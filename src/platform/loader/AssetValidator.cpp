@@ -1,4 +1,4 @@
-#include "platform/content/AssetValidator.h"
+#include "platform/loader/AssetValidator.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,9 +6,9 @@
 
 #include "platform/content/JsonFile.h"
 #include "platform/content/LoadReport.h"
-#include "platform/content/TemplateLibrary.h"
-#include "platform/content/TemplateLoader.h"
-#include "platform/content/TiledMapLoader.h"
+#include "platform/loader/TemplateLibrary.h"
+#include "platform/loader/TemplateLoader.h"
+#include "platform/loader/TiledMapLoader.h"
 #include "platform/engine/GameObject.h"
 
 namespace content {

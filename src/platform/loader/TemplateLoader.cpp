@@ -1,4 +1,4 @@
-#include "platform/content/TemplateLoader.h"
+#include "platform/loader/TemplateLoader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,7 +7,7 @@
 #include "platform/content/FieldCodec.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/LoadReport.h"
-#include "platform/content/ObjectAssembler.h"
+#include "platform/loader/ObjectAssembler.h"
 #include "platform/engine/GameObject.h"
 
 namespace content {

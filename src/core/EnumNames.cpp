@@ -1,4 +1,4 @@
-#include "rewards/EnumNames.h"
+#include "core/EnumNames.h"
 
 #include <array>
 

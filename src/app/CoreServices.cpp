@@ -1,4 +1,4 @@
-#include "core/CoreServices.h"
+#include "app/CoreServices.h"
 
 #include "audio/SoundManager.h"
 #include "core/DataManager.h"
@@ -6,7 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
 
-namespace core {
+namespace app {
 namespace {
 
 constexpr int kVoices = 8;
@@ -64,4 +64,4 @@ void AddCoreServices(engine::Engine& engine, const CoreServicesSetup& setup) {
   AddSoundManager(engine);
 }
 
-}  // namespace core
+}  // namespace app

@@ -6,7 +6,7 @@ namespace engine {
 class Engine;
 }
 
-namespace core {
+namespace app {
 
 /// Where the game scene's long-lived services find their files, and whether
 /// sound goes to the device (a window) or is only timed (headless).
@@ -22,4 +22,4 @@ struct CoreServicesSetup {
 /// building the game scene, so the record exists before anything reads it.
 void AddCoreServices(engine::Engine& engine, const CoreServicesSetup& setup);
 
-}  // namespace core
+}  // namespace app

@@ -1,12 +1,12 @@
-#include "platform/content/TemplateLibrary.h"
+#include "platform/loader/TemplateLibrary.h"
 
 #include <filesystem>
 
 #include "platform/content/AssetPath.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/LoadReport.h"
-#include "platform/content/TemplateLoader.h"
-#include "platform/content/TiledMapLoader.h"
+#include "platform/loader/TemplateLoader.h"
+#include "platform/loader/TiledMapLoader.h"
 #include "platform/engine/GameObject.h"
 
 namespace content {

@@ -5,9 +5,10 @@
 #include <sstream>
 
 #include "MapFiles.h"
+#include "core/SourceDir.h"
 #include "platform/content/LoadReport.h"
-#include "platform/content/TemplateLibrary.h"
-#include "platform/content/TiledMapLoader.h"
+#include "platform/loader/TemplateLibrary.h"
+#include "platform/loader/TiledMapLoader.h"
 #include "platform/engine/GameObject.h"
 
 namespace {
@@ -74,7 +75,7 @@ void MutateText(std::string& text, std::mt19937& rng) {
 // none may crash (the suite also runs under the sanitizers).
 TEST(LoaderMutation, BrokenVariantsOfTheFixtureMapNeverCrash) {
   contenttest::MapFiles files("mutation");
-  std::string source = std::string(GAME_SOURCE_DIR) + "/assets/";
+  std::string source = SourceDir() + "/assets/";
   files.Write("templates/Crate.json", ReadFile(source + "templates/Crate.json"));
   std::string original = ReadFile(source + "maps/physics_fixture.tmj");
   json parsed = json::parse(original);

@@ -4,8 +4,8 @@
 
 #include "MapFiles.h"
 #include "platform/content/LoadReport.h"
-#include "platform/content/TemplateLibrary.h"
-#include "platform/content/TiledMapLoader.h"
+#include "platform/loader/TemplateLibrary.h"
+#include "platform/loader/TiledMapLoader.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
