@@ -14,18 +14,6 @@ Animation::Animation(std::string name, std::vector<Timeline> timelines)
     if (!t.keys.empty()) duration_ = std::max(duration_, t.keys.back().time);
 }
 
-float Animation::Sample(const std::vector<Key>& keys, float time) {
-  if (keys.empty()) return 0.0f;
-  if (time <= keys.front().time) return keys.front().value;
-  if (time >= keys.back().time) return keys.back().value;
-  auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                               [](float t, const Key& k) { return t < k.time; });
-  const Key& b = *next;
-  const Key& a = *(next - 1);
-  float span = b.time - a.time;
-  return span <= 0.0f ? b.value : engine::Lerp(a.value, b.value, (time - a.time) / span);
-}
-
 void Animation::Apply(Skeleton& skeleton, float time, bool loop, float alpha) const {
   if (loop && duration_ > 0.0f) time = std::fmod(time, duration_);
   for (const Timeline& t : timelines_) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/AnimationCurve.h"
+
 namespace anim {
 
 class Skeleton;
@@ -11,14 +13,10 @@ class Skeleton;
 class Animation {
  public:
   enum class Property { Rotate, TranslateX, TranslateY, ScaleX, ScaleY };
-  struct Key {
-    float time = 0.0f;
-    float value = 0.0f;
-  };
   struct Timeline {
     int bone = 0;
     Property property = Property::Rotate;
-    std::vector<Key> keys;  // ascending times
+    std::vector<Keyframe> keys;  // ascending times, sampled linearly
   };
 
   Animation(std::string name, std::vector<Timeline> timelines);
@@ -30,8 +28,6 @@ class Animation {
   /// Poses `skeleton`'s bones at `time` (wrapped when `loop`), blended over
   /// their current local pose by `alpha` (1 replaces it).
   void Apply(Skeleton& skeleton, float time, bool loop, float alpha) const;
-  /// A timeline's value at `time`, holding the first and last keys outside them.
-  static float Sample(const std::vector<Key>& keys, float time);
 
  private:
   std::string name_;

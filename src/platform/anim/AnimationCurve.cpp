@@ -4,7 +4,7 @@
 
 namespace anim {
 
-float AnimationCurve::Evaluate(float time) const {
+float Sample(const std::vector<Keyframe>& keys, float time, Interpolation interpolation) {
   if (keys.empty()) return 0.0f;
   if (time <= keys.front().time) return keys.front().value;
   if (time >= keys.back().time) return keys.back().value;
@@ -17,6 +17,10 @@ float AnimationCurve::Evaluate(float time) const {
   float u = span > 0.0f ? (time - a.time) / span : 1.0f;
   if (interpolation == Interpolation::Smooth) u = u * u * (3.0f - 2.0f * u);
   return a.value + (b.value - a.value) * u;
+}
+
+float AnimationCurve::Evaluate(float time) const {
+  return Sample(keys, time, interpolation);
 }
 
 }  // namespace anim

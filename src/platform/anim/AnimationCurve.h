@@ -16,6 +16,12 @@ struct Keyframe {
   float value = 0.0f;
 };
 
+/// The value of `keys` (sorted by time) at `time`: the first value before the
+/// first key, the last after the last. The one keyframe sampler of both the
+/// object animator's curves and the skeleton's timelines.
+float Sample(const std::vector<Keyframe>& keys, float time,
+             Interpolation interpolation = Interpolation::Linear);
+
 /// One animated value of one object under an animator: its local position
 /// x or y, rotation (degrees), scale x or y, or active flag (value > 0.5).
 struct AnimationCurve {
