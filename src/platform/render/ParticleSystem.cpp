@@ -54,31 +54,19 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Play() {
-  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-  engine::Vec2 origin = transform().position();
-  for (int i = 0; i < count; ++i) {
-    float a = (angle + (unit(random_) - 0.5f) * spread) * engine::kDegToRad;
-    float s = engine::Lerp(minSpeed, maxSpeed, unit(random_));
-    particles_.push_back({origin, engine::Vec2{std::cos(a), std::sin(a)} * s, 0.0f});
-  }
+  burst_.Emit(transform().position(), {count, angle, spread, minSpeed, maxSpeed});
 }
 
 void ParticleSystem::Stop() {
-  particles_.clear();
+  burst_.Clear();
 }
 
 void ParticleSystem::Update() {
-  float dt = engine::Time::DeltaTime();
-  for (Particle& p : particles_) {
-    p.velocity += gravity * dt;
-    p.position += p.velocity * dt;
-    p.age += dt;
-  }
-  std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
+  burst_.Step(engine::Time::DeltaTime(), gravity, lifetime);
 }
 
 void ParticleSystem::Draw(Renderer& r) {
-  for (const Particle& p : particles_) {
+  for (const ParticleBurst::Piece& p : burst_.pieces()) {
     float k = lifetime > 0 ? std::min(p.age / lifetime, 1.0f) : 1.0f;
     float size = engine::Lerp(startSize, endSize, k);
     r.FillCircle(r.WorldToScreen(p.position), r.WorldToPixels(size * 0.5f),

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <random>
-#include <vector>
-
 #include "platform/content/Registered.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec2.h"
 #include "platform/render/Color.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/ParticleBurst.h"
 
 namespace render {
 
@@ -41,8 +39,8 @@ class ParticleSystem : public content::Registered<ParticleSystem>, public Drawab
   /// Removes every live particle.
   void Stop();
   /// True while particles are alive.
-  bool isPlaying() const { return !particles_.empty(); }
-  size_t particleCount() const { return particles_.size(); }
+  bool isPlaying() const { return !burst_.pieces().empty(); }
+  size_t particleCount() const { return burst_.pieces().size(); }
 
   void Awake() override;
   void OnEnable() override;
@@ -52,13 +50,7 @@ class ParticleSystem : public content::Registered<ParticleSystem>, public Drawab
   int DrawOrder() const override { return static_cast<int>(DrawLayer::World) + sortingOrder; }
 
  private:
-  struct Particle {
-    engine::Vec2 position;
-    engine::Vec2 velocity;
-    float age = 0.0f;
-  };
-  std::vector<Particle> particles_;
-  std::minstd_rand random_;
+  ParticleBurst burst_;
 };
 
 }  // namespace render

@@ -8,43 +8,24 @@
 namespace ui {
 namespace {
 using engine::Vec2;
-constexpr float kDegToRad = 3.14159265f / 180.0f;
+using Piece = render::ParticleBurst::Piece;
+// Degrees per second a piece may turn either way.
+constexpr float kMaxSpin = 540;
 }  // namespace
-
-float ParticleEffect::Uniform(float lo, float hi) {
-  return std::uniform_real_distribution<float>(lo, std::max(lo, hi))(random_);
-}
 
 void ParticleEffect::Play() {
   RectTransform* rt = rectTransform();
   Vec2 origin = rt ? rt->CanvasCenter() : transform().position();
-  for (int i = 0; i < count; ++i) {
-    float a = (angle + Uniform(-spread / 2, spread / 2)) * kDegToRad;
-    float speed = Uniform(minSpeed, maxSpeed);
-    Particle p;
-    p.position = origin;
-    // Screen y points down, so "up" is a negative y.
-    p.velocity = Vec2{std::cos(a), -std::sin(a)} * speed;
-    p.spin = Uniform(-540, 540);
-    p.turn = Uniform(0, 360);
-    p.color = palette.empty() ? color : palette[static_cast<size_t>(i) % palette.size()];
-    particles_.push_back(p);
-  }
+  // Canvas y points down, so "up" the screen is a negative y.
+  burst_.Emit(origin, {count, angle, spread, minSpeed, maxSpeed, kMaxSpin, true});
 }
 
 void ParticleEffect::Update() {
-  if (particles_.empty()) return;
   float dt = useUnscaledTime ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime();
-  for (Particle& p : particles_) {
-    p.age += dt;
-    p.velocity += gravity * dt;
-    p.position += p.velocity * dt;
-    p.turn += p.spin * dt;
-  }
-  std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
+  burst_.Step(dt, gravity, lifetime);
 }
 
-void ParticleEffect::DrawPiece(render::Renderer& r, const Particle& p, float size, Color c) const {
+void ParticleEffect::DrawPiece(render::Renderer& r, const Piece& p, float size, Color c) const {
   render::Color rc = c.ToRender();
   switch (shape) {
     case ParticleShape::Dot:
@@ -58,9 +39,9 @@ void ParticleEffect::DrawPiece(render::Renderer& r, const Particle& p, float siz
 }
 
 void ParticleEffect::DrawGraphic(render::Renderer& r, float alpha) {
-  for (const Particle& p : particles_) {
+  for (const Piece& p : burst_.pieces()) {
     float k = lifetime > 0 ? std::clamp(p.age / lifetime, 0.0f, 1.0f) : 1;
-    Color c = p.color;
+    Color c = palette.empty() ? color : palette[static_cast<size_t>(p.index) % palette.size()];
     c.a *= alpha * (1 - k * k);
     DrawPiece(r, p, startSize + (endSize - startSize) * k, c);
   }

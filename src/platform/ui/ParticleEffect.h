@@ -1,8 +1,8 @@
 #pragma once
 
-#include <random>
 #include <vector>
 
+#include "platform/render/ParticleBurst.h"
 #include "platform/ui/Graphic.h"
 
 namespace ui {
@@ -38,27 +38,18 @@ class ParticleEffect : public engine::ComponentOf<ParticleEffect, Graphic> {
 
   /// Adds a burst at the element's current centre.
   void Play();
-  void Stop() { particles_.clear(); }
-  bool isPlaying() const { return !particles_.empty(); }
-  size_t particleCount() const { return particles_.size(); }
+  void Stop() { burst_.Clear(); }
+  bool isPlaying() const { return !burst_.pieces().empty(); }
+  size_t particleCount() const { return burst_.pieces().size(); }
 
   void Update() override;
   void OnDisable() override { Stop(); }
   void DrawGraphic(render::Renderer& r, float alpha) override;
 
  private:
-  struct Particle {
-    engine::Vec2 position;
-    engine::Vec2 velocity;
-    float age = 0;
-    float spin = 0;
-    float turn = 0;
-    Color color;
-  };
-  void DrawPiece(render::Renderer& r, const Particle& p, float size, Color c) const;
-  float Uniform(float lo, float hi);
-  std::vector<Particle> particles_;
-  std::minstd_rand random_{7};
+  void DrawPiece(render::Renderer& r, const render::ParticleBurst::Piece& p, float size,
+                 Color c) const;
+  render::ParticleBurst burst_;
 };
 
 }  // namespace ui
