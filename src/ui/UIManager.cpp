@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -12,6 +13,11 @@
 #include "platform/ui/Text.h"
 
 UIManager* UIManager::Instance = nullptr;
+
+void UIManager::Describe(content::TypeBuilder<UIManager>& t) {
+  // The screens themselves are found again when a copy wakes.
+  t.Internal("_eventSystem", &UIManager::_eventSystem).Internal("fpsText", &UIManager::fpsText);
+}
 
 namespace {
 // Exponential smoothing settles a few float steps short of the true frame

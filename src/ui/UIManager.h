@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "platform/content/Registered.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/TypeName.h"
 #include "ui/PanelBase.h"
 #include "uistate/Screens.h"
@@ -19,15 +20,16 @@ class Text;
 /// The screen registry on the screen root: finds every screen below the root
 /// when created, keeps them by class name, chooses the first screen, and is
 /// the only way to open, close or reach a screen.
-class UIManager : public engine::ComponentOf<UIManager>, public Screens {
+class UIManager : public content::Registered<UIManager>, public Screens {
  public:
+  static void Describe(content::TypeBuilder<UIManager>& t);
   using Callback = PanelBase::Callback;
   static UIManager* Instance;
 
   /// Switched off by `Ignore(true)`.
-  ui::InputDispatcher* _eventSystem = nullptr;
+  engine::Ref<ui::InputDispatcher> _eventSystem;
   /// Shows the frame-rate readout.
-  ui::Text* fpsText = nullptr;
+  engine::Ref<ui::Text> fpsText;
   /// Smoothed real frame time.
   float deltaTime = 0;
 
