@@ -3,14 +3,15 @@
 #include <string>
 
 #include "app/LevelMode.h"
-#include "core/CharacterManager.h"
 #include "core/DataManager.h"
+#include "core/SourceDir.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/LoadReport.h"
-#include "platform/content/TemplateLibrary.h"
 #include "platform/engine/EngineFixture.h"
+#include "platform/loader/TemplateLibrary.h"
 #include "platform/store/SaveStore.h"
 #include "rider/ChacracterBase.h"
+#include "rider/CharacterManager.h"
 
 namespace apptest {
 
@@ -25,9 +26,9 @@ struct GameLevel {
   GameLevel() {
     store::SaveStore::OpenInMemory();
     // Templates name their sounds; the game's clips must be findable.
-    audio::AudioSystem::Of(w.engine).SetClipFolder(std::string(GAME_SOURCE_DIR) + "/assets/audio");
+    audio::AudioSystem::Of(w.engine).SetClipFolder(SourceDir() + "/assets/audio");
     w.engine.CreateObject("DataManager")->AddComponent<DataManager>();
-    content::TemplateLibrary library(std::string(GAME_SOURCE_DIR) + "/assets");
+    content::TemplateLibrary library(SourceDir() + "/assets");
     content::LoadReport report("level flow");
     std::string problem;
     auto flow = library.Get("templates/LevelFlow.json", report, problem);
