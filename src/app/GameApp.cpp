@@ -10,8 +10,10 @@
 #include "app/AdsOptions.h"
 #include "app/Canvas.h"
 #include "app/GameScene.h"
+#include "app/NotificationLine.h"
 #include "app/WindowEvents.h"
 #include "platform/engine/Log.h"
+#include "platform/sdk/SdkRegistry.h"
 #include "platform/store/SaveStore.h"
 #include "platform/systems/StandardSystems.h"
 #include "services/AddServices.h"
@@ -41,7 +43,8 @@ int GameApp::Run() {
     engine::Log::Error(error);
     return 2;
   }
-  bool virtualTime = context_.headless || context_.options.Has("screenshot");
+  bool virtualTime = context_.headless || context_.options.Has("screenshot") ||
+                     context_.options.Has("list-notifications");
   if (virtualTime) {
     auto clock = std::make_unique<engine::VirtualClock>();
     engine::SystemDateTimeSource system;
@@ -58,6 +61,7 @@ int GameApp::Run() {
   engine_->scenes().Register("Game", [this](engine::Engine& e) { BuildGameScene(e, context_); });
   BuildGameScene(*engine_, context_);
   if (context_.exitCode != 0) return context_.exitCode;
+  if (context_.options.Has("list-notifications")) return ListNotifications();
   if (context_.options.Has("screenshot")) return RunScreenshot();
   if (context_.headless) return RunHeadless();
   return RunWindow();
@@ -71,6 +75,10 @@ bool GameApp::StartServices() {
   config.assetsDir = context_.assetsDir;
   config.dataDir = context_.dataDir;
   config.remoteConfigSource = context_.options.Get("remote-config");
+  config.deepLink = context_.options.Get("deep-link");
+  config.trackingEndpoint = context_.options.Get("tracking-endpoint");
+  config.caFile = context_.options.Get("ca-file");
+  config.openedFromNotification = context_.options.Get("open-from-notification");
   if (!services::AddServices(*engine_, config)) return false;
   std::vector<std::string> errors;
   std::optional<ads::AdsConfig> ads = AdsConfigFor(context_, errors);
@@ -107,6 +115,18 @@ int GameApp::RunHeadless() {
   engine_->SendApplicationQuit();
   PrintResult(frames);
   return context_.exitCode;
+}
+
+int GameApp::ListNotifications() {
+  // One frame starts the scene, which reschedules the month of reminders.
+  StepVirtual(kFrame);
+  sdk::SdkRegistry& registry = sdk::SdkRegistry::Of(*engine_);
+  if (!registry.notifications()) return 1;
+  for (const sdk::ScheduledNotification& n : registry.notifications()->Scheduled())
+    std::cout << NotificationLine(n, engine_->dateTime()).dump() << '\n';
+  std::cout.flush();
+  engine_->SendApplicationQuit();
+  return 0;
 }
 
 int GameApp::RunScreenshot() {

@@ -21,6 +21,8 @@ class GameApp {
   bool StartServices();
   int RunHeadless();
   int RunScreenshot();
+  /// Prints every scheduled reminder, one JSON line each, after one frame.
+  int ListNotifications();
   int RunWindow();
   /// Frames at 60 per second on the virtual clock until `seconds` pass or
   /// the mode says it is finished. Returns the frames run.

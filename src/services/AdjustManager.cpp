@@ -2,6 +2,8 @@
 
 #include "core/SaveKeys.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/sdk/SdkRegistry.h"
 #include "platform/store/SaveStore.h"
 
 namespace services {
@@ -58,6 +60,46 @@ void AdjustManager::Awake() {
     return;
   }
   Instance = this;
+}
+
+void AdjustManager::Start() {
+  sdk::SdkRegistry* registry = sdk::SdkRegistry::Current();
+  sdk::AttributionService* attribution = registry ? registry->attribution() : nullptr;
+  if (!attribution) return;
+  sdk::AttributionConfig config{
+      appToken, environment, logLevel,
+      guard_.Wrap([this](const sdk::AttributionRecord& a) { AttributionChangedCallback(a); }),
+      guard_.Wrap(
+          [this](const std::optional<std::string>& url) { DeferredDeeplinkCallback(url); })};
+  engine::Log::Debug("testAdjust");
+  attribution->Start(std::move(config));
+  engine::Log::Debug(environment);
+}
+
+void AdjustManager::AttributionChangedCallback(const sdk::AttributionRecord& attribution) {
+  engine::Log::Debug("Attribution changed!");
+  const std::optional<std::string>& tracker = attribution.trackerName;
+  if (!IsCheckedUserOrganic()) {
+    SetIsCheckedUserOrganic(true);
+    if (tracker && (*tracker == "Organic" || *tracker == "No User Consent")) {
+      SetIsUserOrganic(true);
+      engine::Log::Debug("Tracker name: " + *tracker);
+    }
+    if (!tracker) {
+      SetIsUserOrganic(true);
+      engine::Log::Debug("User is organic or TrackerName is null.");
+    }
+    if (attribution.network == "adjust_sdk_test") SetIsUserOrganic(true);
+  }
+  engine::Log::Debug("TrackerName" + tracker.value_or(""));
+  engine::Log::Debug(std::string("IsUserOrganic") + (IsUserOrganic() ? "True" : "False"));
+  if (OnInitDone.HasHandlers()) OnInitDone.Raise();
+}
+
+void AdjustManager::DeferredDeeplinkCallback(const std::optional<std::string>& url) {
+  engine::Log::Debug("Deferred deeplink reported!");
+  SetIsUserOrganic(false);
+  engine::Log::Debug(url ? "Deeplink URL: " + *url : std::string("Deeplink URL is null!"));
 }
 
 void AdjustManager::OnDestroy() {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/sdk/AttributionService.h"
+#include "platform/sdk/CallbackGuard.h"
 
 namespace services {
 
@@ -23,6 +26,10 @@ class AdjustManager : public engine::ComponentOf<AdjustManager> {
       adjIntersPassedCappingTime;
   std::string adjRewardsAvailable, adjRewardsCallShow, adjRewardsDisplayed, adjRewardsLoadFail,
       adjRewardsCompleted;
+  /// How the attribution SDK is started (configuration, not code).
+  std::string appToken;
+  std::string environment = "production";
+  std::string logLevel = "verbose";
 
   const std::string& AD_INTER_DISPLAYED_3() const { return adjAdInterDisplayed3; }
   const std::string& AD_INTER_DISPLAYED_5() const { return adjAdInterDisplayed5; }
@@ -50,8 +57,18 @@ class AdjustManager : public engine::ComponentOf<AdjustManager> {
   static bool IsUserOrganic();
   static void SetIsUserOrganic(bool value);
 
+  /// The attribution SDK's answer: the first one decides whether the user
+  /// is organic; every one raises `OnInitDone`.
+  void AttributionChangedCallback(const sdk::AttributionRecord& attribution);
+  /// A deferred deep link always makes the user non-organic.
+  void DeferredDeeplinkCallback(const std::optional<std::string>& url);
+
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
+
+ private:
+  sdk::CallbackGuard guard_;
 };
 
 }  // namespace services

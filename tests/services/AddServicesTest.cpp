@@ -82,7 +82,7 @@ TEST_F(AddServicesTest, AServedValueIsUsedAndCachedForTheNextRunWithoutTheServer
 TEST_F(AddServicesTest, ABrokenDefaultsAssetIsReportedAndNoServicesAreMade) {
   fs::path assets = dataDir / "assets";
   fs::create_directories(assets / "config");
-  for (const char* f : {"services.json", "attribution.json"})
+  for (const char* f : {"services.json", "attribution.json", "notifications.json"})
     fs::copy_file(fs::path(SourceDir()) / "assets/config" / f, assets / "config" / f);
   std::ofstream(assets / "config/remote-defaults.json") << R"({"_remoteVariableInfos": []})";
   enginetest::VirtualEngine vm;

@@ -150,6 +150,9 @@ class FailingAnalytics : public sdk::AnalyticsService {
   void SetUserProperty(const std::string&, const std::string&) override {
     throw std::runtime_error("offline");
   }
+  void GetAppInstanceIdAsync(std::function<void(const std::string&)>) override {
+    throw std::runtime_error("offline");
+  }
 };
 
 TEST_F(AnalyticsManagerTest, AFailingAnalyticsCallIsLoggedAsAnErrorAndNotThrown) {

@@ -10,17 +10,18 @@ class Bootstrapper3rdTest : public servicestest::ServicesFixture {};
 
 TEST_F(Bootstrapper3rdTest, TheServicesObjectIsMadeOnceAndOutlivesSceneChanges) {
   std::string error;
-  auto resource = services::ServicesResource::Build(nullptr, {}, &error);
+  services::ServicesSettings settings;
+  auto resource = services::ServicesResource::Build(nullptr, settings, nullptr, &error);
   ASSERT_EQ(resource, nullptr) << "every token is required";
   EXPECT_EQ(error, "adjAdInterDisplayed3: missing");
-  std::map<std::string, std::string> tokens;
+  std::map<std::string, std::string>& tokens = settings.attributionTokens;
   for (const char* f : {"adjAdInterDisplayed3", "adjAdInterDisplayed5", "adjAdInterDisplayed6",
                         "adjAdInterDisplayed8", "adjAdInterDisplayed9", "adjIntersAvailable",
                         "adjIntersCallShow", "adjIntersDisplayed", "adjIntersLoadFail",
                         "adjIntersPassedCappingTime", "adjRewardsAvailable", "adjRewardsCallShow",
                         "adjRewardsDisplayed", "adjRewardsLoadFail", "adjRewardsCompleted"})
     tokens[f] = std::string("t-") + f;
-  resource = services::ServicesResource::Build(nullptr, tokens, &error);
+  resource = services::ServicesResource::Build(nullptr, settings, nullptr, &error);
   ASSERT_NE(resource, nullptr);
 
   engine::GameObject* made = services::Bootstrapper3rd::Execute(vm.engine, *resource);

@@ -28,6 +28,10 @@ class RecordingAnalytics : public sdk::AnalyticsService {
   void SetUserProperty(const std::string& name, const std::string& value) override {
     properties.emplace_back(name, value);
   }
+  void GetAppInstanceIdAsync(std::function<void(const std::string&)> answer) override {
+    answer(instanceId);
+  }
+  std::string instanceId = "instance-1";
   std::vector<Event> events;
   std::vector<std::pair<std::string, std::string>> properties;
 };
@@ -35,9 +39,16 @@ class RecordingAnalytics : public sdk::AnalyticsService {
 /// Keeps every attribution event and revenue record.
 class RecordingAttribution : public sdk::AttributionService {
  public:
+  void Start(sdk::AttributionConfig c) override {
+    ++starts;
+    config = std::move(c);
+  }
   void TrackEvent(const std::string& token) override { tokens.push_back(token); }
   void TrackAdRevenue(const sdk::AdRevenueRecord& r) override { revenues.push_back(r); }
-  void GetAdid(std::function<void(const std::string&)> answer) override { answer("adid"); }
+  void GetAdid(std::function<void(const std::string&)> answer) override { answer(adid); }
+  std::string adid = "adid";
+  int starts = 0;
+  sdk::AttributionConfig config;
   std::vector<std::string> tokens;
   std::vector<sdk::AdRevenueRecord> revenues;
 };

@@ -1,6 +1,9 @@
 #include "platform/net/HttpClient.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+
+#include <cctype>
 
 #include <memory>
 #include <mutex>
@@ -26,6 +29,9 @@ int Progress(void* abort, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 struct CurlDeleter {
   void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
+struct UrlDeleter {
+  void operator()(CURLU* u) const { curl_url_cleanup(u); }
+};
 struct ListDeleter {
   void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
@@ -44,6 +50,7 @@ HttpResponse Perform(CURL* curl, const std::string& url, const HttpRequestOption
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(options.abort));
+  if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
   CURLcode code = curl_easy_perform(curl);
   if (code != CURLE_OK) {
     response.error = errorText[0] ? errorText : curl_easy_strerror(code);
@@ -53,6 +60,15 @@ HttpResponse Perform(CURL* curl, const std::string& url, const HttpRequestOption
   response.transportOk = true;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
   return response;
+}
+
+std::string UrlPart(CURLU* url, CURLUPart part) {
+  char* text = nullptr;
+  if (curl_url_get(url, part, &text, 0) != CURLUE_OK || !text) return {};
+  std::string out(text);
+  curl_free(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
 }
 
 HttpResponse Failed(const std::string& why) {
@@ -65,6 +81,26 @@ HttpResponse Failed(const std::string& why) {
 
 bool HttpClient::IsHttpUrl(const std::string& text) {
   return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
+}
+
+bool HttpClient::IsSecureOrLoopback(const std::string& url) {
+  std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+    return false;
+  std::string scheme = UrlPart(parsed.get(), CURLUPART_SCHEME);
+  if (scheme == "https") return true;
+  if (scheme != "http") return false;
+  std::string host = UrlPart(parsed.get(), CURLUPART_HOST);
+  in_addr v4{};
+  bool loopbackV4 = inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127;
+  return host == "localhost" || host == "[::1]" || loopbackV4;
+}
+
+std::string HttpClient::Escape(const std::string& text) {
+  GlobalInit();
+  std::unique_ptr<char, decltype(&curl_free)> escaped(
+      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
+  return escaped ? std::string(escaped.get()) : std::string();
 }
 
 HttpResponse HttpClient::Get(const std::string& url, const HttpRequestOptions& options) {

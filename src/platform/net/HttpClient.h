@@ -11,6 +11,8 @@ struct HttpRequestOptions {
   long timeoutMs = 10000;
   /// When set and true, the transfer stops as soon as possible.
   const std::atomic<bool>* abort = nullptr;
+  /// A file of certificate authorities to trust instead of the system's.
+  std::string caFile;
 };
 
 /// What came back: a transport error, or a status code and a body.
@@ -33,6 +35,12 @@ class HttpClient {
                            const std::string& contentType, const HttpRequestOptions& options);
   /// True for http:// and https:// URLs.
   static bool IsHttpUrl(const std::string& text);
+  /// True for https:// URLs, and for http:// ones whose host is this machine
+  /// (localhost, 127.0.0.0/8, ::1): nothing else may travel in the clear.
+  static bool IsSecureOrLoopback(const std::string& url);
+  /// `text` with every byte but letters, digits and "-._~" percent-encoded,
+  /// so it stays one value inside a query.
+  static std::string Escape(const std::string& text);
 };
 
 }  // namespace net

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,6 +22,9 @@ class AnalyticsService {
                         const std::vector<AnalyticsParameter>& parameters) = 0;
   /// Sets the user property `name` to `value`.
   virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
+  /// Answers this install's analytics instance identifier later, on the main
+  /// thread (empty when there is none).
+  virtual void GetAppInstanceIdAsync(std::function<void(const std::string&)> answer) = 0;
 };
 
 }  // namespace sdk

@@ -29,7 +29,7 @@ void EventUploader::StartUpload() {
   worker_ = std::thread([this, body = std::move(body), count] {
     net::HttpResponse r =
         net::HttpClient::Post(settings_.url, body, "application/x-ndjson",
-                              {settings_.connectTimeoutMs, settings_.timeoutMs, &abort_});
+                              {settings_.connectTimeoutMs, settings_.timeoutMs, &abort_, {}});
     if (!r.Ok() && !abort_) {
       std::string why = r.transportOk ? "HTTP status " + std::to_string(r.status) : r.error;
       engine::Log::Warning("Event upload failed (" + why + "): " + std::to_string(count) +

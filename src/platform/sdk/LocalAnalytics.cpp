@@ -17,4 +17,9 @@ void LocalAnalytics::SetUserProperty(const std::string& name, const std::string&
   log_->Append("user_property", {{"name", name}, {"value", value}});
 }
 
+void LocalAnalytics::GetAppInstanceIdAsync(std::function<void(const std::string&)> answer) {
+  if (!answer) return;
+  mainQueue_.Post([answer = std::move(answer), id = instanceId_] { answer(id); });
+}
+
 }  // namespace sdk

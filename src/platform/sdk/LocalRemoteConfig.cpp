@@ -66,7 +66,7 @@ LocalRemoteConfig::Fetched LocalRemoteConfig::Load(const RemoteConfigSettings& s
   }
   if (net::HttpClient::IsHttpUrl(settings.source)) {
     net::HttpResponse r = net::HttpClient::Get(
-        settings.source, {settings.connectTimeoutMs, settings.timeoutMs, &abort});
+        settings.source, {settings.connectTimeoutMs, settings.timeoutMs, &abort, {}});
     if (!r.transportOk) {
       out.error = r.error;
       return out;

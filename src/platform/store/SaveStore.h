@@ -45,6 +45,8 @@ class SaveStore {
 
   /// The database file; empty when in memory.
   const std::filesystem::path& file() const { return file_; }
+  /// The database itself, for platform services that keep tables of their own.
+  SqliteDatabase& database() { return *db_; }
   /// The integer preferences table in the same database.
   PlayerPrefs& prefs() { return prefs_; }
 

@@ -28,6 +28,10 @@ void SqliteStatement::Bind(int index, double value) {
   sqlite3_bind_double(stmt_, index, value);
 }
 
+void SqliteStatement::BindNull(int index) {
+  sqlite3_bind_null(stmt_, index);
+}
+
 bool SqliteStatement::Step() {
   lastCode_ = sqlite3_step(stmt_);
   return lastCode_ == SQLITE_ROW;

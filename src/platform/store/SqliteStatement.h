@@ -24,6 +24,7 @@ class SqliteStatement {
   void Bind(int index, std::string_view text);
   void Bind(int index, int64_t value);
   void Bind(int index, double value);
+  void BindNull(int index);
   /// Runs one step: true when a row is ready to read. False when done or on
   /// error; `lastCode()` tells which (SQLITE_DONE on success).
   bool Step();

@@ -9,6 +9,7 @@
 #include "platform/sdk/EventUploader.h"
 #include "platform/sdk/LocalAnalytics.h"
 #include "platform/sdk/LocalAttribution.h"
+#include "platform/sdk/PersistentId.h"
 #include "services/LoopbackServer.h"
 
 namespace {
@@ -36,7 +37,7 @@ class EventLogTest : public ::testing::Test {
 };
 
 TEST_F(EventLogTest, EveryKindIsOneJsonLineWithItsFieldsInOrder) {
-  sdk::LocalAnalytics analytics(log);
+  sdk::LocalAnalytics analytics(log, vm.engine.mainQueue(), "instance");
   sdk::LocalAttribution attribution(log, vm.engine.mainQueue(), "device-1");
   analytics.LogEvent("level_start", {{"level", "1"}, {"play_mode", "Normal"}});
   now = 13.0;
@@ -60,9 +61,9 @@ TEST_F(EventLogTest, EveryKindIsOneJsonLineWithItsFieldsInOrder) {
 }
 
 TEST_F(EventLogTest, TheDeviceIdentifierIsKeptPerDataFolderAndAnsweredOnTheMainThread) {
-  std::string id = sdk::LocalAttribution::DeviceIdIn(dir.string());
+  std::string id = sdk::PersistentId(dir.string(), "attribution_device_id");
   EXPECT_EQ(id.size(), 32u);
-  EXPECT_EQ(sdk::LocalAttribution::DeviceIdIn(dir.string()), id);
+  EXPECT_EQ(sdk::PersistentId(dir.string(), "attribution_device_id"), id);
   sdk::LocalAttribution attribution(log, vm.engine.mainQueue(), id);
   std::string answered;
   attribution.GetAdid([&](const std::string& a) { answered = a; });
@@ -75,7 +76,7 @@ TEST_F(EventLogTest, FullBatchesAreUploadedAsJsonLines) {
   servicestest::LoopbackServer server;
   log->SetUploader(std::make_unique<sdk::EventUploader>(
       sdk::EventUploader::Settings{server.Url("/upload"), 2, 500, 500}));
-  sdk::LocalAnalytics analytics(log);
+  sdk::LocalAnalytics analytics(log, vm.engine.mainQueue(), "instance");
   analytics.LogEvent("a", {});
   analytics.LogEvent("b", {});
   analytics.LogEvent("c", {});

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "tracking/BFMMP.h"
+
+namespace Brightfold {
+
+/// Runs the install tracking reports once the services core is ready: the
+/// first-open report once per install, and the attribution report until one
+/// succeeds. The attribution identifier comes from the first adapter class
+/// that is registered under one of the known names.
+class BFAttribution : public engine::ComponentOf<BFAttribution> {
+ public:
+  static BFAttribution* instance;
+  /// Adapter class names, tried in this order.
+  static constexpr const char* kAdapterNames[] = {
+      "Brightfold.Attribution.BFAdjustAdapter", "Brightfold.Attribution.BFAppsFlyerAdapter",
+      "Brightfold.Attribution.BFSingularAdapter", "Brightfold.Attribution.BFMMP"};
+
+  bool _autoTracking = true;
+
+  void TrackingAttribution(const std::string& firebaseAppInstanceId);
+  /// Adds the first adapter found to this object; null when there is none.
+  Attribution::BFMMP* initCurrentMMP();
+
+  void Awake() override;
+  void OnDestroy() override;
+};
+
+}  // namespace Brightfold

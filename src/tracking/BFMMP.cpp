@@ -1,0 +1,7 @@
+#include "tracking/BFMMP.h"
+
+namespace Brightfold::Attribution {
+
+void BFMMP::CheckAndGetAttributionID(std::function<void(const std::string&)>) {}
+
+}  // namespace Brightfold::Attribution
