@@ -18,7 +18,12 @@ void BFAttribution::Awake() {
     BFFirebase::OnFirebaseInitialized.Subscribe(this, [this] { TrackingAttribution({}); });
 }
 
+void BFAttribution::OnApplicationQuit() {
+  BFTracking::FinishPending();
+}
+
 void BFAttribution::OnDestroy() {
+  BFTracking::FinishPending();
   BFFirebase::OnFirebaseInitialized.Unsubscribe(this);
   if (instance == this) instance = nullptr;
 }

@@ -26,6 +26,7 @@ class BFAttribution : public engine::ComponentOf<BFAttribution> {
   Attribution::BFMMP* initCurrentMMP();
 
   void Awake() override;
+  void OnApplicationQuit() override;
   void OnDestroy() override;
 };
 

@@ -135,8 +135,39 @@ std::string BFTracking::BuildUrl(const std::string& firebaseAppInstanceId,
   return settings.endpoint + "/appopen?" + query;
 }
 
-engine::Routine BFTracking::Send(std::string url, std::string successLine, bool* ok) {
-  *ok = false;
+struct BFTracking::Pending {
+  std::shared_ptr<net::HttpGetTask> task;
+  std::string successLine;
+  std::function<void()> onSuccess;
+  bool finished = false;
+};
+
+std::vector<std::shared_ptr<BFTracking::Pending>> BFTracking::pending_;
+
+void BFTracking::Finish(Pending& report) {
+  if (report.finished) return;
+  report.finished = true;
+  const net::HttpResponse& response = report.task->response();
+  if (!response.transportOk) {
+    engine::Log::Error(response.error);
+  } else if (!response.Ok()) {
+    engine::Log::Error("HTTP/1.1 " + std::to_string(response.status));
+  } else {
+    engine::Log::Debug(report.successLine);
+    if (report.onSuccess) report.onSuccess();
+  }
+}
+
+void BFTracking::FinishPending() {
+  for (const std::shared_ptr<Pending>& report : pending_) {
+    report->task->Wait();
+    Finish(*report);
+  }
+  pending_.clear();
+}
+
+engine::Routine BFTracking::Send(std::string url, std::string successLine,
+                                 std::function<void()> onSuccess) {
   if (!net::HttpClient::IsSecureOrLoopback(url)) {
     engine::Log::Error("BF Tracking: refused to send in the clear to " + settings.endpoint);
     co_return;
@@ -145,18 +176,13 @@ engine::Routine BFTracking::Send(std::string url, std::string successLine, bool*
   options.connectTimeoutMs = settings.connectTimeoutMs;
   options.timeoutMs = settings.timeoutMs;
   options.caFile = settings.caFile;
-  auto task = net::HttpGetTask::Start(url, options);
-  const net::HttpGetTask* running = task.get();
-  co_await engine::WaitUntil([running] { return running->done(); });
-  const net::HttpResponse& response = task->response();
-  if (!response.transportOk) {
-    engine::Log::Error(response.error);
-  } else if (!response.Ok()) {
-    engine::Log::Error("HTTP/1.1 " + std::to_string(response.status));
-  } else {
-    engine::Log::Debug(successLine);
-    *ok = true;
-  }
+  auto report = std::make_shared<Pending>(
+      Pending{net::HttpGetTask::Start(url, options), std::move(successLine), std::move(onSuccess)});
+  pending_.push_back(report);
+  Pending* sent = report.get();
+  co_await engine::WaitUntil([sent] { return sent->finished || sent->task->done(); });
+  Finish(*report);
+  std::erase(pending_, report);
 }
 
 engine::Routine BFTracking::AppOpen(double delayTime, std::string firebaseAppInstanceId) {
@@ -166,8 +192,8 @@ engine::Routine BFTracking::AppOpen(double delayTime, std::string firebaseAppIns
   co_await ReadReferrer(&referrer);
   std::string url = BuildUrl(firebaseAppInstanceId, referrer, std::nullopt);
   engine::Log::Debug("BF Tracking AppOpen: " + url);
-  bool ok = false;
-  co_await Send(url, "BFAttribution CallAppOpen: success", &ok);
+  std::string success = "BFAttribution CallAppOpen: success";
+  co_await Send(std::move(url), std::move(success), nullptr);
 }
 
 engine::Routine BFTracking::TrackMMP(std::string attributionId, std::string firebaseAppInstanceId) {
@@ -176,9 +202,9 @@ engine::Routine BFTracking::TrackMMP(std::string attributionId, std::string fire
   co_await ResolveInstanceId(&firebaseAppInstanceId);
   std::string url = BuildUrl(firebaseAppInstanceId, std::nullopt, attributionId);
   engine::Log::Debug("BF Tracking MMP: " + url);
-  bool ok = false;
-  co_await Send(url, "BFAttribution CallTrackMMP: success", &ok);
-  if (ok) SetTrackedMMP(true);
+  std::string success = "BFAttribution CallTrackMMP: success";
+  std::function<void()> setFlag = [] { SetTrackedMMP(true); };
+  co_await Send(std::move(url), std::move(success), std::move(setFlag));
 }
 
 }  // namespace Brightfold

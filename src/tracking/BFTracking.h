@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -52,10 +54,17 @@ class BFTracking {
   static engine::Routine AppOpen(double delayTime, std::string firebaseAppInstanceId);
   /// The attribution report; sets the flag only on success.
   static engine::Routine TrackMMP(std::string attributionId, std::string firebaseAppInstanceId);
+  /// Waits for the reports still in flight (each within its timeouts) and
+  /// takes their answers, so quitting loses no report that got through.
+  static void FinishPending();
 
  private:
+  struct Pending;
   static std::string AdvertisingId();
-  static engine::Routine Send(std::string url, std::string successLine, bool* ok);
+  static engine::Routine Send(std::string url, std::string successLine,
+                              std::function<void()> onSuccess);
+  static void Finish(Pending& report);
+  static std::vector<std::shared_ptr<Pending>> pending_;
 };
 
 }  // namespace Brightfold

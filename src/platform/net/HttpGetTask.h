@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/net/HttpClient.h"
@@ -9,20 +11,24 @@
 namespace net {
 
 /// One GET on a thread of its own, for main-thread code that polls it once a
-/// frame. The thread is never joined: it owns its share of the state and ends
-/// by itself within the request's timeout, so nothing waits on a stuck
-/// network at shutdown.
+/// frame. The thread is detached and owns its share of the state; it ends by
+/// itself within the request's timeouts, which is also the longest `Wait` can
+/// block.
 class HttpGetTask {
  public:
   static std::shared_ptr<HttpGetTask> Start(const std::string& url, HttpRequestOptions options);
   /// True once the answer (or the failure) is in.
   bool done() const { return done_.load(std::memory_order_acquire); }
+  /// Blocks until `done()`: at most the request's timeouts.
+  void Wait() const;
   /// Valid once `done()`.
   const HttpResponse& response() const { return response_; }
 
  private:
   HttpGetTask() = default;
   std::atomic<bool> done_{false};
+  mutable std::mutex mutex_;
+  mutable std::condition_variable finished_;
   HttpResponse response_;
 };
 
