@@ -11,6 +11,7 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "rider/RiderComponents.h"
+#include "services/ServicesComponents.h"
 #include "ui/UiComponents.h"
 
 void RegisterAppComponents(content::ComponentRegistry& r) {
@@ -26,6 +27,7 @@ void RegisterAllComponents() {
   anim::RegisterAnimComponents(r);
   camera::RegisterCameraComponents(r);
   RegisterCoreComponents(r);
+  RegisterServicesComponents(r);
   RegisterRiderComponents(r);
   RegisterLevelComponents(r);
   RegisterUiComponents(r);

@@ -1,13 +1,9 @@
 #include "services/BFAdjustAdapter.h"
 
-#include "platform/content/Register.h"
 #include "platform/engine/Log.h"
 #include "platform/sdk/SdkRegistry.h"
 
 namespace Brightfold::Attribution {
-
-const content::ComponentType& BFAdjustAdapter::kType =
-    content::Register<BFAdjustAdapter>("Brightfold.Attribution.BFAdjustAdapter");
 
 void BFAdjustAdapter::CheckAndGetAttributionID(std::function<void(const std::string&)> callback) {
   onGetAttributionID = std::move(callback);

@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/content/ComponentType.h"
 #include "platform/sdk/CallbackGuard.h"
 #include "tracking/BFMMP.h"
 
@@ -12,8 +11,6 @@ namespace Brightfold::Attribution {
 /// Hands the attribution SDK's device identifier to the install tracking.
 class BFAdjustAdapter : public engine::ComponentOf<BFAdjustAdapter, BFMMP> {
  public:
-  /// Registered under its full name, the name install tracking looks for.
-  static const content::ComponentType& kType;
   std::function<void(const std::string&)> onGetAttributionID;
 
   void CheckAndGetAttributionID(std::function<void(const std::string&)> callback) override;
