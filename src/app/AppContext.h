@@ -19,6 +19,9 @@ struct AppContext {
   bool headless = false;
   /// Each adds its fields to the headless result line.
   std::vector<std::function<void(nlohmann::json&)>> reporters;
+  /// When set, the one result line of the run in place of the reporters'
+  /// (a UI script's), printed headless and in the window alike.
+  std::function<std::string()> resultLine;
   /// True ends a headless run before its time limit, and closes the window.
   std::function<bool()> finished;
   /// Seconds a headless run lasts without --seconds; a mode that ends

@@ -9,6 +9,7 @@
 #include "ads/AddAds.h"
 #include "app/AdsOptions.h"
 #include "app/Canvas.h"
+#include "app/DeviceOptions.h"
 #include "app/GameScene.h"
 #include "app/NotificationLine.h"
 #include "app/WindowEvents.h"
@@ -57,6 +58,10 @@ int GameApp::Run() {
     date_ = std::make_unique<engine::SystemDateTimeSource>();
   }
   engine_ = std::make_unique<engine::Engine>(*clock_, *date_, systems::StandardSystems());
+  if (!InstallDevice(*engine_, context_, error)) {
+    engine::Log::Error(error);
+    return 2;
+  }
   if (!StartServices()) return 1;
   engine_->scenes().Register("Game", [this](engine::Engine& e) { BuildGameScene(e, context_); });
   BuildGameScene(*engine_, context_);
@@ -101,6 +106,10 @@ long GameApp::StepVirtual(double seconds) {
 }
 
 void GameApp::PrintResult(long frames) {
+  if (context_.resultLine) {
+    std::cout << context_.resultLine() << std::endl;
+    return;
+  }
   nlohmann::json line;
   line["frames"] = frames;
   line["seconds"] = static_cast<double>(frames) / 60.0;
@@ -163,6 +172,7 @@ int GameApp::RunWindow() {
       canvas->Render(*engine_);
     }
     engine_->SendApplicationQuit();
+    if (context_.resultLine) PrintResult(0);
     code = context_.exitCode;
     engine_.reset();
   }

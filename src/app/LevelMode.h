@@ -5,15 +5,20 @@
 
 namespace app {
 
-/// `--level N [--bonus] [--replay F] [--record F]`: builds the level flow
-/// from assets/templates/LevelFlow.json and starts that level the way the
-/// level list does, skipping the first screen. Headless runs end when the
-/// result screen would open and report the outcome. Plain play (no mode on
-/// the command line) starts the player's next level the same way.
+/// `--level N [--bonus] [--replay F] [--record F]`: starts that level the
+/// way the level list does, with the run's overlay and without the home
+/// screen. Headless runs end when the result screen would open and report
+/// the outcome.
 class LevelMode {
  public:
+  /// Builds the level flow (maps, riders, camera) from
+  /// assets/templates/LevelFlow.json; false, with the problems logged, when
+  /// it cannot be loaded.
+  static bool LoadFlow(engine::Engine& engine, const AppContext& context);
+  /// True when the command line starts a level itself.
+  static bool IsAsked(const AppOptions& options);
   static void BuildIfAsked(engine::Engine& engine, AppContext& context);
-  /// The level list's start path: level `k`, its map, a rider, the start logged.
+  /// The level list's start path: the overlay, level `k`, its map, a rider.
   static void StartLevel(int k);
   /// The bonus offer's path, starting at bonus map `b`.
   static void StartBonus(int b);

@@ -5,11 +5,29 @@
 
 #include "app/UiScriptRunner.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 
 namespace app {
 namespace {
 // Long enough for any script; the run ends as soon as the script does.
 constexpr double kScriptTimeLimit = 3600;
+
+// {"ok":true,"steps":N,"seconds":S} or {"ok":false,"step":N,"error":"..."};
+// a run that ended before the script (the time limit, a closed window) failed.
+std::string ResultLine(const UiScriptRunner& runner, AppContext& context) {
+  nlohmann::ordered_json line;
+  bool ok = runner.finished() && !runner.failed();
+  line["ok"] = ok;
+  if (ok) {
+    line["steps"] = runner.steps.size();
+    line["seconds"] = engine::Time::RealtimeSinceStartup();
+    return line.dump();
+  }
+  context.exitCode = 1;
+  line["step"] = runner.completed() + 1;
+  line["error"] = runner.failed() ? runner.problem() : "the run ended before the script did";
+  return line.dump();
+}
 }  // namespace
 
 void ScriptMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
@@ -32,18 +50,8 @@ void ScriptMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
   runner->steps = std::move(steps);
   context.defaultSeconds = kScriptTimeLimit;
   context.finished = [runner] { return runner->finished(); };
-  context.reporters.push_back([runner](nlohmann::json& line) {
-    line["script"] = {{"file", runner->file},
-                      {"steps", runner->steps.size()},
-                      {"completed", runner->completed()},
-                      {"ok", runner->finished() && !runner->failed()},
-                      {"error", runner->error()}};
-  });
   runner->onFail = [&context] { context.exitCode = 1; };
-  // A headless run that hit its time limit did not finish the script.
-  context.reporters.push_back([runner, &context](nlohmann::json&) {
-    if (!runner->finished()) context.exitCode = 1;
-  });
+  context.resultLine = [runner, &context] { return ResultLine(*runner, context); };
 }
 
 }  // namespace app

@@ -7,41 +7,74 @@
 namespace app {
 namespace {
 using Kind = UiScriptStep::Kind;
+using Json = nlohmann::json;
+
+enum class Shape { Name, Seconds, NameAndText, NameAndSeconds };
 
 struct Verb {
   const char* key;
   Kind kind;
+  Shape shape;
 };
-constexpr Verb kVerbs[] = {{"tap", Kind::Tap},
-                           {"hold", Kind::Hold},
-                           {"release", Kind::Release},
-                           {"wait", Kind::Wait},
-                           {"screenshot", Kind::Screenshot},
-                           {"expect_visible", Kind::ExpectVisible}};
+constexpr Verb kVerbs[] = {{"tap", Kind::Tap, Shape::Name},
+                           {"hold", Kind::Hold, Shape::Name},
+                           {"release", Kind::Release, Shape::Name},
+                           {"wait", Kind::Wait, Shape::Seconds},
+                           {"screenshot", Kind::Screenshot, Shape::Name},
+                           {"expect_visible", Kind::ExpectVisible, Shape::Name},
+                           {"expect_text", Kind::ExpectText, Shape::NameAndText},
+                           {"wait_for", Kind::WaitFor, Shape::NameAndSeconds},
+                           {"drive", Kind::Drive, Shape::Name}};
 
-// The step, or a problem text.
-std::string ReadStep(const nlohmann::json& j, UiScriptStep& step) {
+bool IsName(const Json& j) {
+  return j.is_string() && !j.get<std::string>().empty();
+}
+
+bool IsSeconds(const Json& j) {
+  return j.is_number() && j.get<double>() >= 0;
+}
+
+// The arguments of `v` from `j` into `step`, or a problem text.
+std::string ReadArguments(const Verb& v, const Json& j, UiScriptStep& step) {
+  switch (v.shape) {
+    case Shape::Name:
+      if (!IsName(j)) return fmt::format("{} needs a name", v.key);
+      step.argument = j.get<std::string>();
+      return {};
+    case Shape::Seconds:
+      if (!IsSeconds(j)) return fmt::format("{} needs a number of seconds", v.key);
+      step.seconds = j.get<double>();
+      return {};
+    case Shape::NameAndText:
+      if (!j.is_array() || j.size() != 2 || !IsName(j[0]) || !j[1].is_string())
+        return fmt::format("{} needs [target, text]", v.key);
+      step.argument = j[0].get<std::string>();
+      step.text = j[1].get<std::string>();
+      return {};
+    case Shape::NameAndSeconds:
+      if (!j.is_array() || j.size() != 2 || !IsName(j[0]) || !IsSeconds(j[1]))
+        return fmt::format("{} needs [target, seconds]", v.key);
+      step.argument = j[0].get<std::string>();
+      step.seconds = j[1].get<double>();
+      return {};
+  }
+  return {};
+}
+
+std::string ReadStep(const Json& j, UiScriptStep& step) {
   if (!j.is_object() || j.size() != 1) return "expected an object with one action";
   auto it = j.begin();
   for (const Verb& v : kVerbs) {
     if (it.key() != v.key) continue;
     step.kind = v.kind;
-    if (v.kind == Kind::Wait) {
-      if (!it->is_number() || it->get<double>() < 0) return "wait needs a number of seconds";
-      step.seconds = it->get<double>();
-    } else {
-      if (!it->is_string() || it->get<std::string>().empty())
-        return fmt::format("{} needs a name", v.key);
-      step.argument = it->get<std::string>();
-    }
-    return {};
+    return ReadArguments(v, *it, step);
   }
   return fmt::format("unknown action \"{}\"", it.key());
 }
 }  // namespace
 
 std::vector<UiScriptStep> ParseUiScript(const std::string& text, std::string& error) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  Json j = Json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_array()) {
     error = "expected a JSON list of actions";
     return {};
@@ -49,9 +82,9 @@ std::vector<UiScriptStep> ParseUiScript(const std::string& text, std::string& er
   std::vector<UiScriptStep> steps;
   for (size_t i = 0; i < j.size(); ++i) {
     UiScriptStep step;
-    step.text = j[i].dump();
+    step.written = j[i].dump();
     if (std::string problem = ReadStep(j[i], step); !problem.empty()) {
-      error = fmt::format("step {} {}: {}", i + 1, step.text, problem);
+      error = fmt::format("step {} {}: {}", i + 1, step.written, problem);
       return {};
     }
     steps.push_back(std::move(step));

@@ -7,20 +7,34 @@ namespace app {
 
 /// One action of a UI script.
 struct UiScriptStep {
-  enum class Kind { Tap, Hold, Release, Wait, Screenshot, ExpectVisible };
+  enum class Kind {
+    Tap,
+    Hold,
+    Release,
+    Wait,
+    Screenshot,
+    ExpectVisible,
+    ExpectText,
+    WaitFor,
+    Drive
+  };
   Kind kind = Kind::Wait;
-  /// The element acted on, or the screenshot's file.
+  /// The target acted on, the screenshot's file or the replay file.
   std::string argument;
-  /// Seconds of a wait.
+  /// The label an expect_text wants.
+  std::string text;
+  /// Seconds of a wait, or the time limit of a wait_for.
   double seconds = 0;
   /// The action as written, for messages.
-  std::string text;
+  std::string written;
 };
 
 /// Reads a UI script: a JSON list of actions, each an object with one key:
-/// {"tap": "btnPlay"}, {"hold": "btnright"}, {"release": "btnright"},
-/// {"wait": 1.5}, {"screenshot": "F.png"}, {"expect_visible": "goWin"}.
-/// On a malformed script, `error` says where and nothing is returned.
+/// {"tap": T}, {"hold": T}, {"release": T}, {"wait": 1.5}, {"screenshot": "F.png"},
+/// {"expect_visible": T}, {"expect_text": [T, "TEXT"]}, {"wait_for": [T, 5]} and
+/// {"drive": "replay.json"}. A target T is "Class/field" (the element a
+/// screen's field names) or an element name. On a malformed script, `error`
+/// says where and nothing is returned.
 std::vector<UiScriptStep> ParseUiScript(const std::string& text, std::string& error);
 
 }  // namespace app

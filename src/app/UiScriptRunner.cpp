@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include "app/Canvas.h"
+#include "app/Replay.h"
+#include "app/ScriptDrive.h"
+#include "app/ScriptTarget.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/Text.h"
 
 namespace app {
 namespace {
@@ -51,9 +54,15 @@ bool UiScriptRunner::Run(const UiScriptStep& step) {
     case Kind::Screenshot:
       return Screenshot(step.argument);
     case Kind::ExpectVisible:
-      if (!ui::UiSystem::Current().FindShown(step.argument))
+      if (!FindScriptTarget(step.argument))
         Fail(step, fmt::format("\"{}\" is not shown", step.argument));
       return true;
+    case Kind::ExpectText:
+      return ExpectText(step);
+    case Kind::WaitFor:
+      return WaitFor(step);
+    case Kind::Drive:
+      return Drive(step);
   }
   return true;
 }
@@ -75,7 +84,7 @@ bool UiScriptRunner::Pointer(const UiScriptStep& step, int phase) {
     input.PushPointer({kFirstScriptPointer, Phase::Up, tapAt_});
     return true;
   }
-  engine::GameObject* element = ui::UiSystem::Current().FindShown(step.argument);
+  engine::GameObject* element = FindScriptTarget(step.argument);
   if (!element) {
     Fail(step, fmt::format("no element \"{}\" is shown", step.argument));
     return true;
@@ -104,8 +113,47 @@ bool UiScriptRunner::Screenshot(const std::string& path) {
   return true;
 }
 
+bool UiScriptRunner::ExpectText(const UiScriptStep& step) {
+  engine::GameObject* element = FindScriptTarget(step.argument);
+  const ui::Text* label = element ? element->GetComponent<ui::Text>() : nullptr;
+  if (!element)
+    Fail(step, fmt::format("\"{}\" is not shown", step.argument));
+  else if (!label)
+    Fail(step, fmt::format("\"{}\" is not a label", step.argument));
+  else if (label->text != step.text)
+    Fail(step, fmt::format("\"{}\" reads \"{}\"", step.argument, label->text));
+  return true;
+}
+
+// Counted on the unscaled clock: the screens that stop game time are often
+// what a script waits for.
+bool UiScriptRunner::WaitFor(const UiScriptStep& step) {
+  if (FindScriptTarget(step.argument)) return true;
+  waited_ += engine::Time::UnscaledDeltaTime();
+  if (waited_ + 1e-9 < step.seconds) return false;
+  Fail(step, fmt::format("\"{}\" was not shown within {} s", step.argument, step.seconds));
+  return true;
+}
+
+bool UiScriptRunner::Drive(const UiScriptStep& step) {
+  std::string error;
+  std::optional<Replay> replay = Replay::Load(step.argument, error);
+  if (!replay) {
+    Fail(step, error);
+    return true;
+  }
+  engine::Engine& engine = *gameObject().engine();
+  // A drive already going gives way to the new one.
+  if (engine::GameObject* old = drive_.get()) engine.Destroy(old);
+  engine::GameObject* host = engine.CreateObject("ScriptDrive");
+  host->AddComponent<ScriptDrive>()->replay = std::move(*replay);
+  drive_ = engine::ObjectRef(host);
+  return true;
+}
+
 void UiScriptRunner::Fail(const UiScriptStep& step, const std::string& problem) {
-  error_ = fmt::format("{}: step {} {}: {}", file, next_ + 1, step.text, problem);
+  problem_ = fmt::format("{}: {}", step.written, problem);
+  error_ = fmt::format("{}: step {} {}: {}", file, next_ + 1, step.written, problem);
   engine::Log::Error("UI script failed: " + error_);
   finished_ = true;
   if (onFail) onFail();

@@ -8,6 +8,7 @@
 
 #include "app/UiScript.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Vec2.h"
 
 namespace app {
@@ -16,8 +17,9 @@ class Canvas;
 
 /// Plays a UI script against the running game, one action at a time,
 /// through the same pointer events a finger makes. An action on an element
-/// that is not shown, or a screenshot that cannot be written, ends the
-/// script as failed.
+/// that is not shown, a label that reads otherwise, a wait_for that runs
+/// out, an unreadable replay or a screenshot that cannot be written ends
+/// the script as failed.
 class UiScriptRunner : public engine::ComponentOf<UiScriptRunner> {
  public:
   UiScriptRunner();
@@ -32,6 +34,8 @@ class UiScriptRunner : public engine::ComponentOf<UiScriptRunner> {
   bool finished() const { return finished_; }
   bool failed() const { return !error_.empty(); }
   const std::string& error() const { return error_; }
+  /// What went wrong, without the file and step (empty while all is well).
+  const std::string& problem() const { return problem_; }
   /// Actions completed so far.
   int completed() const { return static_cast<int>(next_); }
 
@@ -42,6 +46,9 @@ class UiScriptRunner : public engine::ComponentOf<UiScriptRunner> {
   bool Run(const UiScriptStep& step);
   bool Pointer(const UiScriptStep& step, int phase);
   bool Screenshot(const std::string& path);
+  bool ExpectText(const UiScriptStep& step);
+  bool WaitFor(const UiScriptStep& step);
+  bool Drive(const UiScriptStep& step);
   void Fail(const UiScriptStep& step, const std::string& problem);
   int PointerFor(const std::string& name);
 
@@ -51,8 +58,10 @@ class UiScriptRunner : public engine::ComponentOf<UiScriptRunner> {
   double waited_ = 0;
   bool finished_ = false;
   std::string error_;
+  std::string problem_;
   std::map<std::string, int> holds_;
   std::unique_ptr<Canvas> canvas_;
+  engine::ObjectRef drive_;
 };
 
 }  // namespace app

@@ -1,6 +1,52 @@
 #pragma once
 
-#include "uistate/PanelPauseState.h"
+#include <string>
 
-/// The screen itself comes with its own screen work, which keeps this base.
-class PanelPause : public PanelPauseState {};
+#include "platform/engine/Routine.h"
+#include "ui/PanelWithSwitches.h"
+
+namespace audio {
+class AudioClip;
+}
+namespace ui {
+class AnimationPlayer;
+class CanvasGroup;
+}  // namespace ui
+
+/// The pause pop-up of a level run: the three switches, resume, replay, home
+/// and skip by a rewarded ad. Game time stands still while it is shown.
+class PanelPause : public engine::ComponentOf<PanelPause, PanelWithSwitches> {
+ public:
+  /// Set while the pop-up is enabled; cleared as its close starts.
+  static inline bool IsShow = false;
+  /// Real seconds after a skip request that granted nothing (no ad at
+  /// hand) until the pop-up takes touches again; an ad on screen takes them
+  /// meanwhile anyway.
+  static constexpr double kSkipRetrySeconds = 1.0;
+
+  ui::CanvasGroup* _canvas = nullptr;
+  ButtonBase* btnClose = nullptr;
+  ui::AnimationPlayer* animator = nullptr;
+  ButtonBase* btnReset = nullptr;
+  ButtonBase* btnBack2Home = nullptr;
+  ButtonBase* btnSkipLevel = nullptr;
+  std::string Intro = "Intro";
+  std::string Outro = "Outro";
+  const audio::AudioClip* clip = nullptr;
+
+  void ActiveMe(Callback callBack) override;
+  void DeActiveMe(Callback callBack) override;
+  void Close_OnClick();
+  void Reset_OnClick();
+  void Back2Home();
+  void NextLevel();
+
+  void OnEnable() override { IsShow = true; }
+  void OnDisable() override { IsShow = false; }
+  void AddEvent() override;
+  void RemoveEvent() override;
+  void Bind(ui::Binder& b) override;
+
+ private:
+  engine::Routine TakeTouchesAgain();
+};

@@ -1,7 +1,74 @@
 #pragma once
 
-#include "uistate/PanelRatingState.h"
+#include <cstdint>
+#include <vector>
 
-/// The rating prompt. The screen itself comes with its own screen work, which
-/// keeps this base.
-class PanelRating : public PanelRatingState {};
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Routine.h"
+#include "platform/ui/Binder.h"
+
+namespace audio {
+class AudioClip;
+}
+namespace engine {
+class GameObject;
+}
+namespace ui {
+class Sprite;
+}
+class ButtonBase;
+
+/// The rating prompt: five stars; five go to the in-app review, fewer to a
+/// feedback step. Its stored flag also unlocks interstitials and ad breaks:
+/// none is shown before the player has reached the rating level once.
+class PanelRating : public engine::ComponentOf<PanelRating>, public ui::Bindable {
+ public:
+  /// Whether the prompt is shown; game time stands still while it is.
+  static inline bool IsShow = false;
+  static inline engine::Event<> OnRatePopup;
+  static inline engine::Event<> OffRatePopup;
+  /// "PanelRating_IsCallShowRate": the rating condition has been met once.
+  static bool IsCallShowRate();
+  static void SetIsCallShowRate(bool value);
+  /// The player rated or declined for good.
+  bool IsRated() const;
+  void SetIsRated(bool value);
+  bool IsFirstShowRate() const;
+  void SetIsFirstShowRate(bool value);
+
+  bool _isForceRateWhenSelect5Star = true;
+  engine::GameObject* _step1 = nullptr;
+  engine::GameObject* _step2 = nullptr;
+  /// The stars in order; index 4 is the top rating.
+  std::vector<ButtonBase*> _btnArray;
+  const ui::Sprite* _goldStar = nullptr;
+  const ui::Sprite* _silverStar = nullptr;
+  ButtonBase* _btnRate = nullptr;
+  ButtonBase* _btnLater = nullptr;
+  ButtonBase* _btnNever = nullptr;
+  ButtonBase* _btnNoThanks = nullptr;
+  ButtonBase* _btnGiveFeedback = nullptr;
+  const audio::AudioClip* clip = nullptr;
+  /// The chosen star (0 = one star, 4 = five).
+  int32_t _rateCount = 0;
+
+  /// Once the 1-based `level` reaches the remote rating level: unlocks
+  /// interstitials and, unless rated, shows the prompt (when asked to).
+  bool ShowIfSatisfiedCondition(int level, bool isShowImmediate);
+  /// The same without the level test.
+  bool ShowIfSatisfiedCondition(bool isShowImmediate);
+  void Show();
+  void Hide();
+  void OnChooseStar(int star);
+  void RateForUs(int rateCount);
+
+  void Awake() override;
+  void Bind(ui::Binder& b) override;
+
+ private:
+  void SetStars(int lit);
+  engine::Routine StarAnimation();
+  engine::Routine RateStep(int r);
+  void DeclineForGood();
+};

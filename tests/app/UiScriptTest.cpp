@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace {
@@ -15,12 +16,19 @@ TEST(UiScript, ReadsEveryActionAndRejectsMalformedOnesWithTheirStep) {
   std::string error;
   auto steps = app::ParseUiScript(
       R"([{"tap":"btnPlay"},{"hold":"btnright"},{"wait":1.5},{"release":"btnright"},
-          {"screenshot":"a.png"},{"expect_visible":"goWin"}])",
+          {"screenshot":"a.png"},{"expect_visible":"goWin"},
+          {"expect_text":["PanelWinLose/txtCoin","50"]},{"wait_for":["PanelHome/btnPlay",4]},
+          {"drive":"map-1.json"}])",
       error);
-  ASSERT_EQ(steps.size(), 6u) << error;
+  ASSERT_EQ(steps.size(), 9u) << error;
   EXPECT_EQ(steps[2].kind, app::UiScriptStep::Kind::Wait);
   EXPECT_DOUBLE_EQ(steps[2].seconds, 1.5);
   EXPECT_EQ(steps[5].argument, "goWin");
+  EXPECT_EQ(steps[6].argument, "PanelWinLose/txtCoin");
+  EXPECT_EQ(steps[6].text, "50");
+  EXPECT_EQ(steps[7].kind, app::UiScriptStep::Kind::WaitFor);
+  EXPECT_DOUBLE_EQ(steps[7].seconds, 4);
+  EXPECT_EQ(steps[8].kind, app::UiScriptStep::Kind::Drive);
 
   struct Case {
     const char* text;
@@ -31,10 +39,41 @@ TEST(UiScript, ReadsEveryActionAndRejectsMalformedOnesWithTheirStep) {
         Case{R"([{"tap":"x"},{"press":"y"}])", R"(step 2 {"press":"y"}: unknown action "press")"},
         Case{R"([{"wait":"soon"}])", R"(step 1 {"wait":"soon"}: wait needs a number of seconds)"},
         Case{R"([{"tap":"a","wait":1}])",
-             R"(step 1 {"tap":"a","wait":1}: expected an object with one action)"}}) {
+             R"(step 1 {"tap":"a","wait":1}: expected an object with one action)"},
+        Case{R"([{"expect_text":"x"}])",
+             R"(step 1 {"expect_text":"x"}: expect_text needs [target, text])"},
+        Case{R"([{"wait_for":["x",-1]}])",
+             R"(step 1 {"wait_for":["x",-1]}: wait_for needs [target, seconds])"}}) {
     error.clear();
     EXPECT_TRUE(app::ParseUiScript(c.text, error).empty());
     EXPECT_EQ(error, c.error);
+  }
+}
+
+// Seeded byte-level damage to a good script: every variant parses to steps
+// or to one error naming a step, never to a crash or a half-read script.
+TEST(UiScript, DamagedScriptsEndInStepsOrAClearError) {
+  const std::string good =
+      R"([{"tap":"PanelHome/btnPlay"},{"drive":"map-1.json"},{"wait_for":["PanelWinLose/txtCoin",60]},
+          {"expect_text":["PanelWinLose/txtCoin","50"]},{"wait":1.5}])";
+  std::mt19937 rng(14);
+  const std::string noise = "[]{}\",:0-9eE.x ";
+  for (int i = 0; i < 2000; ++i) {
+    std::string text = good;
+    for (int cuts = 1 + static_cast<int>(rng() % 4); cuts > 0; --cuts) {
+      size_t at = rng() % text.size();
+      if (rng() % 2)
+        text[at] = noise[rng() % noise.size()];
+      else
+        text.erase(at, 1 + rng() % 6);
+      if (text.empty()) text = "[";
+    }
+    std::string error;
+    std::vector<app::UiScriptStep> steps = app::ParseUiScript(text, error);
+    if (error.empty()) continue;
+    EXPECT_TRUE(steps.empty()) << text;
+    EXPECT_TRUE(error.rfind("step ", 0) == 0 || error == "expected a JSON list of actions")
+        << error;
   }
 }
 

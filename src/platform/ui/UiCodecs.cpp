@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/ui/Sprite.h"
+
 namespace ui {
 namespace {
 // In `tween::Ease` order.
@@ -29,6 +31,13 @@ std::string ReadEase(const nlohmann::json& j, tween::Ease& out) {
   std::string known;
   for (std::string_view n : kEaseNames) known += (known.empty() ? "" : ", ") + std::string(n);
   return "expected one of " + known + ", " + content::Got(j);
+}
+
+std::string ReadSprite(const nlohmann::json& j, const Sprite*& out) {
+  const Sprite* found = j.is_string() ? Sprite::Find(j.get<std::string>()) : nullptr;
+  if (!found) return "expected the name of a sprite, " + content::Got(j);
+  out = found;
+  return {};
 }
 
 }  // namespace ui

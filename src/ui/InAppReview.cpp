@@ -1,0 +1,54 @@
+#include "ui/InAppReview.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/sdk/DeviceServices.h"
+
+InAppReview* InAppReview::Instance = nullptr;
+
+namespace {
+// The outcome of one review-service step, filled in by its callback.
+struct Step {
+  bool done = false;
+  std::string error;
+  int ticket = 0;
+};
+}  // namespace
+
+void InAppReview::Awake() {
+  Instance = this;
+}
+
+void InAppReview::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void InAppReview::StartRequestReview() {
+  StartCoroutine(RequestReview(), "RequestReview");
+}
+
+void InAppReview::OpenStorePage() {
+  sdk::DeviceOs& os = sdk::DeviceServices::Of(engine::Engine::Current()).os();
+  os.OpenUrl(kStorePrefix + os.ApplicationId());
+}
+
+engine::Routine InAppReview::RequestReview() {
+  reviewManager = &sdk::DeviceServices::Of(engine::Engine::Current()).review();
+  auto request = std::make_shared<Step>();
+  reviewManager->RequestReviewFlow([request](const std::string& error, int ticket) {
+    *request = {true, error, ticket};
+  });
+  co_await engine::WaitUntil([request] { return request->done; });
+  if (!request->error.empty()) co_return OpenStorePage();
+  playReviewInfo = request->ticket;
+  auto launch = std::make_shared<Step>();
+  reviewManager->LaunchReviewFlow(*playReviewInfo, [launch](const std::string& error) {
+    launch->done = true;
+    launch->error = error;
+  });
+  co_await engine::WaitUntil([launch] { return launch->done; });
+  playReviewInfo.reset();
+  if (!launch->error.empty()) OpenStorePage();
+}

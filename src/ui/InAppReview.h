@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
+
+namespace sdk {
+class ReviewService;
+}
+
+/// Asks the platform for an in-app review, falling back to the store page
+/// when the review flow cannot be requested or launched.
+class InAppReview : public engine::ComponentOf<InAppReview> {
+ public:
+  static InAppReview* Instance;
+  static constexpr const char* kStorePrefix = "market://details?id=";
+
+  sdk::ReviewService* reviewManager = nullptr;
+  /// The review ticket between the request and the launch.
+  std::optional<int> playReviewInfo;
+
+  void StartRequestReview();
+  engine::Routine RequestReview();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static void OpenStorePage();
+};

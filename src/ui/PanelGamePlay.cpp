@@ -1,0 +1,152 @@
+#include "ui/PanelGamePlay.h"
+
+#include <string>
+
+#include "core/CharacterManager.h"
+#include "core/GamePlay.h"
+#include "core/MapController.h"
+#include "platform/content/Register.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Text.h"
+#include "rider/ChacracterBase.h"
+#include "rider/Control.h"
+#include "ui/ButtonBase.h"
+#include "ui/PanelLevel.h"
+#include "ui/PanelPause.h"
+#include "ui/ScreenServices.h"
+#include "ui/UIManager.h"
+
+const content::ComponentType& PanelGamePlay::kType =
+    content::Register<PanelGamePlay>("PanelGamePlay")
+        .Operation("ActiveAction", &PanelGamePlay::ActiveAction)
+        .Operation("DeActiveAction", &PanelGamePlay::DeActiveAction)
+        .Operation("ActiveJump", &PanelGamePlay::ActiveJump)
+        .Operation("DeActiveJump", &PanelGamePlay::DeActiveJump)
+        .Operation("ShowRightHand", &PanelGamePlay::ShowRightHand)
+        .Operation("ShowLeftHand", &PanelGamePlay::ShowLeftHand)
+        .Operation("ShowJumpHand", &PanelGamePlay::ShowJumpHand)
+        .Operation("HideRightHand", &PanelGamePlay::HideRightHand)
+        .Operation("HideLeftHand", &PanelGamePlay::HideLeftHand)
+        .Operation("HideJumpHand", &PanelGamePlay::HideJumpHand);
+
+namespace {
+constexpr const char* kHoldHint = "按住即可前进";
+constexpr const char* kJumpHint = "点击跳跃并按住右键移动";
+
+int LevelNumber() {
+  return GamePlay::Instance->CzLevel + 1;
+}
+
+bool Tutorial() {
+  return GamePlay::Instance && GamePlay::Instance->IsTutorial();
+}
+}  // namespace
+
+void PanelGamePlay::ActiveMe(Callback callBack) {
+  PanelBase::ActiveMe(std::move(callBack));
+  for (engine::GameObject* hand : {rightHand, leftHand, jumpHand}) hand->SetActive(false);
+  txtTut->gameObject().SetActive(false);
+  gameControl->ActiveAction();
+}
+
+void PanelGamePlay::ActiveAction() {
+  gameControl->ActiveAction();
+}
+
+void PanelGamePlay::DeActiveAction() {
+  gameControl->DeActiveAction();
+}
+
+void PanelGamePlay::ActiveJump() {
+  gameControl->ActiveJump();
+}
+
+void PanelGamePlay::DeActiveJump() {
+  gameControl->DeActiveJump();
+}
+
+void PanelGamePlay::UpdateUI() {
+  bool bonus = MapController::Instance && MapController::Instance->isMapBouns;
+  btnReplay->gameObject().SetActive(!bonus);
+}
+
+void PanelGamePlay::ShowRightHand() {
+  if (!Tutorial()) return;
+  rightHand->SetActive(true);
+  txtTut->gameObject().SetActive(true);
+  txtTut->text = kHoldHint;
+}
+
+void PanelGamePlay::ShowLeftHand() {
+  if (Tutorial()) leftHand->SetActive(true);
+}
+
+void PanelGamePlay::ShowJumpHand() {
+  if (!Tutorial()) return;
+  jumpHand->SetActive(true);
+  txtTut->gameObject().SetActive(true);
+  txtTut->text = kJumpHint;
+}
+
+void PanelGamePlay::HideRightHand() {
+  rightHand->SetActive(false);
+  txtTut->gameObject().SetActive(false);
+}
+
+void PanelGamePlay::HideLeftHand() {
+  leftHand->SetActive(false);
+}
+
+void PanelGamePlay::HideJumpHand() {
+  jumpHand->SetActive(false);
+  txtTut->text = kHoldHint;
+}
+
+void PanelGamePlay::PauseOnClick() {
+  UIManager::Instance->Show<PanelPause>();
+}
+
+void PanelGamePlay::ReplayOnClick() {
+  int level = LevelNumber();
+  screens::LogEvent("Click_reset_" + std::to_string(level));
+  screens::LogLevelEnd(level, false);
+  // A death just before the tap must not open its result over the new run.
+  if (ChacracterBase* rider = CharacterManager::Instance->CZCharacter())
+    rider->CancelShowWinLosePanel();
+  screens::Interstitial("Reset", [] { GamePlay::Instance->RePlayLevel(); });
+}
+
+void PanelGamePlay::HomeOnClick() {
+  screens::LogEvent("Click_btn_home_" + std::to_string(LevelNumber()));
+  UIManager::Instance->Show<PanelLevel>();
+  UIManager::Instance->Hide<PanelGamePlay>();
+  GamePlay::Instance->DestroyMapAndChacrater();
+}
+
+void PanelGamePlay::AddEvent() {
+  btnPause->AddEvent(ui::Action(this, &PanelGamePlay::PauseOnClick));
+  btnReplay->AddEvent(ui::Action(this, &PanelGamePlay::ReplayOnClick));
+  MapController::ActionSpawnBounsMap.Subscribe(this, [this] { UpdateUI(); });
+  MapController::ActionSpawnNormalMap.Subscribe(this, [this] { UpdateUI(); });
+  PanelBase::AddEvent();
+}
+
+void PanelGamePlay::RemoveEvent() {
+  btnPause->RemoveEvent(ui::Action(this, &PanelGamePlay::PauseOnClick));
+  btnReplay->RemoveEvent(ui::Action(this, &PanelGamePlay::ReplayOnClick));
+  MapController::ActionSpawnBounsMap.Unsubscribe(this);
+  MapController::ActionSpawnNormalMap.Unsubscribe(this);
+  PanelBase::RemoveEvent();
+}
+
+void PanelGamePlay::Bind(ui::Binder& b) {
+  PanelBase::Bind(b);
+  b.Ref("btnPause", btnPause);
+  b.Ref("btnReplay", btnReplay);
+  b.Ref("rightHand", rightHand);
+  b.Ref("leftHand", leftHand);
+  b.Ref("jumpHand", jumpHand);
+  b.Ref("gameControl", gameControl);
+  b.Ref("BG", BG, false);
+  b.Ref("txtTut", txtTut);
+}

@@ -1,0 +1,74 @@
+#include "ui/PanelNoInternet.h"
+
+#include <exception>
+
+#include "ads/AdsManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/sdk/DeviceServices.h"
+#include "services/EnumRemoteVarible.h"
+#include "services/RemoteConfigControl.h"
+#include "ui/ButtonBase.h"
+#include "ui/ScreenServices.h"
+
+namespace {
+sdk::DeviceOs& Os() {
+  return sdk::DeviceServices::Of(engine::Engine::Current()).os();
+}
+
+bool OfflinePlayNotice() {
+  auto* remote = services::RemoteConfigControl::Instance;
+  return remote && remote->GetValue(services::EnumRemoteVarible::offline_play_on_off).AsBool();
+}
+}  // namespace
+
+void PanelNoInternet::Update() {
+  sdk::NetworkReachability net = Os().Reachability();
+  if (!_isShow) {
+    if (net == sdk::NetworkReachability::NotReachable && OfflinePlayNotice()) OnShow();
+  } else if (net != sdk::NetworkReachability::NotReachable) {
+    OnHide();
+  }
+}
+
+void PanelNoInternet::OnShow() {
+  IsShow = true;
+  _content->SetActive(true);
+  _isShow = true;
+  AdsManager* ads = AdsManager::Instance;
+  _isShowMREC = ads && ads->IsMrecShow();
+  if (_isShowMREC) ads->HideMRec();
+  screens::PlayOnce(clip);
+}
+
+void PanelNoInternet::OnHide() {
+  IsShow = false;
+  _isShow = false;
+  _content->SetActive(false);
+  // The ads' re-initialisation and the MREC's return come with the MREC
+  // work of the ads; until then an MREC hidden here stays hidden.
+}
+
+void PanelNoInternet::OpenWifiSettings() {
+  try {
+    Os().OpenWifiSettings();
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("PanelNoInternet: ") + e.what());
+  }
+}
+
+void PanelNoInternet::Awake() {
+  _btnOk->AddEvent(ui::Action(this, &PanelNoInternet::OpenWifiSettings));
+}
+
+void PanelNoInternet::OnDestroy() {
+  _btnOk->RemoveEvent(ui::Action(this, &PanelNoInternet::OpenWifiSettings));
+  if (_isShow) IsShow = false;
+}
+
+void PanelNoInternet::Bind(ui::Binder& b) {
+  b.Ref("_content", _content);
+  b.Ref("_btnOk", _btnOk);
+  b.Clip("clip", clip);
+}

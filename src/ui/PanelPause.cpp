@@ -1,0 +1,110 @@
+#include "ui/PanelPause.h"
+
+#include <string>
+
+#include "core/GamePlay.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "ui/ButtonBase.h"
+#include "ui/PanelGamePlay.h"
+#include "ui/PanelHome.h"
+#include "ui/PanelWinLose.h"
+#include "ui/ScreenServices.h"
+#include "ui/UIManager.h"
+
+namespace {
+constexpr float kCloseSeconds = 0.5f;
+
+int LevelNumber() {
+  return GamePlay::Instance->CzLevel + 1;
+}
+}  // namespace
+
+void PanelPause::ActiveMe(Callback callBack) {
+  PanelBase::ActiveMe(std::move(callBack));
+  screens::PlayClip(animator, Intro);
+  UpdateUI();
+  screens::PlayOnce(clip);
+  _canvas->blocksRaycasts = true;
+  bool leaveAllowed = !GamePlay::Instance->IsTutorial();
+  btnBack2Home->SetState(leaveAllowed);
+  btnSkipLevel->SetState(leaveAllowed);
+}
+
+void PanelPause::DeActiveMe(Callback callBack) {
+  screens::PlayClip(animator, Outro);
+  // Game time runs again while the outro plays.
+  IsShow = false;
+  tween::DelayedCall(
+      kCloseSeconds, [this, callBack] { PanelBase::DeActiveMe(callBack); }, true);
+}
+
+void PanelPause::Close_OnClick() {
+  UIManager::Instance->Hide<PanelPause>();
+}
+
+void PanelPause::Reset_OnClick() {
+  _canvas->blocksRaycasts = false;
+  screens::Interstitial("Reset", [] {
+    UIManager::Instance->Hide<PanelPause>();
+    GamePlay::Instance->RePlayLevel();
+  });
+}
+
+void PanelPause::Back2Home() {
+  _canvas->blocksRaycasts = false;
+  int level = LevelNumber();
+  screens::LogLevelEnd(level, false);
+  screens::LogEvent("Click_btn_Home_" + std::to_string(level));
+  screens::Interstitial("Home", [this] {
+    UIManager::Instance->Show<PanelHome>();
+    UIManager::Instance->Hide<PanelGamePlay>();
+    if (PanelWinLose::IsShow) UIManager::Instance->Hide<PanelWinLose>();
+    Close_OnClick();
+    GamePlay::Instance->DestroyMapAndChacrater();
+  });
+}
+
+void PanelPause::NextLevel() {
+  _canvas->blocksRaycasts = false;
+  StartCoroutine(TakeTouchesAgain(), "TakeTouchesAgain");
+  screens::Rewarded("SkipLevel", [] {
+    UIManager::Instance->Hide<PanelPause>();
+    GamePlay::Instance->NextLevel();
+  });
+}
+
+engine::Routine PanelPause::TakeTouchesAgain() {
+  co_await engine::WaitForSecondsRealtime(kSkipRetrySeconds);
+  if (IsShow) _canvas->blocksRaycasts = true;
+}
+
+void PanelPause::AddEvent() {
+  PanelWithSwitches::AddEvent();
+  btnClose->AddEvent(ui::Action(this, &PanelPause::Close_OnClick));
+  btnReset->AddEvent(ui::Action(this, &PanelPause::Reset_OnClick));
+  btnBack2Home->AddEvent(ui::Action(this, &PanelPause::Back2Home));
+  btnSkipLevel->AddEvent(ui::Action(this, &PanelPause::NextLevel));
+}
+
+void PanelPause::RemoveEvent() {
+  PanelWithSwitches::RemoveEvent();
+  btnClose->RemoveEvent(ui::Action(this, &PanelPause::Close_OnClick));
+  btnReset->RemoveEvent(ui::Action(this, &PanelPause::Reset_OnClick));
+  btnBack2Home->RemoveEvent(ui::Action(this, &PanelPause::Back2Home));
+  btnSkipLevel->RemoveEvent(ui::Action(this, &PanelPause::NextLevel));
+}
+
+void PanelPause::Bind(ui::Binder& b) {
+  PanelWithSwitches::Bind(b);
+  b.Ref("_canvas", _canvas);
+  b.Ref("btnClose", btnClose);
+  b.Ref("animator", animator, false);
+  b.Ref("btnReset", btnReset);
+  b.Ref("btnBack2Home", btnBack2Home);
+  b.Ref("btnSkipLevel", btnSkipLevel);
+  b.Value("Intro", Intro);
+  b.Value("Outro", Outro);
+  b.Clip("clip", clip);
+}

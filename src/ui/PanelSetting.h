@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Event.h"
+#include "ui/PanelWithSwitches.h"
+
+namespace audio {
+class AudioClip;
+}
+namespace ui {
+class AnimationPlayer;
+}
+
+/// The settings pop-up: music, sound and haptics switches and a close button.
+class PanelSetting : public engine::ComponentOf<PanelSetting, PanelWithSwitches> {
+ public:
+  /// Set while the pop-up is enabled; cleared 0.5 s into its close.
+  static inline bool IsShow = false;
+  static inline engine::Event<> OnSettingPopup;
+  static inline engine::Event<> OffSettingPopup;
+
+  ButtonBase* btnClose = nullptr;
+  ui::AnimationPlayer* animator = nullptr;
+  const audio::AudioClip* clip = nullptr;
+  std::string Intro = "Intro";
+  std::string Outro = "Outro";
+
+  void ActiveMe(Callback callBack) override;
+  void DeActiveMe(Callback callBack) override;
+  void Close_OnClick();
+  void Reset_OnClick() {}
+  void Home_OnClick() {}
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void AddEvent() override;
+  void RemoveEvent() override;
+  void Bind(ui::Binder& b) override;
+};

@@ -1,0 +1,321 @@
+#include "ui/PanelWinLose.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "core/DataManager.h"
+#include "core/GamePlay.h"
+#include "core/MapController.h"
+#include "core/SaveKeys.h"
+#include "platform/content/Register.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Time.h"
+#include "platform/store/SaveStore.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/AnimationPlayer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ParticleEffect.h"
+#include "platform/ui/Text.h"
+#include "rider/Control.h"
+#include "ui/ButtonBase.h"
+#include "ui/CoinManagerFx.h"
+#include "ui/PanelGamePlay.h"
+#include "ui/PanelHome.h"
+#include "ui/PanelPause.h"
+#include "ui/PanelRating.h"
+#include "ui/ScreenServices.h"
+#include "ui/UIManager.h"
+
+const content::ComponentType& PanelWinLose::kType =
+    content::Register<PanelWinLose>("PanelWinLose")
+        .Operation("SetWin", &PanelWinLose::SetWin)
+        .Operation("ShowWin", &PanelWinLose::ShowWin)
+        .Operation("ShowLose", &PanelWinLose::ShowLose);
+
+namespace {
+constexpr int kPauseCheckMs = 100;
+constexpr int kOpenDelayMs = 400;
+constexpr int kConfettiDelayMs = 500;
+constexpr float kCloseSeconds = 0.5f;
+constexpr float kRateCheckSeconds = 0.1f;
+constexpr int kBonusOfferAt = 3;
+
+int32_t ParseCoins(const std::string& text) {
+  int32_t value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+int LevelNumber() {
+  return GamePlay::Instance->CzLevel + 1;
+}
+
+bool TutShop() {
+  return GamePlay::Instance->IsTutShop();
+}
+}  // namespace
+
+int32_t PanelWinLose::CountShow() {
+  return store::SaveStore::Current().Get(SaveKeys::CountPlayGame);
+}
+
+void PanelWinLose::SetCountShow(int32_t value) {
+  store::SaveStore::Current().Set(SaveKeys::CountPlayGame, value);
+}
+
+void PanelWinLose::SetWin() {
+  IsWin = true;
+  UpdateCoin();
+}
+
+void PanelWinLose::UpdateCoin() {
+  const MapController& maps = *MapController::Instance;
+  int32_t coins = 0;
+  bool doubling = true;
+  if (maps.isMapBouns) {
+    coins = GamePlay::Instance->CoinBouns;
+  } else {
+    const auto& passed = DataManager::Instance->SaveData.MapDataSave;
+    bool again = std::find(passed.begin(), passed.end(), maps.czIndexMap) != passed.end();
+    coins = again ? 0 : 25 * (maps.czIndexMap + 1);
+    doubling = !again;
+  }
+  btnGetx2->gameObject().SetActive(doubling);
+  txtCoin->text = std::to_string(coins);
+}
+
+void PanelWinLose::ShowWin() {
+  IsWin = true;
+  ActiveMe({});
+}
+
+void PanelWinLose::ShowLose() {
+  IsWin = false;
+  ActiveMe({});
+}
+
+void PanelWinLose::ActiveMe(Callback callBack) {
+  engine::Routines::Run(Open(std::move(callBack)), "PanelWinLose.Open");
+}
+
+engine::Routine PanelWinLose::Open(Callback callBack) {
+  // A win and a death close together would otherwise open the screen twice.
+  if (isActive || isOpening) co_return;
+  isOpening = true;
+  auto source = std::make_shared<engine::CancellationSource>();
+  cancellationTokenSource = source;
+  bool waited = true;
+  while (waited && PanelPause::IsShow)
+    waited = co_await engine::Delay(kPauseCheckMs, source->Token());
+  if (waited) waited = co_await engine::Delay(kOpenDelayMs, source->Token());
+  if (!waited || source->IsCancellationRequested()) {
+    engine::Log::Error("PanelWinLose: the open was cancelled");
+    co_return;
+  }
+  isOpening = false;
+  engine::Time::SetTimeScale(1);
+  if (!UIManager::Instance->Get<PanelGamePlay>().IsShowing) co_return;
+  _canvasGroup->blocksRaycasts = true;
+  PanelBase::ActiveMe(std::move(callBack));
+  UpdateUI();
+  if (IsWin) {
+    screens::PlayClip(animator, WinIntro);
+    GamePlay::Instance->IsTutorial(false);
+    DataManager::Instance->SaveData.SetPassMap(GamePlay::Instance->CzLevel);
+    ++LevelStreak;
+  } else {
+    screens::PlayClip(animator, LoseIntro);
+  }
+  screens::LogLevelEnd(LevelNumber(), IsWin);
+  GamePlay::Instance->IsPlaying = false;
+  IsShow = true;
+  isActive = true;
+  if (IsWin) engine::Routines::Run(Confetti(), "PanelWinLose.Confetti");
+  btnNext->SetState(!TutShop());
+  btnRePlay->SetState(!TutShop());
+  CheckShowTut();
+}
+
+engine::Routine PanelWinLose::Confetti() {
+  co_await engine::Delay(kConfettiDelayMs, engine::CancellationToken::None());
+  if (!gameObject().activeInHierarchy()) co_return;
+  for (ui::ParticleEffect* fx : {fx_left, fx_right, fx_top}) fx->Play();
+}
+
+void PanelWinLose::UpdateUI() {
+  goWin->SetActive(IsWin);
+  goLose->SetActive(!IsWin);
+  goFrameLevelBouns->SetActive(false);
+  screens::PlayOnce(IsWin ? sfxWin : sfxLose);
+  const MapController& maps = *MapController::Instance;
+  btnRePlay->gameObject().SetActive(!maps.isMapBouns);
+  int k = maps.czIndexMap;
+  if (maps.isMapBouns) {
+    txtWinLevel->text = txtLoseLevel->text = "奖励关卡";
+  } else if (k != 0) {
+    txtWinLevel->text = txtLoseLevel->text = "关卡 " + std::to_string(k);
+  } else {
+    txtWinLevel->text = "教程关卡";
+    txtLoseLevel->text = "Level Tut";
+  }
+}
+
+void PanelWinLose::DeActiveMe(Callback callBack) {
+  screens::PlayClip(animator, IsWin ? WinOutro : LoseOutro);
+  if (IsWin) DataManager::Instance->SaveData.UpdateCoin(ParseCoins(txtCoin->text));
+  tween::DelayedCall(
+      kCloseSeconds,
+      [this, callBack] {
+        PanelBase::DeActiveMe(callBack);
+        IsShow = false;
+        isActive = false;
+        tween::DelayedCall(
+            kRateCheckSeconds, [this] { CheckRate(); }, true);
+      },
+      true);
+  IsWin = false;
+  UIManager::Instance->Get<PanelGamePlay>().gameControl->ActiveAction();
+}
+
+void PanelWinLose::CheckRate() {
+  PanelRating* rate = UIManager::Instance->Rate;
+  if (!rate) return;
+  if (!PanelRating::IsCallShowRate()) {
+    rate->ShowIfSatisfiedCondition(LevelNumber(), true);
+    SetCountShow(2);
+  } else if (!rate->IsRated()) {
+    SetCountShow(CountShow() + 1);
+    if (CountShow() == 6) UIManager::Instance->ShowRate();
+  }
+}
+
+bool PanelWinLose::HandHomeShown() const {
+  return HandHome->activeSelf();
+}
+
+void PanelWinLose::CheckShowTut() {
+  HandHome->SetActive(TutShop());
+}
+
+void PanelWinLose::Leave(Callback then) {
+  _canvasGroup->blocksRaycasts = false;
+  UIManager::Instance->Hide<PanelWinLose>(std::move(then));
+}
+
+void PanelWinLose::NextLevel() {
+  if (HandHomeShown()) return;
+  if (LevelStreak < kBonusOfferAt) {
+    screens::Interstitial("NextLevel", [this] { Leave([] { GamePlay::Instance->NextLevel(); }); });
+    return;
+  }
+  LevelStreak = -1;
+  screens::PlayClip(animator, LevelBounsIntro);
+  goFrameLevelBouns->SetActive(true);
+  tween::DelayedCall(
+      kCloseSeconds, [this] { goWin->SetActive(false); }, true);
+}
+
+void PanelWinLose::PlayLevelBouns() {
+  screens::Rewarded("NextLevel", [this] { Leave([] { GamePlay::Instance->SpawnLevelBouns(); }); });
+}
+
+void PanelWinLose::SkipLevel() {
+  if (HandHomeShown()) return;
+  screens::Rewarded("NextLevel", [this] {
+    int skipped = LevelNumber();
+    Leave([] { GamePlay::Instance->NextLevel(); });
+    screens::LogEvent("Click_btn_Skip_" + std::to_string(skipped));
+  });
+}
+
+void PanelWinLose::RePlayLevel() {
+  if (HandHomeShown()) return;
+  screens::Interstitial("ReplayLevel", [this] {
+    Leave({});
+    GamePlay::Instance->RePlayLevel();
+  });
+}
+
+void PanelWinLose::HomeOnClick() {
+  _canvasGroup->blocksRaycasts = false;
+  screens::Interstitial("Home", [] {
+    UIManager::Instance->Hide<PanelWinLose>();
+    UIManager::Instance->Hide<PanelGamePlay>();
+    UIManager::Instance->Show<PanelHome>();
+    GamePlay::Instance->DestroyMapAndChacrater();
+  });
+}
+
+void PanelWinLose::GetX2Reward() {
+  screens::Rewarded("Getx2Coin", [this] {
+    txtCoin->text = std::to_string(ParseCoins(txtCoin->text) * 2);
+    btnGetx2->gameObject().SetActive(false);
+  });
+}
+
+void PanelWinLose::OnDestroy() {
+  if (cancellationTokenSource) cancellationTokenSource->Cancel();
+  PanelBase::OnDestroy();
+}
+
+void PanelWinLose::AddEvent() {
+  PanelBase::AddEvent();
+  btnSkip->AddEvent(ui::Action(this, &PanelWinLose::SkipLevel));
+  btnNext->AddEvent(ui::Action(this, &PanelWinLose::NextLevel));
+  btnRePlay->AddEvent(ui::Action(this, &PanelWinLose::RePlayLevel));
+  btnRePlayLose->AddEvent(ui::Action(this, &PanelWinLose::RePlayLevel));
+  btnBackHome->AddEvent(ui::Action(this, &PanelWinLose::HomeOnClick));
+  btnBackHomeLose->AddEvent(ui::Action(this, &PanelWinLose::HomeOnClick));
+  btnGetx2->AddEvent(ui::Action(this, &PanelWinLose::GetX2Reward));
+  btnPlayLevelBouns->AddEvent(ui::Action(this, &PanelWinLose::PlayLevelBouns));
+  btnNoThanksLevelBouns->AddEvent(ui::Action(this, &PanelWinLose::NextLevel));
+}
+
+void PanelWinLose::RemoveEvent() {
+  PanelBase::RemoveEvent();
+  btnSkip->RemoveEvent(ui::Action(this, &PanelWinLose::SkipLevel));
+  btnNext->RemoveEvent(ui::Action(this, &PanelWinLose::NextLevel));
+  btnRePlay->RemoveEvent(ui::Action(this, &PanelWinLose::RePlayLevel));
+  btnRePlayLose->RemoveEvent(ui::Action(this, &PanelWinLose::RePlayLevel));
+  btnBackHome->RemoveEvent(ui::Action(this, &PanelWinLose::HomeOnClick));
+  btnBackHomeLose->RemoveEvent(ui::Action(this, &PanelWinLose::HomeOnClick));
+  btnGetx2->RemoveEvent(ui::Action(this, &PanelWinLose::GetX2Reward));
+  btnPlayLevelBouns->RemoveEvent(ui::Action(this, &PanelWinLose::PlayLevelBouns));
+  btnNoThanksLevelBouns->RemoveEvent(ui::Action(this, &PanelWinLose::NextLevel));
+}
+
+void PanelWinLose::Bind(ui::Binder& b) {
+  PanelBase::Bind(b);
+  b.Ref("_canvasGroup", _canvasGroup);
+  b.Ref("goWin", goWin);
+  b.Ref("goLose", goLose);
+  b.Ref("btnGetx2", btnGetx2);
+  b.Ref("txtCoin", txtCoin);
+  b.Ref("btnNext", btnNext);
+  b.Ref("btnBackHome", btnBackHome);
+  b.Ref("btnRePlay", btnRePlay);
+  b.Ref("txtWinLevel", txtWinLevel);
+  b.Ref("fx_left", fx_left);
+  b.Ref("fx_right", fx_right);
+  b.Ref("fx_top", fx_top);
+  b.Ref("btnSkip", btnSkip);
+  b.Ref("btnBackHomeLose", btnBackHomeLose);
+  b.Ref("btnRePlayLose", btnRePlayLose);
+  b.Clip("sfxWin", sfxWin);
+  b.Clip("sfxLose", sfxLose);
+  b.Ref("txtLoseLevel", txtLoseLevel);
+  b.Ref("CoinManagerFx", CoinManagerFx, false);
+  b.Ref("btnPlayLevelBouns", btnPlayLevelBouns);
+  b.Ref("btnNoThanksLevelBouns", btnNoThanksLevelBouns);
+  b.Ref("goFrameLevelBouns", goFrameLevelBouns);
+  b.Ref("animator", animator, false);
+  b.Value("WinIntro", WinIntro);
+  b.Value("WinOutro", WinOutro);
+  b.Value("LoseIntro", LoseIntro);
+  b.Value("LoseOutro", LoseOutro);
+  b.Value("LevelBounsIntro", LevelBounsIntro);
+  b.Ref("HandHome", HandHome);
+}

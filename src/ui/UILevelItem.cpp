@@ -1,0 +1,65 @@
+#include "ui/UILevelItem.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/DataManager.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/ButtonBase.h"
+#include "ui/PanelGamePlay.h"
+#include "ui/PanelLevel.h"
+#include "ui/ScreenServices.h"
+#include "ui/UIManager.h"
+
+void UILevelItem::Init(int32_t i) {
+  index = i;
+  Refresh();
+}
+
+void UILevelItem::Refresh() {
+  const SaveData& record = DataManager::Instance->SaveData;
+  txtLevel->text = index == 0 ? "教程" : std::to_string(index);
+  bool locked = record.MaxMapCompleted + 1 < index;
+  lockFrame->gameObject().SetActive(locked);
+  const auto& passed = record.MapDataSave;
+  flag->gameObject().SetActive(std::find(passed.begin(), passed.end(), index) != passed.end());
+  btnSelect->SetState(!locked);
+}
+
+void UILevelItem::OpenGamePlay() {
+  _canvasGroup->blocksRaycasts = false;
+  int32_t k = index;
+  screens::Interstitial("SelectLevel", [k] {
+    UIManager::Instance->Hide<PanelLevel>();
+    UIManager::Instance->Show<PanelGamePlay>();
+    screens::StartLevel(k);
+  });
+}
+
+void UILevelItem::Start() {
+  btnSelect->AddEvent(ui::Action(this, &UILevelItem::OpenGamePlay));
+}
+
+void UILevelItem::OnDestroy() {
+  btnSelect->RemoveEvent(ui::Action(this, &UILevelItem::OpenGamePlay));
+}
+
+void UILevelItem::Bind(ui::Binder& b) {
+  b.Ref("btnSelect", btnSelect);
+  b.Ref("txtLevel", txtLevel);
+  b.Ref("lockFrame", lockFrame);
+  b.Ref("flag", flag);
+  b.Ref("_canvasGroup", _canvasGroup);
+}
+
+void UILevelItem::RemapReferences(const engine::CloneMap& map) {
+  map.Fix(btnSelect);
+  map.Fix(txtLevel);
+  map.Fix(lockFrame);
+  map.Fix(flag);
+  map.Fix(_canvasGroup);
+}
