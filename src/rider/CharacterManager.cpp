@@ -31,6 +31,13 @@ void CharacterManager::SpawnCharacter() {
 }
 
 void CharacterManager::DestroyCzCharacter() {
+  // Leaving a run while its rider is still being placed ends the placing too.
+  if (spawning_) StopCoroutine(spawning_);
+  spawning_ = {};
+  RemoveRider();
+}
+
+void CharacterManager::RemoveRider() {
   if (!czCharacter) return;
   engine::Engine::Current().Destroy(&czCharacter->gameObject());
   czCharacter = nullptr;
@@ -47,7 +54,7 @@ const content::TemplateRef& CharacterManager::GetCharacter() const {
 }
 
 engine::Routine CharacterManager::SpawnRoutine() {
-  DestroyCzCharacter();
+  RemoveRider();
   co_await engine::NextFrame();
   engine::GameObject* object =
       engine::Engine::Current().Instantiate(*GetCharacter().root, &transform());

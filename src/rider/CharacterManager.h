@@ -31,6 +31,7 @@ class CharacterManager : public content::Registered<CharacterManager>, public Ch
 
  private:
   engine::Routine SpawnRoutine();
+  void RemoveRider();
   void FollowWithCamera(ChacracterBase& rider);
   engine::RoutineHandle spawning_;
 };

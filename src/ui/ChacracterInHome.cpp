@@ -1,5 +1,7 @@
 #include "ui/ChacracterInHome.h"
 
+#include "platform/content/TypeBuilder.h"
+
 #include "platform/engine/Time.h"
 #include "platform/engine/Vec2.h"
 #include "platform/ui/RectTransform.h"
@@ -10,9 +12,9 @@ void ChacracterInHome::FixedUpdate() {
   if (t > 1) t = 0;
 }
 
-void ChacracterInHome::Bind(ui::Binder& b) {
-  b.Value("StartPos", StartPos);
-  b.Value("EndPos", EndPos);
-  b.Ref("rect", rect);
-  b.Value("Speed", Speed);
+void ChacracterInHome::Describe(content::TypeBuilder<ChacracterInHome>& t) {
+  t.Field("StartPos", &ChacracterInHome::StartPos)
+      .Field("EndPos", &ChacracterInHome::EndPos)
+      .Field("rect", &ChacracterInHome::rect, content::Required)
+      .Field("Speed", &ChacracterInHome::Speed);
 }

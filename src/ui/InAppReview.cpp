@@ -1,5 +1,7 @@
 #include "ui/InAppReview.h"
 
+#include "platform/content/TypeBuilder.h"
+
 #include <memory>
 #include <string>
 
@@ -52,3 +54,5 @@ engine::Routine InAppReview::RequestReview() {
   playReviewInfo.reset();
   if (!launch->error.empty()) OpenStorePage();
 }
+
+void InAppReview::Describe(content::TypeBuilder<InAppReview>&) {}

@@ -2,7 +2,8 @@
 
 #include <optional>
 
-#include "platform/engine/Component.h"
+#include "platform/content/Registered.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
 namespace sdk {
@@ -11,8 +12,9 @@ class ReviewService;
 
 /// Asks the platform for an in-app review, falling back to the store page
 /// when the review flow cannot be requested or launched.
-class InAppReview : public engine::ComponentOf<InAppReview> {
+class InAppReview : public content::Registered<InAppReview> {
  public:
+  static void Describe(content::TypeBuilder<InAppReview>& t);
   static InAppReview* Instance;
   static constexpr const char* kStorePrefix = "market://details?id=";
 

@@ -1,33 +1,21 @@
 #include "ui/PanelGamePlay.h"
 
+#include "platform/content/TypeBuilder.h"
+
 #include <string>
 
-#include "core/CharacterManager.h"
 #include "core/GamePlay.h"
 #include "core/MapController.h"
-#include "platform/content/Register.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "rider/ChacracterBase.h"
-#include "rider/Control.h"
+#include "rider/CharacterManager.h"
 #include "ui/ButtonBase.h"
+#include "ui/Control.h"
 #include "ui/PanelLevel.h"
 #include "ui/PanelPause.h"
 #include "ui/ScreenServices.h"
 #include "ui/UIManager.h"
-
-const content::ComponentType& PanelGamePlay::kType =
-    content::Register<PanelGamePlay>("PanelGamePlay")
-        .Operation("ActiveAction", &PanelGamePlay::ActiveAction)
-        .Operation("DeActiveAction", &PanelGamePlay::DeActiveAction)
-        .Operation("ActiveJump", &PanelGamePlay::ActiveJump)
-        .Operation("DeActiveJump", &PanelGamePlay::DeActiveJump)
-        .Operation("ShowRightHand", &PanelGamePlay::ShowRightHand)
-        .Operation("ShowLeftHand", &PanelGamePlay::ShowLeftHand)
-        .Operation("ShowJumpHand", &PanelGamePlay::ShowJumpHand)
-        .Operation("HideRightHand", &PanelGamePlay::HideRightHand)
-        .Operation("HideLeftHand", &PanelGamePlay::HideLeftHand)
-        .Operation("HideJumpHand", &PanelGamePlay::HideJumpHand);
 
 namespace {
 constexpr const char* kHoldHint = "按住即可前进";
@@ -44,7 +32,8 @@ bool Tutorial() {
 
 void PanelGamePlay::ActiveMe(Callback callBack) {
   PanelBase::ActiveMe(std::move(callBack));
-  for (engine::GameObject* hand : {rightHand, leftHand, jumpHand}) hand->SetActive(false);
+  for (engine::GameObject* hand : {rightHand.get(), leftHand.get(), jumpHand.get()})
+    hand->SetActive(false);
   txtTut->gameObject().SetActive(false);
   gameControl->ActiveAction();
 }
@@ -139,14 +128,23 @@ void PanelGamePlay::RemoveEvent() {
   PanelBase::RemoveEvent();
 }
 
-void PanelGamePlay::Bind(ui::Binder& b) {
-  PanelBase::Bind(b);
-  b.Ref("btnPause", btnPause);
-  b.Ref("btnReplay", btnReplay);
-  b.Ref("rightHand", rightHand);
-  b.Ref("leftHand", leftHand);
-  b.Ref("jumpHand", jumpHand);
-  b.Ref("gameControl", gameControl);
-  b.Ref("BG", BG, false);
-  b.Ref("txtTut", txtTut);
+void PanelGamePlay::Describe(content::TypeBuilder<PanelGamePlay>& t) {
+  t.Field("btnPause", &PanelGamePlay::btnPause, content::Required)
+      .Field("btnReplay", &PanelGamePlay::btnReplay, content::Required)
+      .Field("rightHand", &PanelGamePlay::rightHand, content::Required)
+      .Field("leftHand", &PanelGamePlay::leftHand, content::Required)
+      .Field("jumpHand", &PanelGamePlay::jumpHand, content::Required)
+      .Field("gameControl", &PanelGamePlay::gameControl, content::Required)
+      .Field("BG", &PanelGamePlay::BG)
+      .Field("txtTut", &PanelGamePlay::txtTut, content::Required)
+      .Operation("ActiveAction", &PanelGamePlay::ActiveAction)
+      .Operation("DeActiveAction", &PanelGamePlay::DeActiveAction)
+      .Operation("ActiveJump", &PanelGamePlay::ActiveJump)
+      .Operation("DeActiveJump", &PanelGamePlay::DeActiveJump)
+      .Operation("ShowRightHand", &PanelGamePlay::ShowRightHand)
+      .Operation("ShowLeftHand", &PanelGamePlay::ShowLeftHand)
+      .Operation("ShowJumpHand", &PanelGamePlay::ShowJumpHand)
+      .Operation("HideRightHand", &PanelGamePlay::HideRightHand)
+      .Operation("HideLeftHand", &PanelGamePlay::HideLeftHand)
+      .Operation("HideJumpHand", &PanelGamePlay::HideJumpHand);
 }

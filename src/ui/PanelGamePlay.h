@@ -1,11 +1,9 @@
 #pragma once
 
 #include "platform/content/Registered.h"
+#include "platform/engine/Ref.h"
 #include "ui/PanelBase.h"
 
-namespace content {
-class ComponentType;
-}
 namespace engine {
 class GameObject;
 }
@@ -19,17 +17,17 @@ class Control;
 /// and the pointing hands of the tutorial level.
 class PanelGamePlay : public content::Registered<PanelGamePlay, PanelBase> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<PanelGamePlay>& t);
 
-  ButtonBase* btnPause = nullptr;
+  engine::Ref<ButtonBase> btnPause;
   /// Hidden on bonus maps.
-  ButtonBase* btnReplay = nullptr;
-  engine::GameObject* rightHand = nullptr;
-  engine::GameObject* leftHand = nullptr;
-  engine::GameObject* jumpHand = nullptr;
-  Control* gameControl = nullptr;
-  ui::Image* BG = nullptr;
-  ui::Text* txtTut = nullptr;
+  engine::Ref<ButtonBase> btnReplay;
+  engine::Ref<engine::GameObject> rightHand;
+  engine::Ref<engine::GameObject> leftHand;
+  engine::Ref<engine::GameObject> jumpHand;
+  engine::Ref<Control> gameControl;
+  engine::Ref<ui::Image> BG;
+  engine::Ref<ui::Text> txtTut;
 
   void ActiveMe(Callback callBack) override;
   void ActiveAction();
@@ -50,5 +48,4 @@ class PanelGamePlay : public content::Registered<PanelGamePlay, PanelBase> {
 
   void AddEvent() override;
   void RemoveEvent() override;
-  void Bind(ui::Binder& b) override;
 };

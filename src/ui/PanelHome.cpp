@@ -1,5 +1,7 @@
 #include "ui/PanelHome.h"
 
+#include "platform/content/TypeBuilder.h"
+
 #include <fmt/format.h>
 
 #include "ads/AdsBreak.h"
@@ -44,19 +46,20 @@ void PanelHome::PlayGame() {
 void PanelHome::ActiveMe(Callback callBack) {
   if (GamePlay::Instance) GamePlay::Instance->IsPlaying = false;
   PanelBase::ActiveMe(std::move(callBack));
-  screens::PlayClip(animator, Intro);
+  screens::PlayClip(animator.get(), Intro);
   size_t passed = DataManager::Instance ? DataManager::Instance->SaveData.MapDataSave.size() : 0;
   int count = MapController::Instance ? MapController::Instance->CountMap() : 0;
   txtProgress->text = fmt::format("{}/{}", passed, count);
   bool open = !TutShop();
-  for (ButtonBase* b : {btnPlay, btnSelectMap, btnDaily, btnSpin}) b->SetState(open);
+  for (ButtonBase* b : {btnPlay.get(), btnSelectMap.get(), btnDaily.get(), btnSpin.get()})
+    b->SetState(open);
   HandShop->SetActive(!open);
   UpdateUiNoti();
 }
 
 void PanelHome::DeActiveMe(Callback callBack) {
   PanelBase::DeActiveMe(std::move(callBack));
-  screens::PlayClip(animator, Outro);
+  screens::PlayClip(animator.get(), Outro);
 }
 
 void PanelHome::UpdateUiNoti() {
@@ -157,22 +160,21 @@ void PanelHome::RemoveEvent() {
   if (btnSetting) btnSetting->RemoveEvent(ui::Action(this, &PanelHome::OpenSetting));
 }
 
-void PanelHome::Bind(ui::Binder& b) {
-  PanelBase::Bind(b);
-  b.Ref("btnPlay", btnPlay);
-  b.Ref("btnSelectMap", btnSelectMap);
-  b.Ref("btnShop", btnShop);
-  b.Ref("txtProgress", txtProgress);
-  b.Ref("animator", animator, false);
-  b.Ref("btnDaily", btnDaily);
-  b.Ref("btnSpin", btnSpin);
-  b.Ref("btnSetting", btnSetting, false);
-  b.Ref("DailyNoti", DailyNoti);
-  b.Ref("SpinNoti", SpinNoti);
-  b.Ref("_nativeAds", _nativeAds, false);
-  b.Ref("HandShop", HandShop);
-  b.Ref("HandPlay", HandPlay);
-  b.Value("Intro", Intro);
-  b.Value("Outro", Outro);
-  b.Value("idleTime", idleTime);
+void PanelHome::Describe(content::TypeBuilder<PanelHome>& t) {
+  t.Field("btnPlay", &PanelHome::btnPlay, content::Required)
+      .Field("btnSelectMap", &PanelHome::btnSelectMap, content::Required)
+      .Field("btnShop", &PanelHome::btnShop, content::Required)
+      .Field("txtProgress", &PanelHome::txtProgress, content::Required)
+      .Field("animator", &PanelHome::animator)
+      .Field("btnDaily", &PanelHome::btnDaily, content::Required)
+      .Field("btnSpin", &PanelHome::btnSpin, content::Required)
+      .Field("btnSetting", &PanelHome::btnSetting)
+      .Field("DailyNoti", &PanelHome::DailyNoti, content::Required)
+      .Field("SpinNoti", &PanelHome::SpinNoti, content::Required)
+      .Field("_nativeAds", &PanelHome::_nativeAds)
+      .Field("HandShop", &PanelHome::HandShop, content::Required)
+      .Field("HandPlay", &PanelHome::HandPlay, content::Required)
+      .Field("Intro", &PanelHome::Intro)
+      .Field("Outro", &PanelHome::Outro)
+      .Field("idleTime", &PanelHome::idleTime);
 }

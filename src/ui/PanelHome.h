@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "platform/engine/Ref.h"
 
 #include "ui/PanelBase.h"
 
@@ -15,22 +16,23 @@ class Text;
 /// Where the player lands between runs: continue with the next level, the
 /// level list, the shop, the daily reward and the lucky spin. During the
 /// shop tutorial only the shop works.
-class PanelHome : public engine::ComponentOf<PanelHome, PanelBase> {
+class PanelHome : public content::Registered<PanelHome, PanelBase> {
  public:
-  ButtonBase* btnPlay = nullptr;
-  ButtonBase* btnSelectMap = nullptr;
-  ButtonBase* btnShop = nullptr;
-  ui::Text* txtProgress = nullptr;
-  ui::AnimationPlayer* animator = nullptr;
-  ButtonBase* btnDaily = nullptr;
-  ButtonBase* btnSpin = nullptr;
+  static void Describe(content::TypeBuilder<PanelHome>& t);
+  engine::Ref<ButtonBase> btnPlay;
+  engine::Ref<ButtonBase> btnSelectMap;
+  engine::Ref<ButtonBase> btnShop;
+  engine::Ref<ui::Text> txtProgress;
+  engine::Ref<ui::AnimationPlayer> animator;
+  engine::Ref<ButtonBase> btnDaily;
+  engine::Ref<ButtonBase> btnSpin;
   /// Opens the settings pop-up, when the screen has one.
-  ButtonBase* btnSetting = nullptr;
-  engine::GameObject* DailyNoti = nullptr;
-  engine::GameObject* SpinNoti = nullptr;
-  engine::GameObject* _nativeAds = nullptr;
-  engine::GameObject* HandShop = nullptr;
-  engine::GameObject* HandPlay = nullptr;
+  engine::Ref<ButtonBase> btnSetting;
+  engine::Ref<engine::GameObject> DailyNoti;
+  engine::Ref<engine::GameObject> SpinNoti;
+  engine::Ref<engine::GameObject> _nativeAds;
+  engine::Ref<engine::GameObject> HandShop;
+  engine::Ref<engine::GameObject> HandPlay;
   std::string Intro = "Intro";
   std::string Outro = "Outro";
   /// Real seconds without input before the play hint shows.
@@ -60,7 +62,6 @@ class PanelHome : public engine::ComponentOf<PanelHome, PanelBase> {
   void Update() override;
   void AddEvent() override;
   void RemoveEvent() override;
-  void Bind(ui::Binder& b) override;
 
  private:
   static bool AnyInput();

@@ -1,5 +1,7 @@
 #include "ui/PanelLevel.h"
 
+#include "platform/content/TypeBuilder.h"
+
 #include "core/MapController.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/AnimationPlayer.h"
@@ -13,7 +15,7 @@
 
 void PanelLevel::ActiveMe(Callback callBack) {
   PanelBase::ActiveMe(std::move(callBack));
-  screens::PlayClip(animator, Intro);
+  screens::PlayClip(animator.get(), Intro);
   _canvasGroup->blocksRaycasts = true;
   FillItems();
   for (size_t i = 0; i < items.size(); ++i) items[i]->Init(static_cast<int32_t>(i));
@@ -55,15 +57,14 @@ void PanelLevel::RemoveEvent() {
   btnBack->RemoveEvent(ui::Action(this, &PanelLevel::Back));
 }
 
-void PanelLevel::Bind(ui::Binder& b) {
-  PanelBase::Bind(b);
-  b.Ref("btnBack", btnBack);
-  b.Ref("animator", animator, false);
-  b.Ref("_canvasGroup", _canvasGroup);
-  b.Value("Intro", Intro);
-  b.Value("Outro", Outro);
-  b.Ref("itemTemplate", itemTemplate);
-  b.Ref("content", content);
-  b.Value("columns", columns);
-  b.Value("cellSize", cellSize);
+void PanelLevel::Describe(content::TypeBuilder<PanelLevel>& t) {
+  t.Field("btnBack", &PanelLevel::btnBack, content::Required)
+      .Field("animator", &PanelLevel::animator)
+      .Field("_canvasGroup", &PanelLevel::_canvasGroup, content::Required)
+      .Field("Intro", &PanelLevel::Intro)
+      .Field("Outro", &PanelLevel::Outro)
+      .Field("itemTemplate", &PanelLevel::itemTemplate, content::Required)
+      .Field("content", &PanelLevel::content, content::Required)
+      .Field("columns", &PanelLevel::columns)
+      .Field("cellSize", &PanelLevel::cellSize);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "platform/engine/Ref.h"
 
 #include "platform/engine/Vec2.h"
 #include "ui/PanelBase.h"
@@ -16,18 +17,19 @@ class UILevelItem;
 /// The level list: one item per normal map, in order, open up to one past
 /// the highest completed. The items are copies of one authored item, made
 /// when the list first opens, so the list follows the level set.
-class PanelLevel : public engine::ComponentOf<PanelLevel, PanelBase> {
+class PanelLevel : public content::Registered<PanelLevel, PanelBase> {
  public:
-  ButtonBase* btnBack = nullptr;
-  std::vector<UILevelItem*> items;
-  ui::AnimationPlayer* animator = nullptr;
+  static void Describe(content::TypeBuilder<PanelLevel>& t);
+  engine::Ref<ButtonBase> btnBack;
+  std::vector<engine::Ref<UILevelItem>> items;
+  engine::Ref<ui::AnimationPlayer> animator;
   /// The list's group; switched back on at each open.
-  ui::CanvasGroup* _canvasGroup = nullptr;
+  engine::Ref<ui::CanvasGroup> _canvasGroup;
   std::string Intro = "Intro";
   std::string Outro = "Outro";
   /// The authored item (kept hidden) and where its copies go, in rows.
-  UILevelItem* itemTemplate = nullptr;
-  ui::RectTransform* content = nullptr;
+  engine::Ref<UILevelItem> itemTemplate;
+  engine::Ref<ui::RectTransform> content;
   int columns = 4;
   engine::Vec2 cellSize{120, 130};
 
@@ -36,7 +38,6 @@ class PanelLevel : public engine::ComponentOf<PanelLevel, PanelBase> {
 
   void AddEvent() override;
   void RemoveEvent() override;
-  void Bind(ui::Binder& b) override;
 
  private:
   /// One item per normal map.

@@ -1,5 +1,8 @@
 #include "ui/PanelNoInternet.h"
 
+#include "platform/audio/AudioClipCodec.h"
+#include "platform/content/TypeBuilder.h"
+
 #include <exception>
 
 #include "ads/AdsManager.h"
@@ -67,8 +70,8 @@ void PanelNoInternet::OnDestroy() {
   if (_isShow) IsShow = false;
 }
 
-void PanelNoInternet::Bind(ui::Binder& b) {
-  b.Ref("_content", _content);
-  b.Ref("_btnOk", _btnOk);
-  b.Clip("clip", clip);
+void PanelNoInternet::Describe(content::TypeBuilder<PanelNoInternet>& t) {
+  t.Field("_content", &PanelNoInternet::_content, content::Required)
+      .Field("_btnOk", &PanelNoInternet::_btnOk, content::Required)
+      .Field("clip", &PanelNoInternet::clip);
 }

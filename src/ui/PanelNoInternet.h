@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-#include "platform/ui/Binder.h"
+#include "platform/content/Registered.h"
+#include "platform/engine/Ref.h"
+#include "uistate/PanelNoInternetState.h"
 
 namespace audio {
 class AudioClip;
@@ -14,13 +15,12 @@ class ButtonBase;
 /// The no-connection notice: while the device has no network and the remote
 /// switch allows it, it covers the screen and game time stands still; its
 /// button opens the Wi-Fi settings.
-class PanelNoInternet : public engine::ComponentOf<PanelNoInternet>, public ui::Bindable {
+class PanelNoInternet : public content::Registered<PanelNoInternet>, public PanelNoInternetState {
  public:
-  /// The notice is shown; read by the time-scale rule and the splash.
-  static inline bool IsShow = false;
+  static void Describe(content::TypeBuilder<PanelNoInternet>& t);
 
-  engine::GameObject* _content = nullptr;
-  ButtonBase* _btnOk = nullptr;
+  engine::Ref<engine::GameObject> _content;
+  engine::Ref<ButtonBase> _btnOk;
   const audio::AudioClip* clip = nullptr;
 
   void OnShow();
@@ -31,7 +31,6 @@ class PanelNoInternet : public engine::ComponentOf<PanelNoInternet>, public ui::
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
-  void Bind(ui::Binder& b) override;
 
  private:
   bool _isShow = false;

@@ -1,5 +1,8 @@
 #include "ui/PanelPause.h"
 
+#include "platform/audio/AudioClipCodec.h"
+#include "platform/content/TypeBuilder.h"
+
 #include <string>
 
 #include "core/GamePlay.h"
@@ -23,7 +26,7 @@ int LevelNumber() {
 
 void PanelPause::ActiveMe(Callback callBack) {
   PanelBase::ActiveMe(std::move(callBack));
-  screens::PlayClip(animator, Intro);
+  screens::PlayClip(animator.get(), Intro);
   UpdateUI();
   screens::PlayOnce(clip);
   _canvas->blocksRaycasts = true;
@@ -33,7 +36,7 @@ void PanelPause::ActiveMe(Callback callBack) {
 }
 
 void PanelPause::DeActiveMe(Callback callBack) {
-  screens::PlayClip(animator, Outro);
+  screens::PlayClip(animator.get(), Outro);
   // Game time runs again while the outro plays.
   IsShow = false;
   tween::DelayedCall(
@@ -96,15 +99,14 @@ void PanelPause::RemoveEvent() {
   btnSkipLevel->RemoveEvent(ui::Action(this, &PanelPause::NextLevel));
 }
 
-void PanelPause::Bind(ui::Binder& b) {
-  PanelWithSwitches::Bind(b);
-  b.Ref("_canvas", _canvas);
-  b.Ref("btnClose", btnClose);
-  b.Ref("animator", animator, false);
-  b.Ref("btnReset", btnReset);
-  b.Ref("btnBack2Home", btnBack2Home);
-  b.Ref("btnSkipLevel", btnSkipLevel);
-  b.Value("Intro", Intro);
-  b.Value("Outro", Outro);
-  b.Clip("clip", clip);
+void PanelPause::Describe(content::TypeBuilder<PanelPause>& t) {
+  t.Field("_canvas", &PanelPause::_canvas, content::Required)
+      .Field("btnClose", &PanelPause::btnClose, content::Required)
+      .Field("animator", &PanelPause::animator)
+      .Field("btnReset", &PanelPause::btnReset, content::Required)
+      .Field("btnBack2Home", &PanelPause::btnBack2Home, content::Required)
+      .Field("btnSkipLevel", &PanelPause::btnSkipLevel, content::Required)
+      .Field("Intro", &PanelPause::Intro)
+      .Field("Outro", &PanelPause::Outro)
+      .Field("clip", &PanelPause::clip);
 }

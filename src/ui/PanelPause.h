@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include "platform/engine/Ref.h"
+#include "uistate/PanelPauseState.h"
 
 #include "platform/engine/Routine.h"
 #include "ui/PanelWithSwitches.h"
@@ -15,21 +17,21 @@ class CanvasGroup;
 
 /// The pause pop-up of a level run: the three switches, resume, replay, home
 /// and skip by a rewarded ad. Game time stands still while it is shown.
-class PanelPause : public engine::ComponentOf<PanelPause, PanelWithSwitches> {
+class PanelPause : public content::Registered<PanelPause, PanelWithSwitches>,
+                   public PanelPauseState {
  public:
-  /// Set while the pop-up is enabled; cleared as its close starts.
-  static inline bool IsShow = false;
+  static void Describe(content::TypeBuilder<PanelPause>& t);
   /// Real seconds after a skip request that granted nothing (no ad at
   /// hand) until the pop-up takes touches again; an ad on screen takes them
   /// meanwhile anyway.
   static constexpr double kSkipRetrySeconds = 1.0;
 
-  ui::CanvasGroup* _canvas = nullptr;
-  ButtonBase* btnClose = nullptr;
-  ui::AnimationPlayer* animator = nullptr;
-  ButtonBase* btnReset = nullptr;
-  ButtonBase* btnBack2Home = nullptr;
-  ButtonBase* btnSkipLevel = nullptr;
+  engine::Ref<ui::CanvasGroup> _canvas;
+  engine::Ref<ButtonBase> btnClose;
+  engine::Ref<ui::AnimationPlayer> animator;
+  engine::Ref<ButtonBase> btnReset;
+  engine::Ref<ButtonBase> btnBack2Home;
+  engine::Ref<ButtonBase> btnSkipLevel;
   std::string Intro = "Intro";
   std::string Outro = "Outro";
   const audio::AudioClip* clip = nullptr;
@@ -45,7 +47,6 @@ class PanelPause : public engine::ComponentOf<PanelPause, PanelWithSwitches> {
   void OnDisable() override { IsShow = false; }
   void AddEvent() override;
   void RemoveEvent() override;
-  void Bind(ui::Binder& b) override;
 
  private:
   engine::Routine TakeTouchesAgain();

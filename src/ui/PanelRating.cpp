@@ -1,5 +1,9 @@
 #include "ui/PanelRating.h"
 
+#include "platform/audio/AudioClipCodec.h"
+#include "platform/content/TypeBuilder.h"
+#include "platform/ui/UiCodecs.h"
+
 #include "ads/AdsBreak.h"
 #include "core/SaveKeys.h"
 #include "platform/engine/GameObject.h"
@@ -21,14 +25,6 @@ int64_t RateLevel() {
   return remote ? remote->GetValue(services::EnumRemoteVarible::level_show_rate).AsLong() : 0;
 }
 }  // namespace
-
-bool PanelRating::IsCallShowRate() {
-  return store::SaveStore::Current().Get(SaveKeys::IsCallShowRate);
-}
-
-void PanelRating::SetIsCallShowRate(bool value) {
-  store::SaveStore::Current().Set(SaveKeys::IsCallShowRate, value);
-}
 
 bool PanelRating::IsRated() const {
   return store::SaveStore::Current().Get(SaveKeys::IsRated);
@@ -126,28 +122,29 @@ void PanelRating::DeclineForGood() {
 void PanelRating::Awake() {
   for (size_t i = 0; i < _btnArray.size(); ++i) {
     int star = static_cast<int>(i);
-    _btnArray[i]->AddEvent(ui::Action(_btnArray[i], "star", [this, star] { OnChooseStar(star); }));
+    _btnArray[i]->AddEvent(
+        ui::Action(_btnArray[i].get(), "star", [this, star] { OnChooseStar(star); }));
   }
   _btnRate->AddEvent(ui::Action(this, "rate", [this] {
     RateForUs(_rateCount);
     SetIsRated(true);
   }));
   _btnLater->AddEvent(ui::Action(this, &PanelRating::Hide));
-  for (ButtonBase* b : {_btnNever, _btnNoThanks, _btnGiveFeedback})
+  for (ButtonBase* b : {_btnNever.get(), _btnNoThanks.get(), _btnGiveFeedback.get()})
     b->AddEvent(ui::Action(this, &PanelRating::DeclineForGood));
 }
 
-void PanelRating::Bind(ui::Binder& b) {
-  b.Value("_isForceRateWhenSelect5Star", _isForceRateWhenSelect5Star);
-  b.Ref("_step1", _step1);
-  b.Ref("_step2", _step2);
-  b.List("_btnArray", _btnArray);
-  b.Picture("_goldStar", _goldStar);
-  b.Picture("_silverStar", _silverStar);
-  b.Ref("_btnRate", _btnRate);
-  b.Ref("_btnLater", _btnLater);
-  b.Ref("_btnNever", _btnNever);
-  b.Ref("_btnNoThanks", _btnNoThanks);
-  b.Ref("_btnGiveFeedback", _btnGiveFeedback);
-  b.Clip("clip", clip);
+void PanelRating::Describe(content::TypeBuilder<PanelRating>& t) {
+  t.Field("_isForceRateWhenSelect5Star", &PanelRating::_isForceRateWhenSelect5Star)
+      .Field("_step1", &PanelRating::_step1, content::Required)
+      .Field("_step2", &PanelRating::_step2, content::Required)
+      .Field("_btnArray", &PanelRating::_btnArray)
+      .Field("_goldStar", &PanelRating::_goldStar)
+      .Field("_silverStar", &PanelRating::_silverStar)
+      .Field("_btnRate", &PanelRating::_btnRate, content::Required)
+      .Field("_btnLater", &PanelRating::_btnLater, content::Required)
+      .Field("_btnNever", &PanelRating::_btnNever, content::Required)
+      .Field("_btnNoThanks", &PanelRating::_btnNoThanks, content::Required)
+      .Field("_btnGiveFeedback", &PanelRating::_btnGiveFeedback, content::Required)
+      .Field("clip", &PanelRating::clip);
 }

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "platform/content/Registered.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
-#include "platform/ui/Binder.h"
+#include "uistate/PanelRatingState.h"
 
 namespace audio {
 class AudioClip;
@@ -22,15 +23,11 @@ class ButtonBase;
 /// The rating prompt: five stars; five go to the in-app review, fewer to a
 /// feedback step. Its stored flag also unlocks interstitials and ad breaks:
 /// none is shown before the player has reached the rating level once.
-class PanelRating : public engine::ComponentOf<PanelRating>, public ui::Bindable {
+class PanelRating : public content::Registered<PanelRating>, public PanelRatingState {
  public:
-  /// Whether the prompt is shown; game time stands still while it is.
-  static inline bool IsShow = false;
+  static void Describe(content::TypeBuilder<PanelRating>& t);
   static inline engine::Event<> OnRatePopup;
   static inline engine::Event<> OffRatePopup;
-  /// "PanelRating_IsCallShowRate": the rating condition has been met once.
-  static bool IsCallShowRate();
-  static void SetIsCallShowRate(bool value);
   /// The player rated or declined for good.
   bool IsRated() const;
   void SetIsRated(bool value);
@@ -38,17 +35,17 @@ class PanelRating : public engine::ComponentOf<PanelRating>, public ui::Bindable
   void SetIsFirstShowRate(bool value);
 
   bool _isForceRateWhenSelect5Star = true;
-  engine::GameObject* _step1 = nullptr;
-  engine::GameObject* _step2 = nullptr;
+  engine::Ref<engine::GameObject> _step1;
+  engine::Ref<engine::GameObject> _step2;
   /// The stars in order; index 4 is the top rating.
-  std::vector<ButtonBase*> _btnArray;
+  std::vector<engine::Ref<ButtonBase>> _btnArray;
   const ui::Sprite* _goldStar = nullptr;
   const ui::Sprite* _silverStar = nullptr;
-  ButtonBase* _btnRate = nullptr;
-  ButtonBase* _btnLater = nullptr;
-  ButtonBase* _btnNever = nullptr;
-  ButtonBase* _btnNoThanks = nullptr;
-  ButtonBase* _btnGiveFeedback = nullptr;
+  engine::Ref<ButtonBase> _btnRate;
+  engine::Ref<ButtonBase> _btnLater;
+  engine::Ref<ButtonBase> _btnNever;
+  engine::Ref<ButtonBase> _btnNoThanks;
+  engine::Ref<ButtonBase> _btnGiveFeedback;
   const audio::AudioClip* clip = nullptr;
   /// The chosen star (0 = one star, 4 = five).
   int32_t _rateCount = 0;
@@ -64,7 +61,6 @@ class PanelRating : public engine::ComponentOf<PanelRating>, public ui::Bindable
   void RateForUs(int rateCount);
 
   void Awake() override;
-  void Bind(ui::Binder& b) override;
 
  private:
   void SetStars(int lit);

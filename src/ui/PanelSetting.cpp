@@ -1,5 +1,8 @@
 #include "ui/PanelSetting.h"
 
+#include "platform/audio/AudioClipCodec.h"
+#include "platform/content/TypeBuilder.h"
+
 #include "platform/tween/Tweens.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "ui/ButtonBase.h"
@@ -13,14 +16,14 @@ constexpr float kCloseSeconds = 0.5f;
 void PanelSetting::ActiveMe(Callback callBack) {
   UpdateUI();
   PanelBase::ActiveMe(std::move(callBack));
-  screens::PlayClip(animator, Intro);
-  screens::PlayClip(animator, "PanelSetting");
+  screens::PlayClip(animator.get(), Intro);
+  screens::PlayClip(animator.get(), "PanelSetting");
   screens::PlayOnce(clip);
   IsShow = true;
 }
 
 void PanelSetting::DeActiveMe(Callback callBack) {
-  screens::PlayClip(animator, Outro);
+  screens::PlayClip(animator.get(), Outro);
   tween::DelayedCall(
       kCloseSeconds,
       [this, callBack] {
@@ -54,11 +57,10 @@ void PanelSetting::RemoveEvent() {
   btnClose->RemoveEvent(ui::Action(this, &PanelSetting::Close_OnClick));
 }
 
-void PanelSetting::Bind(ui::Binder& b) {
-  PanelWithSwitches::Bind(b);
-  b.Ref("btnClose", btnClose);
-  b.Ref("animator", animator, false);
-  b.Clip("clip", clip);
-  b.Value("Intro", Intro);
-  b.Value("Outro", Outro);
+void PanelSetting::Describe(content::TypeBuilder<PanelSetting>& t) {
+  t.Field("btnClose", &PanelSetting::btnClose, content::Required)
+      .Field("animator", &PanelSetting::animator)
+      .Field("clip", &PanelSetting::clip)
+      .Field("Intro", &PanelSetting::Intro)
+      .Field("Outro", &PanelSetting::Outro);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "platform/engine/Ref.h"
 
 #include "platform/engine/Event.h"
 #include "ui/PanelWithSwitches.h"
@@ -13,15 +14,16 @@ class AnimationPlayer;
 }
 
 /// The settings pop-up: music, sound and haptics switches and a close button.
-class PanelSetting : public engine::ComponentOf<PanelSetting, PanelWithSwitches> {
+class PanelSetting : public content::Registered<PanelSetting, PanelWithSwitches> {
  public:
+  static void Describe(content::TypeBuilder<PanelSetting>& t);
   /// Set while the pop-up is enabled; cleared 0.5 s into its close.
   static inline bool IsShow = false;
   static inline engine::Event<> OnSettingPopup;
   static inline engine::Event<> OffSettingPopup;
 
-  ButtonBase* btnClose = nullptr;
-  ui::AnimationPlayer* animator = nullptr;
+  engine::Ref<ButtonBase> btnClose;
+  engine::Ref<ui::AnimationPlayer> animator;
   const audio::AudioClip* clip = nullptr;
   std::string Intro = "Intro";
   std::string Outro = "Outro";
@@ -36,5 +38,4 @@ class PanelSetting : public engine::ComponentOf<PanelSetting, PanelWithSwitches>
   void OnDisable() override;
   void AddEvent() override;
   void RemoveEvent() override;
-  void Bind(ui::Binder& b) override;
 };

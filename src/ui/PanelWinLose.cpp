@@ -1,5 +1,8 @@
 #include "ui/PanelWinLose.h"
 
+#include "platform/audio/AudioClipCodec.h"
+#include "platform/content/TypeBuilder.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -8,7 +11,6 @@
 #include "core/GamePlay.h"
 #include "core/MapController.h"
 #include "core/SaveKeys.h"
-#include "platform/content/Register.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -19,21 +21,15 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
-#include "rider/Control.h"
 #include "ui/ButtonBase.h"
 #include "ui/CoinManagerFx.h"
+#include "ui/Control.h"
 #include "ui/PanelGamePlay.h"
 #include "ui/PanelHome.h"
 #include "ui/PanelPause.h"
 #include "ui/PanelRating.h"
 #include "ui/ScreenServices.h"
 #include "ui/UIManager.h"
-
-const content::ComponentType& PanelWinLose::kType =
-    content::Register<PanelWinLose>("PanelWinLose")
-        .Operation("SetWin", &PanelWinLose::SetWin)
-        .Operation("ShowWin", &PanelWinLose::ShowWin)
-        .Operation("ShowLose", &PanelWinLose::ShowLose);
 
 namespace {
 constexpr int kPauseCheckMs = 100;
@@ -122,12 +118,12 @@ engine::Routine PanelWinLose::Open(Callback callBack) {
   PanelBase::ActiveMe(std::move(callBack));
   UpdateUI();
   if (IsWin) {
-    screens::PlayClip(animator, WinIntro);
+    screens::PlayClip(animator.get(), WinIntro);
     GamePlay::Instance->IsTutorial(false);
     DataManager::Instance->SaveData.SetPassMap(GamePlay::Instance->CzLevel);
     ++LevelStreak;
   } else {
-    screens::PlayClip(animator, LoseIntro);
+    screens::PlayClip(animator.get(), LoseIntro);
   }
   screens::LogLevelEnd(LevelNumber(), IsWin);
   GamePlay::Instance->IsPlaying = false;
@@ -142,7 +138,7 @@ engine::Routine PanelWinLose::Open(Callback callBack) {
 engine::Routine PanelWinLose::Confetti() {
   co_await engine::Delay(kConfettiDelayMs, engine::CancellationToken::None());
   if (!gameObject().activeInHierarchy()) co_return;
-  for (ui::ParticleEffect* fx : {fx_left, fx_right, fx_top}) fx->Play();
+  for (ui::ParticleEffect* fx : {fx_left.get(), fx_right.get(), fx_top.get()}) fx->Play();
 }
 
 void PanelWinLose::UpdateUI() {
@@ -164,7 +160,7 @@ void PanelWinLose::UpdateUI() {
 }
 
 void PanelWinLose::DeActiveMe(Callback callBack) {
-  screens::PlayClip(animator, IsWin ? WinOutro : LoseOutro);
+  screens::PlayClip(animator.get(), IsWin ? WinOutro : LoseOutro);
   if (IsWin) DataManager::Instance->SaveData.UpdateCoin(ParseCoins(txtCoin->text));
   tween::DelayedCall(
       kCloseSeconds,
@@ -181,7 +177,7 @@ void PanelWinLose::DeActiveMe(Callback callBack) {
 }
 
 void PanelWinLose::CheckRate() {
-  PanelRating* rate = UIManager::Instance->Rate;
+  PanelRating* rate = UIManager::Instance->Rate.get();
   if (!rate) return;
   if (!PanelRating::IsCallShowRate()) {
     rate->ShowIfSatisfiedCondition(LevelNumber(), true);
@@ -212,7 +208,7 @@ void PanelWinLose::NextLevel() {
     return;
   }
   LevelStreak = -1;
-  screens::PlayClip(animator, LevelBounsIntro);
+  screens::PlayClip(animator.get(), LevelBounsIntro);
   goFrameLevelBouns->SetActive(true);
   tween::DelayedCall(
       kCloseSeconds, [this] { goWin->SetActive(false); }, true);
@@ -287,35 +283,37 @@ void PanelWinLose::RemoveEvent() {
   btnNoThanksLevelBouns->RemoveEvent(ui::Action(this, &PanelWinLose::NextLevel));
 }
 
-void PanelWinLose::Bind(ui::Binder& b) {
-  PanelBase::Bind(b);
-  b.Ref("_canvasGroup", _canvasGroup);
-  b.Ref("goWin", goWin);
-  b.Ref("goLose", goLose);
-  b.Ref("btnGetx2", btnGetx2);
-  b.Ref("txtCoin", txtCoin);
-  b.Ref("btnNext", btnNext);
-  b.Ref("btnBackHome", btnBackHome);
-  b.Ref("btnRePlay", btnRePlay);
-  b.Ref("txtWinLevel", txtWinLevel);
-  b.Ref("fx_left", fx_left);
-  b.Ref("fx_right", fx_right);
-  b.Ref("fx_top", fx_top);
-  b.Ref("btnSkip", btnSkip);
-  b.Ref("btnBackHomeLose", btnBackHomeLose);
-  b.Ref("btnRePlayLose", btnRePlayLose);
-  b.Clip("sfxWin", sfxWin);
-  b.Clip("sfxLose", sfxLose);
-  b.Ref("txtLoseLevel", txtLoseLevel);
-  b.Ref("CoinManagerFx", CoinManagerFx, false);
-  b.Ref("btnPlayLevelBouns", btnPlayLevelBouns);
-  b.Ref("btnNoThanksLevelBouns", btnNoThanksLevelBouns);
-  b.Ref("goFrameLevelBouns", goFrameLevelBouns);
-  b.Ref("animator", animator, false);
-  b.Value("WinIntro", WinIntro);
-  b.Value("WinOutro", WinOutro);
-  b.Value("LoseIntro", LoseIntro);
-  b.Value("LoseOutro", LoseOutro);
-  b.Value("LevelBounsIntro", LevelBounsIntro);
-  b.Ref("HandHome", HandHome);
+void PanelWinLose::Describe(content::TypeBuilder<PanelWinLose>& t) {
+  t.Field("_canvasGroup", &PanelWinLose::_canvasGroup, content::Required)
+      .Field("goWin", &PanelWinLose::goWin, content::Required)
+      .Field("goLose", &PanelWinLose::goLose, content::Required)
+      .Field("btnGetx2", &PanelWinLose::btnGetx2, content::Required)
+      .Field("txtCoin", &PanelWinLose::txtCoin, content::Required)
+      .Field("btnNext", &PanelWinLose::btnNext, content::Required)
+      .Field("btnBackHome", &PanelWinLose::btnBackHome, content::Required)
+      .Field("btnRePlay", &PanelWinLose::btnRePlay, content::Required)
+      .Field("txtWinLevel", &PanelWinLose::txtWinLevel, content::Required)
+      .Field("fx_left", &PanelWinLose::fx_left, content::Required)
+      .Field("fx_right", &PanelWinLose::fx_right, content::Required)
+      .Field("fx_top", &PanelWinLose::fx_top, content::Required)
+      .Field("btnSkip", &PanelWinLose::btnSkip, content::Required)
+      .Field("btnBackHomeLose", &PanelWinLose::btnBackHomeLose, content::Required)
+      .Field("btnRePlayLose", &PanelWinLose::btnRePlayLose, content::Required)
+      .Field("sfxWin", &PanelWinLose::sfxWin)
+      .Field("sfxLose", &PanelWinLose::sfxLose)
+      .Field("txtLoseLevel", &PanelWinLose::txtLoseLevel, content::Required)
+      .Field("CoinManagerFx", &PanelWinLose::CoinManagerFx)
+      .Field("btnPlayLevelBouns", &PanelWinLose::btnPlayLevelBouns, content::Required)
+      .Field("btnNoThanksLevelBouns", &PanelWinLose::btnNoThanksLevelBouns, content::Required)
+      .Field("goFrameLevelBouns", &PanelWinLose::goFrameLevelBouns, content::Required)
+      .Field("animator", &PanelWinLose::animator)
+      .Field("WinIntro", &PanelWinLose::WinIntro)
+      .Field("WinOutro", &PanelWinLose::WinOutro)
+      .Field("LoseIntro", &PanelWinLose::LoseIntro)
+      .Field("LoseOutro", &PanelWinLose::LoseOutro)
+      .Field("LevelBounsIntro", &PanelWinLose::LevelBounsIntro)
+      .Field("HandHome", &PanelWinLose::HandHome, content::Required)
+      .Operation("SetWin", &PanelWinLose::SetWin)
+      .Operation("ShowWin", &PanelWinLose::ShowWin)
+      .Operation("ShowLose", &PanelWinLose::ShowLose);
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include "platform/engine/Ref.h"
+#include "uistate/PanelWinLoseState.h"
 
 #include "platform/content/Registered.h"
 #include "platform/engine/CancellationToken.h"
@@ -11,9 +13,6 @@
 
 namespace audio {
 class AudioClip;
-}
-namespace content {
-class ComponentType;
 }
 namespace engine {
 class GameObject;
@@ -30,49 +29,47 @@ class CoinManagerFx;
 /// win (doubled by a rewarded ad), and the ways on (next, replay, home, skip
 /// a lost level, and every few wins a bonus level). Leaving a won screen
 /// credits the coins. Game time stands still while it is shown.
-class PanelWinLose : public content::Registered<PanelWinLose, PanelBase> {
+class PanelWinLose : public content::Registered<PanelWinLose, PanelBase>, public PanelWinLoseState {
  public:
-  static const content::ComponentType& kType;
-  /// Set once an open has passed its waits; cleared 0.5 s into the close.
-  static inline bool IsShow = false;
+  static void Describe(content::TypeBuilder<PanelWinLose>& t);
   /// Result screens closed, for the rating prompt ("CountPlayGame").
   static int32_t CountShow();
   static void SetCountShow(int32_t value);
 
-  ui::CanvasGroup* _canvasGroup = nullptr;
-  engine::GameObject* goWin = nullptr;
-  engine::GameObject* goLose = nullptr;
-  ButtonBase* btnGetx2 = nullptr;
+  engine::Ref<ui::CanvasGroup> _canvasGroup;
+  engine::Ref<engine::GameObject> goWin;
+  engine::Ref<engine::GameObject> goLose;
+  engine::Ref<ButtonBase> btnGetx2;
   /// The coins earned; what is credited is read back from here.
-  ui::Text* txtCoin = nullptr;
-  ButtonBase* btnNext = nullptr;
-  ButtonBase* btnBackHome = nullptr;
-  ButtonBase* btnRePlay = nullptr;
-  ui::Text* txtWinLevel = nullptr;
-  ui::ParticleEffect* fx_left = nullptr;
-  ui::ParticleEffect* fx_right = nullptr;
-  ui::ParticleEffect* fx_top = nullptr;
-  ButtonBase* btnSkip = nullptr;
-  ButtonBase* btnBackHomeLose = nullptr;
-  ButtonBase* btnRePlayLose = nullptr;
+  engine::Ref<ui::Text> txtCoin;
+  engine::Ref<ButtonBase> btnNext;
+  engine::Ref<ButtonBase> btnBackHome;
+  engine::Ref<ButtonBase> btnRePlay;
+  engine::Ref<ui::Text> txtWinLevel;
+  engine::Ref<ui::ParticleEffect> fx_left;
+  engine::Ref<ui::ParticleEffect> fx_right;
+  engine::Ref<ui::ParticleEffect> fx_top;
+  engine::Ref<ButtonBase> btnSkip;
+  engine::Ref<ButtonBase> btnBackHomeLose;
+  engine::Ref<ButtonBase> btnRePlayLose;
   const audio::AudioClip* sfxWin = nullptr;
   const audio::AudioClip* sfxLose = nullptr;
-  ui::Text* txtLoseLevel = nullptr;
-  ::CoinManagerFx* CoinManagerFx = nullptr;
-  ButtonBase* btnPlayLevelBouns = nullptr;
-  ButtonBase* btnNoThanksLevelBouns = nullptr;
-  engine::GameObject* goFrameLevelBouns = nullptr;
+  engine::Ref<ui::Text> txtLoseLevel;
+  engine::Ref<::CoinManagerFx> CoinManagerFx;
+  engine::Ref<ButtonBase> btnPlayLevelBouns;
+  engine::Ref<ButtonBase> btnNoThanksLevelBouns;
+  engine::Ref<engine::GameObject> goFrameLevelBouns;
   /// Wins shown since the app started; −1 right after a bonus offer.
   int32_t LevelStreak = 0;
   bool IsWin = false;
-  ui::AnimationPlayer* animator = nullptr;
+  engine::Ref<ui::AnimationPlayer> animator;
   std::string WinIntro = "WinIntro";
   std::string WinOutro = "WinOutro";
   std::string LoseIntro = "LoseIntro";
   std::string LoseOutro = "LoseOutro";
   std::string LevelBounsIntro = "LevelBounsIntro";
   std::shared_ptr<engine::CancellationSource> cancellationTokenSource;
-  engine::GameObject* HandHome = nullptr;
+  engine::Ref<engine::GameObject> HandHome;
 
   /// Marks the run as won and decides its coins (before the finish records the map).
   void SetWin();
@@ -93,7 +90,6 @@ class PanelWinLose : public content::Registered<PanelWinLose, PanelBase> {
   void OnDestroy() override;
   void AddEvent() override;
   void RemoveEvent() override;
-  void Bind(ui::Binder& b) override;
 
  private:
   void UpdateCoin();

@@ -1,5 +1,8 @@
 #include "ui/PanelWithSwitches.h"
 
+#include "platform/content/TypeBuilder.h"
+#include "platform/ui/UiCodecs.h"
+
 #include "audio/SoundManager.h"
 #include "core/DataManager.h"
 #include "platform/ui/Image.h"
@@ -18,16 +21,16 @@ void ShowIcon(ui::Image* image, bool on, const ui::Sprite* onIcon, const ui::Spr
 void PanelWithSwitches::UpdateUI() {
   SaveData* record = Record();
   if (!record) return;
-  ShowIcon(imgHaptic, record->IsHaptic, IconHapticOn, IconHapticOff);
-  ShowIcon(imgSound, record->IsSound, IconSoundOn, IconSoundOff);
-  ShowIcon(imgMusic, record->IsMusic, IconMusicOn, IconMusicOff);
+  ShowIcon(imgHaptic.get(), record->IsHaptic, IconHapticOn, IconHapticOff);
+  ShowIcon(imgSound.get(), record->IsSound, IconSoundOn, IconSoundOff);
+  ShowIcon(imgMusic.get(), record->IsMusic, IconMusicOn, IconMusicOff);
 }
 
 void PanelWithSwitches::Music_OnClick() {
   SaveData* record = Record();
   if (!record) return;
   record->IsMusic = !record->IsMusic;
-  ShowIcon(imgMusic, record->IsMusic, IconMusicOn, IconMusicOff);
+  ShowIcon(imgMusic.get(), record->IsMusic, IconMusicOn, IconMusicOff);
   if (SoundManager::Instance) SoundManager::Instance->UpdateMusicStatus();
 }
 
@@ -35,7 +38,7 @@ void PanelWithSwitches::Sound_OnClick() {
   SaveData* record = Record();
   if (!record) return;
   record->IsSound = !record->IsSound;
-  ShowIcon(imgSound, record->IsSound, IconSoundOn, IconSoundOff);
+  ShowIcon(imgSound.get(), record->IsSound, IconSoundOn, IconSoundOff);
   if (SoundManager::Instance) SoundManager::Instance->UpdateSoundStatus();
 }
 
@@ -44,7 +47,7 @@ void PanelWithSwitches::Haptic_OnClick() {
   if (!record) return;
   // The vibration reads the switch each time; nothing else to tell.
   record->IsHaptic = !record->IsHaptic;
-  ShowIcon(imgHaptic, record->IsHaptic, IconHapticOn, IconHapticOff);
+  ShowIcon(imgHaptic.get(), record->IsHaptic, IconHapticOn, IconHapticOff);
 }
 
 void PanelWithSwitches::AddEvent() {
@@ -61,18 +64,17 @@ void PanelWithSwitches::RemoveEvent() {
   btnHaptic->RemoveEvent(ui::Action(this, &PanelWithSwitches::Haptic_OnClick));
 }
 
-void PanelWithSwitches::Bind(ui::Binder& b) {
-  PanelBase::Bind(b);
-  b.Ref("btnMusic", btnMusic);
-  b.Ref("btnSound", btnSound);
-  b.Ref("btnHaptic", btnHaptic);
-  b.Ref("imgMusic", imgMusic);
-  b.Ref("imgSound", imgSound);
-  b.Ref("imgHaptic", imgHaptic);
-  b.Picture("IconMusicOn", IconMusicOn);
-  b.Picture("IconMusicOff", IconMusicOff);
-  b.Picture("IconSoundOn", IconSoundOn);
-  b.Picture("IconSoundOff", IconSoundOff);
-  b.Picture("IconHapticOn", IconHapticOn);
-  b.Picture("IconHapticOff", IconHapticOff);
+void PanelWithSwitches::Describe(content::TypeBuilder<PanelWithSwitches>& t) {
+  t.Field("btnMusic", &PanelWithSwitches::btnMusic, content::Required)
+      .Field("btnSound", &PanelWithSwitches::btnSound, content::Required)
+      .Field("btnHaptic", &PanelWithSwitches::btnHaptic, content::Required)
+      .Field("imgMusic", &PanelWithSwitches::imgMusic, content::Required)
+      .Field("imgSound", &PanelWithSwitches::imgSound, content::Required)
+      .Field("imgHaptic", &PanelWithSwitches::imgHaptic, content::Required)
+      .Field("IconMusicOn", &PanelWithSwitches::IconMusicOn)
+      .Field("IconMusicOff", &PanelWithSwitches::IconMusicOff)
+      .Field("IconSoundOn", &PanelWithSwitches::IconSoundOn)
+      .Field("IconSoundOff", &PanelWithSwitches::IconSoundOff)
+      .Field("IconHapticOn", &PanelWithSwitches::IconHapticOn)
+      .Field("IconHapticOff", &PanelWithSwitches::IconHapticOff);
 }

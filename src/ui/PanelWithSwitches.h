@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Ref.h"
 #include "ui/PanelBase.h"
 
 namespace ui {
@@ -10,14 +11,15 @@ class Sprite;
 /// A pop-up with the music, sound and haptics switches (pause, settings):
 /// each tap inverts the player's switch, shows the icon of the new state and
 /// tells the sound manager; the record is saved with the rest of progress.
-class PanelWithSwitches : public engine::ComponentOf<PanelWithSwitches, PanelBase> {
+class PanelWithSwitches : public content::Registered<PanelWithSwitches, PanelBase> {
  public:
-  ButtonBase* btnMusic = nullptr;
-  ButtonBase* btnSound = nullptr;
-  ButtonBase* btnHaptic = nullptr;
-  ui::Image* imgMusic = nullptr;
-  ui::Image* imgSound = nullptr;
-  ui::Image* imgHaptic = nullptr;
+  static void Describe(content::TypeBuilder<PanelWithSwitches>& t);
+  engine::Ref<ButtonBase> btnMusic;
+  engine::Ref<ButtonBase> btnSound;
+  engine::Ref<ButtonBase> btnHaptic;
+  engine::Ref<ui::Image> imgMusic;
+  engine::Ref<ui::Image> imgSound;
+  engine::Ref<ui::Image> imgHaptic;
   const ui::Sprite* IconMusicOn = nullptr;
   const ui::Sprite* IconMusicOff = nullptr;
   const ui::Sprite* IconSoundOn = nullptr;
@@ -33,5 +35,4 @@ class PanelWithSwitches : public engine::ComponentOf<PanelWithSwitches, PanelBas
 
   void AddEvent() override;
   void RemoveEvent() override;
-  void Bind(ui::Binder& b) override;
 };

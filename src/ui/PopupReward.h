@@ -1,16 +1,15 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "platform/content/Registered.h"
 #include "platform/engine/Event.h"
-#include "platform/ui/Binder.h"
 
 /// Marks a reward pop-up: tells whoever listens when it comes and goes.
-class PopupReward : public engine::ComponentOf<PopupReward>, public ui::Bindable {
+class PopupReward : public content::Registered<PopupReward> {
  public:
+  static void Describe(content::TypeBuilder<PopupReward>& t);
   static inline engine::Event<> OnPopup;
   static inline engine::Event<> OffPopup;
 
-  void OnEnable() override { OnPopup.Raise(); }
-  void OnDisable() override { OffPopup.Raise(); }
-  void Bind(ui::Binder&) override {}
+  void OnEnable() override;
+  void OnDisable() override;
 };

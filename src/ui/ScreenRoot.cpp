@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/loader/AssetValidator.h"
 #include "platform/content/LoadReport.h"
-#include "platform/loader/TemplateLibrary.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/loader/AssetValidator.h"
+#include "platform/loader/TemplateLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputDispatcher.h"
 #include "platform/ui/ScreenLoader.h"
@@ -29,20 +29,35 @@ ui::Text* AddFpsLabel(engine::GameObject& root) {
   label->outlineWidth = 1.5f;
   return label;
 }
+
+// Screens drawn over all others, bottom to top: the result over the run's
+// overlay, pop-ups over it, and the no-connection notice over everything.
+constexpr std::string_view kOnTop[] = {"PanelWinLose", "PanelPause",      "PanelSetting",
+                                       "PanelRating",  "TransitionScene", "PanelNoInternet"};
+
+// 0 for the screens in no particular layer, else 1 + the place in `kOnTop`.
+size_t Layer(const std::filesystem::path& file) {
+  auto it = std::find(std::begin(kOnTop), std::end(kOnTop), file.stem().string());
+  return it == std::end(kOnTop) ? 0 : 1 + static_cast<size_t>(it - std::begin(kOnTop));
+}
 }  // namespace
 
 std::vector<std::string> ScreenRoot::ScreenFiles(const std::string& uiDir) {
-  std::vector<std::string> files;
+  std::vector<std::filesystem::path> found;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(uiDir, ec))
     if (entry.is_regular_file() && entry.path().extension() == ".json")
-      files.push_back(entry.path().string());
-  std::sort(files.begin(), files.end());
-  return files;
+      found.push_back(entry.path());
+  // The others first, by name; later ones draw on top.
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    size_t la = Layer(a), lb = Layer(b);
+    return la != lb ? la < lb : a < b;
+  });
+  return {found.begin(), found.end()};
 }
 
-engine::GameObject* ScreenRoot::Build(engine::Engine& engine,
-                                      const std::vector<std::string>& files) {
+engine::GameObject* ScreenRoot::Build(engine::Engine& engine, const std::vector<std::string>& files,
+                                      bool chooseFirstScreen) {
   engine::GameObject* root = engine.CreateObject("UIRoot");
   ui::Canvas::AddTo(*root);
   auto* dispatcher = root->CreateChild("EventSystem")->AddComponent<ui::InputDispatcher>();
@@ -57,10 +72,14 @@ engine::GameObject* ScreenRoot::Build(engine::Engine& engine,
     rect->Relayout();
   }
   ui::Text* fps = AddFpsLabel(*root);
-  // Added last: it registers the screens that are now below it.
+  // Added last, while the root is off so its settings are in before it
+  // wakes: it registers the screens that are now below it.
+  root->SetActive(false);
   auto* manager = root->AddComponent<UIManager>();
   manager->_eventSystem = dispatcher;
   manager->fpsText = fps;
+  manager->chooseFirstScreen = chooseFirstScreen;
+  root->SetActive(true);
   return root;
 }
 

@@ -14,11 +14,15 @@ class GameObject;
 /// opens the first one.
 class ScreenRoot {
  public:
-  /// The screens of the game: every `*.json` directly in `uiDir`, by name.
+  /// The screens of the game: every `*.json` directly in `uiDir`, by name,
+  /// except that the result, the pop-ups and the no-connection notice come
+  /// last (drawn on top) in a fixed order.
   static std::vector<std::string> ScreenFiles(const std::string& uiDir);
   /// Loads `files` (screen files) under a new root. A screen with problems
   /// is left out, each problem logged as an error. Returns the root.
-  static engine::GameObject* Build(engine::Engine& engine, const std::vector<std::string>& files);
+  /// `chooseFirstScreen` false: the caller opens the first screen.
+  static engine::GameObject* Build(engine::Engine& engine, const std::vector<std::string>& files,
+                                   bool chooseFirstScreen = true);
   /// Makes `--validate-assets` check the screens under assets/ui.
   static void AddToValidator();
 };

@@ -2,10 +2,10 @@
 
 #include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
-#include "core/CharacterManager.h"
 #include "core/GamePlay.h"
 #include "core/MapController.h"
 #include "platform/ui/AnimationPlayer.h"
+#include "rider/CharacterManager.h"
 #include "services/AnalyticsManager.h"
 
 namespace screens {

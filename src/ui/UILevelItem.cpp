@@ -1,10 +1,11 @@
 #include "ui/UILevelItem.h"
 
+#include "platform/content/TypeBuilder.h"
+
 #include <algorithm>
 #include <string>
 
 #include "core/DataManager.h"
-#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -48,18 +49,10 @@ void UILevelItem::OnDestroy() {
   btnSelect->RemoveEvent(ui::Action(this, &UILevelItem::OpenGamePlay));
 }
 
-void UILevelItem::Bind(ui::Binder& b) {
-  b.Ref("btnSelect", btnSelect);
-  b.Ref("txtLevel", txtLevel);
-  b.Ref("lockFrame", lockFrame);
-  b.Ref("flag", flag);
-  b.Ref("_canvasGroup", _canvasGroup);
-}
-
-void UILevelItem::RemapReferences(const engine::CloneMap& map) {
-  map.Fix(btnSelect);
-  map.Fix(txtLevel);
-  map.Fix(lockFrame);
-  map.Fix(flag);
-  map.Fix(_canvasGroup);
+void UILevelItem::Describe(content::TypeBuilder<UILevelItem>& t) {
+  t.Field("btnSelect", &UILevelItem::btnSelect, content::Required)
+      .Field("txtLevel", &UILevelItem::txtLevel, content::Required)
+      .Field("lockFrame", &UILevelItem::lockFrame, content::Required)
+      .Field("flag", &UILevelItem::flag, content::Required)
+      .Field("_canvasGroup", &UILevelItem::_canvasGroup, content::Required);
 }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/engine/Component.h"
-#include "platform/ui/Binder.h"
+#include "platform/content/Registered.h"
+#include "platform/engine/Ref.h"
 
 namespace ui {
 class CanvasGroup;
@@ -14,15 +14,16 @@ class ButtonBase;
 
 /// One button of the level list: its label, a lock while out of reach and a
 /// flag once passed; a tap starts that level.
-class UILevelItem : public engine::ComponentOf<UILevelItem>, public ui::Bindable {
+class UILevelItem : public content::Registered<UILevelItem> {
  public:
-  ButtonBase* btnSelect = nullptr;
-  ui::Text* txtLevel = nullptr;
-  ui::Image* lockFrame = nullptr;
-  ui::Image* flag = nullptr;
+  static void Describe(content::TypeBuilder<UILevelItem>& t);
+  engine::Ref<ButtonBase> btnSelect;
+  engine::Ref<ui::Text> txtLevel;
+  engine::Ref<ui::Image> lockFrame;
+  engine::Ref<ui::Image> flag;
   /// Blocks touches while the level starts; the list's own group, so the
   /// list's next open lets the items take touches again.
-  ui::CanvasGroup* _canvasGroup = nullptr;
+  engine::Ref<ui::CanvasGroup> _canvasGroup;
   /// The map position of this item (0 is the tutorial).
   int32_t index = 0;
 
@@ -32,8 +33,6 @@ class UILevelItem : public engine::ComponentOf<UILevelItem>, public ui::Bindable
 
   void Start() override;
   void OnDestroy() override;
-  void Bind(ui::Binder& b) override;
-  void RemapReferences(const engine::CloneMap& map) override;
 
  private:
   void Refresh();

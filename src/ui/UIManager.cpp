@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/GamePlay.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
@@ -11,12 +12,16 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/InputDispatcher.h"
 #include "platform/ui/Text.h"
+#include "ui/PanelHome.h"
+#include "ui/PanelRating.h"
 
 UIManager* UIManager::Instance = nullptr;
 
 void UIManager::Describe(content::TypeBuilder<UIManager>& t) {
   // The screens themselves are found again when a copy wakes.
-  t.Internal("_eventSystem", &UIManager::_eventSystem).Internal("fpsText", &UIManager::fpsText);
+  t.Internal("_eventSystem", &UIManager::_eventSystem)
+      .Internal("fpsText", &UIManager::fpsText)
+      .Internal("Rate", &UIManager::Rate);
 }
 
 namespace {
@@ -39,6 +44,7 @@ void UIManager::OnDestroy() {
 
 void UIManager::Register() {
   gameObject().GetComponentsInChildren(_panelBases, true);
+  if (!Rate) Rate = gameObject().GetComponentInChildren<PanelRating>(true);
   for (PanelBase* panel : _panelBases) {
     std::string name = engine::TypeName(typeid(*panel));
     if (_mapper.count(name)) {
@@ -50,10 +56,10 @@ void UIManager::Register() {
 }
 
 void UIManager::ChooseFirstScreen() {
-  // While the first-play tutorial is pending, the home screen's PlayGame
-  // starts the tutorial level and the native overlay shows its banner; both
-  // arrive with their own screens. Until then the home screen's Show is the
-  // first screen, logged while the home screen is not registered.
+  if (!chooseFirstScreen) return;
+  // The native overlay's banner comes with the overlay ads.
+  if (GamePlay::Instance && GamePlay::Instance->IsTutorial() && Find("PanelHome"))
+    return Get<PanelHome>().PlayGame();
   ShowByName("PanelHome", {});
 }
 
@@ -96,6 +102,10 @@ void UIManager::Call(const std::string& name, const std::string& operation) {
 void UIManager::Ignore(bool isIgnore) {
   if (_eventSystem) _eventSystem->SetEnabled(!isIgnore);
   engine::Log::Error(std::string("isIgnore : ") + (isIgnore ? "True" : "False"));
+}
+
+void UIManager::ShowRate() {
+  if (Rate) Rate->ShowIfSatisfiedCondition(true);
 }
 
 void UIManager::ShowSetting() {

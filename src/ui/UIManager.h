@@ -16,6 +16,7 @@ namespace ui {
 class InputDispatcher;
 class Text;
 }  // namespace ui
+class PanelRating;
 
 /// The screen registry on the screen root: finds every screen below the root
 /// when created, keeps them by class name, chooses the first screen, and is
@@ -26,10 +27,15 @@ class UIManager : public content::Registered<UIManager>, public Screens {
   using Callback = PanelBase::Callback;
   static UIManager* Instance;
 
+  /// The rating prompt, which is not a screen of the registry.
+  engine::Ref<PanelRating> Rate;
   /// Switched off by `Ignore(true)`.
   engine::Ref<ui::InputDispatcher> _eventSystem;
   /// Shows the frame-rate readout.
   engine::Ref<ui::Text> fpsText;
+  /// False leaves the first screen to the caller (a level started from the
+  /// command line); read when the manager is created.
+  bool chooseFirstScreen = true;
   /// Smoothed real frame time.
   float deltaTime = 0;
 
@@ -65,6 +71,8 @@ class UIManager : public content::Registered<UIManager>, public Screens {
   /// Switches the UI input dispatcher off (true) or on (false).
   void Ignore(bool isIgnore);
   void ShowSetting();
+  /// The rating prompt, without the level test.
+  void ShowRate();
   const std::vector<PanelBase*>& panels() const { return _panelBases; }
 
   void Awake() override;

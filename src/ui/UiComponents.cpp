@@ -2,17 +2,43 @@
 
 #include "platform/content/ComponentRegistry.h"
 #include "ui/ButtonBase.h"
+#include "ui/ChacracterInHome.h"
 #include "ui/CoinManagerFx.h"
 #include "ui/Control.h"
 #include "ui/HoldButton.h"
+#include "ui/InAppReview.h"
+#include "ui/PanelGamePlay.h"
+#include "ui/PanelHome.h"
+#include "ui/PanelLevel.h"
+#include "ui/PanelNoInternet.h"
+#include "ui/PanelPause.h"
+#include "ui/PanelRating.h"
+#include "ui/PanelSetting.h"
+#include "ui/PanelWinLose.h"
+#include "ui/PopupReward.h"
+#include "ui/ScreenIcons.h"
 #include "ui/TransitionScene.h"
 #include "ui/UICoin.h"
+#include "ui/UILevelItem.h"
 
 void RegisterUiComponents(content::ComponentRegistry& r) {
+  AddScreenIcons();
   r.Add<ButtonBase>("ButtonBase");
+  r.Add<ChacracterInHome>("ChacracterInHome");
   r.Add<CoinManagerFx>("CoinManagerFx");
   r.Add<Control>("Control");
   r.Add<HoldButton>("HoldButton");
+  r.Add<InAppReview>("InAppReview");
+  r.Add<PanelGamePlay>("PanelGamePlay");
+  r.Add<PanelHome>("PanelHome");
+  r.Add<PanelLevel>("PanelLevel");
+  r.Add<PanelNoInternet>("PanelNoInternet");
+  r.Add<PanelPause>("PanelPause");
+  r.Add<PanelRating>("PanelRating");
+  r.Add<PanelSetting>("PanelSetting");
+  r.Add<PanelWinLose>("PanelWinLose");
+  r.Add<PopupReward>("PopupReward");
   r.Add<TransitionScene>("TransitionScene");
   r.Add<UICoin>("UICoin");
+  r.Add<UILevelItem>("UILevelItem");
 }
