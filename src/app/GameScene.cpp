@@ -1,18 +1,27 @@
 #include "app/GameScene.h"
 
+#include "app/CoreServices.h"
 #include "app/LevelMode.h"
 #include "app/MapMode.h"
 #include "app/ScriptMode.h"
 #include "app/UiDemoMode.h"
-#include "app/CoreServices.h"
+#include "ui/ScreenRoot.h"
 
 namespace app {
 
 void BuildGameScene(engine::Engine& engine, AppContext& context) {
   app::AddCoreServices(engine, {context.dataDir, context.assetsDir, !context.headless});
-  MapMode::BuildIfAsked(engine, context);
-  UiDemoMode::BuildScreens(engine, context);
-  LevelMode::BuildIfAsked(engine, context);
+  if (context.options.Has("map")) return MapMode::BuildIfAsked(engine, context);
+  if (!UiDemoMode::BuildIfAsked(engine, context)) {
+    if (!LevelMode::LoadFlow(engine, context)) {
+      context.exitCode = 1;
+      return;
+    }
+    // A level asked for on the command line starts at once, without home.
+    ScreenRoot::Build(engine, ScreenRoot::ScreenFiles(context.assetsDir + "/ui"),
+                      !LevelMode::IsAsked(context.options));
+    LevelMode::BuildIfAsked(engine, context);
+  }
   ScriptMode::BuildIfAsked(engine, context);
 }
 

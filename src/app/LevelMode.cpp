@@ -4,22 +4,23 @@
 #include "app/Replay.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
-#include "core/DataManager.h"
 #include "core/GamePlay.h"
-#include "core/MapController.h"
 #include "core/SaveKeys.h"
 #include "platform/content/LoadReport.h"
+#include "platform/engine/Log.h"
 #include "platform/loader/TemplateLibrary.h"
 #include "platform/loader/TemplateLoader.h"
-#include "platform/engine/Log.h"
 #include "platform/store/SaveStore.h"
-#include "rider/CharacterManager.h"
+#include "ui/PanelGamePlay.h"
+#include "ui/ScreenServices.h"
+#include "ui/UIManager.h"
 
 namespace app {
 namespace {
 constexpr const char* kFlowTemplate = "templates/LevelFlow.json";
+}  // namespace
 
-bool LoadFlow(engine::Engine& engine, const AppContext& context) {
+bool LevelMode::LoadFlow(engine::Engine& engine, const AppContext& context) {
   content::TemplateLibrary library(context.assetsDir);
   content::LoadReport report(kFlowTemplate);
   std::string problem;
@@ -33,48 +34,24 @@ bool LoadFlow(engine::Engine& engine, const AppContext& context) {
   return true;
 }
 
-// Plain `game` opens the home screen, which the level-select screens bring;
-// until they exist, play goes straight on: the tutorial while it is pending,
-// else the level after the highest one completed.
-bool IsPlainPlay(const AppOptions& o) {
-  for (const char* mode : {"level", "replay", "map", "ui-demo", "ads-demo", "script"})
-    if (o.Has(mode)) return false;
-  return true;
+bool LevelMode::IsAsked(const AppOptions& options) {
+  return options.Has("level") || options.Has("replay");
 }
-
-int NextLevelToPlay() {
-  if (GamePlay::Instance->IsTutorial()) return 0;
-  int count = MapController::Instance->CountMap();
-  int next = DataManager::Instance->SaveData.MaxMapCompleted + 1;
-  return count > 0 ? next % count : 0;
-}
-
-void StartPlainPlay(engine::Engine& engine, AppContext& context) {
-  if (!LoadFlow(engine, context)) {
-    context.exitCode = 1;
-    return;
-  }
-  LevelMode::StartLevel(NextLevelToPlay());
-}
-}  // namespace
 
 void LevelMode::StartLevel(int k) {
-  GamePlay::Instance->CzLevel = k;
-  MapController::Instance->SpawnMap(k);
-  CharacterManager::Instance->SpawnCharacter();
-  GamePlay::Instance->ResetLevelStreak();
-  GamePlay::Instance->PlayNow();
+  if (UIManager::Instance) UIManager::Instance->Show<PanelGamePlay>();
+  screens::StartLevel(k);
 }
 
 void LevelMode::StartBonus(int b) {
+  if (UIManager::Instance) UIManager::Instance->Show<PanelGamePlay>();
   store::SaveStore::Current().Set(SaveKeys::MapBounsLevel, b);
   GamePlay::Instance->SpawnLevelBouns();
 }
 
 void LevelMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
   const AppOptions& o = context.options;
-  if (IsPlainPlay(o)) return StartPlainPlay(engine, context);
-  if (!o.Has("level") && !o.Has("replay")) return;
+  if (!IsAsked(o)) return;
   std::optional<Replay> replay;
   if (auto path = o.Get("replay")) {
     std::string error;
@@ -108,10 +85,6 @@ void LevelMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
   outcome->reportProgress = o.Has("progress");
   context.reporters.push_back([outcome](nlohmann::json& line) { outcome->Report(line); });
   context.finished = [outcome] { return outcome->Done(); };
-  if (!LoadFlow(engine, context)) {
-    context.exitCode = 1;
-    return;
-  }
   if (bonus)
     StartBonus(level);
   else

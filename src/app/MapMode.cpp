@@ -8,19 +8,33 @@
 #include <iostream>
 #include <optional>
 
+#include "core/LevelListRule.h"
 #include "platform/camera/CameraRig.h"
-#include "platform/loader/AssetValidator.h"
 #include "platform/content/LoadReport.h"
+#include "platform/engine/Log.h"
+#include "platform/loader/AssetValidator.h"
 #include "platform/loader/TemplateLibrary.h"
 #include "platform/loader/TemplateLoader.h"
 #include "platform/loader/TiledMapLoader.h"
-#include "platform/engine/Log.h"
 #include "platform/physics/PhysicsDebugView.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "ui/ScreenRoot.h"
 
 namespace app {
+namespace {
+constexpr const char* kFlowTemplate = "templates/LevelFlow.json";
+
+// The level list's own rule, beyond what loading the level flow checks.
+std::vector<std::string> CheckLevelFlow(const std::string& assets) {
+  content::TemplateLibrary library(assets);
+  content::LoadReport report(kFlowTemplate);
+  std::string problem;
+  auto flow = library.Get(kFlowTemplate, report, problem);
+  if (!flow) return {};  // the file's own check has reported why
+  return core::CheckLevelList(*flow, (std::filesystem::path(assets) / kFlowTemplate).string());
+}
+}  // namespace
 
 int MapMode::ValidateAssetsIfAsked(int argc, const char* const* argv) {
   AppOptions options = AppOptions::Parse(argc, argv);
@@ -29,6 +43,7 @@ int MapMode::ValidateAssetsIfAsked(int argc, const char* const* argv) {
   ScreenRoot::AddToValidator();
   int files = 0;
   std::vector<std::string> problems = content::AssetValidator(assets).CheckAll(&files);
+  for (const std::string& p : CheckLevelFlow(assets)) problems.push_back(p);
   for (const std::string& p : problems) std::cerr << p << "\n";
   std::cout << files << " asset files checked, " << problems.size() << " problems" << std::endl;
   return problems.empty() ? 0 : 1;

@@ -1,9 +1,9 @@
 #include "app/ScriptDrive.h"
 
-#include "core/CharacterManager.h"
 #include "core/GamePlay.h"
 #include "platform/engine/Engine.h"
 #include "rider/ChacracterBase.h"
+#include "rider/CharacterManager.h"
 
 namespace app {
 namespace {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/ComponentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeName.h"
 #include "platform/ui/Canvas.h"
@@ -33,13 +35,39 @@ void Walk(engine::GameObject& o, const F& visit) {
   for (int i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i)->gameObject(), visit);
 }
 
+// True when `o` (or its transform or a component on it) is one of `targets`.
+bool IsAmong(const engine::GameObject& o, const std::vector<const void*>& targets) {
+  auto among = [&](const void* p) {
+    return std::find(targets.begin(), targets.end(), p) != targets.end();
+  };
+  if (among(&o) || among(&o.transform())) return true;
+  return std::any_of(o.components().begin(), o.components().end(),
+                     [&](const auto& c) { return among(dynamic_cast<const void*>(c.get())); });
+}
+
+// What the field `field` of the component of class `cls` on `owner` refers
+// to now; empty when the class has no such reference field.
+std::vector<const void*> FieldTargets(const engine::GameObject& owner, std::string_view cls,
+                                      std::string_view field) {
+  std::vector<const void*> targets;
+  for (const auto& c : owner.components()) {
+    if (engine::TypeName(typeid(*c)) != cls) continue;
+    const content::ComponentType* type = content::ComponentRegistry::Global().Find(*c);
+    const content::FieldDesc* desc = type ? type->FindField(field) : nullptr;
+    if (desc && desc->referents) desc->referents(*c, targets);
+  }
+  return targets;
+}
+
 engine::GameObject* FindField(std::string_view cls, std::string_view field) {
   engine::GameObject* found = nullptr;
   for (const ui::Canvas* canvas : ui::UiSystem::Current().canvases())
     Walk(canvas->gameObject(), [&](engine::GameObject& owner) {
       if (!HasClass(owner, cls)) return;
+      std::vector<const void*> targets = FieldTargets(owner, cls, field);
       Walk(owner, [&](engine::GameObject& o) {
-        if (o.name() == field && IsShown(o)) found = &o;
+        bool named = targets.empty() ? o.name() == field : IsAmong(o, targets);
+        if (named && IsShown(o)) found = &o;
       });
     });
   return found;

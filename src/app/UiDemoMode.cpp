@@ -16,11 +16,15 @@ void ShowDemo(engine::Engine& engine, const std::string& uiDir, const std::strin
 
 }  // namespace
 
-void UiDemoMode::BuildScreens(engine::Engine& engine, const AppContext& context) {
+bool UiDemoMode::BuildIfAsked(engine::Engine& engine, const AppContext& context) {
   std::string uiDir = context.assetsDir + "/ui";
-  if (context.options.Has("ui-demo")) return ShowDemo<PanelUiDemo>(engine, uiDir, "PanelUiDemo");
-  if (context.options.Has("ads-demo")) return ShowDemo<PanelAdsDemo>(engine, uiDir, "PanelAdsDemo");
-  ScreenRoot::Build(engine, ScreenRoot::ScreenFiles(uiDir));
+  if (context.options.Has("ui-demo"))
+    ShowDemo<PanelUiDemo>(engine, uiDir, "PanelUiDemo");
+  else if (context.options.Has("ads-demo"))
+    ShowDemo<PanelAdsDemo>(engine, uiDir, "PanelAdsDemo");
+  else
+    return false;
+  return true;
 }
 
 }  // namespace app

@@ -9,8 +9,8 @@ namespace app {
 /// from assets/ui/demo in place of the game's screens.
 class UiDemoMode {
  public:
-  /// The screen root: the demo's with `--ui-demo`, else the game's screens.
-  static void BuildScreens(engine::Engine& engine, const AppContext& context);
+  /// With `--ui-demo` or `--ads-demo`: builds that demo's screen root; false without.
+  static bool BuildIfAsked(engine::Engine& engine, const AppContext& context);
 };
 
 }  // namespace app
