@@ -7,6 +7,7 @@
 
 #include "GameProcess.h"
 #include "core/SaveKeys.h"
+#include "core/SourceDir.h"
 #include "platform/store/SaveStore.h"
 
 namespace {
@@ -22,7 +23,7 @@ struct ScriptRun {
   ~ScriptRun() { fs::remove_all(dir); }
 
   gametest::GameRun Play(std::string actions, const std::string& extra = "") {
-    std::string replays = std::string(GAME_SOURCE_DIR) + "/assets/replays";
+    std::string replays = SourceDir() + "/assets/replays";
     for (size_t at; (at = actions.find("$REPLAYS")) != std::string::npos;)
       actions.replace(at, 8, replays);
     fs::path script = dir / "script.json";

@@ -10,12 +10,12 @@
 #include "app/LevelMode.h"
 #include "app/ScriptTarget.h"
 #include "audio/SoundManager.h"
-#include "core/CharacterManager.h"
 #include "core/DataManager.h"
 #include "core/GamePlay.h"
 #include "core/MapBase.h"
 #include "core/MapController.h"
 #include "core/SaveKeys.h"
+#include "core/SourceDir.h"
 #include "level/FinishPos.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rider/ChacracterBase.h"
+#include "rider/CharacterManager.h"
 #include "rider/Movement.h"
 #include "ui/ButtonBase.h"
 #include "ui/PanelNoInternet.h"
@@ -64,7 +65,7 @@ class GameFixture : public adstest::AdsFixture {
 
   /// A first launch: both tutorials pending, nothing recorded.
   void StartGame(const std::function<void(SaveData&)>& record = {}) {
-    std::string assets = std::string(GAME_SOURCE_DIR) + "/assets";
+    std::string assets = SourceDir() + "/assets";
     audio::AudioSystem::Of(vm.engine).SetClipFolder(assets + "/audio");
     Start();
     vm.engine.CreateObject("DataManager")->AddComponent<DataManager>();

@@ -1,5 +1,5 @@
 #include "platform/engine/Time.h"
-#include "rider/Control.h"
+#include "ui/Control.h"
 #include "ui/GameFixture.h"
 #include "ui/PanelGamePlay.h"
 
@@ -11,7 +11,10 @@ TEST_F(RunOverlayTest, RightHeldWithOneFingerStaysHeldWhileAnotherTapsJump) {
   StartPlayed(0);
   Tap("PanelHome/btnPlay");
   WaitForRider();
-  Movement* drive = Control::Instance->movement;
+  Movement* drive = &*Rider()->movement;
+  engine::GameObject* controls = app::FindScriptTarget("PanelGamePlay/gameControl");
+  ASSERT_NE(controls, nullptr) << "a field reaches the element it names, whatever its name";
+  EXPECT_EQ(controls->name(), "Controls");
   ASSERT_NE(drive, nullptr);
   Press("PanelGamePlay/btnright", 1);
   vm.Run(0.5);
