@@ -42,15 +42,18 @@ engine::Routine InAppReview::RequestReview() {
   reviewManager->RequestReviewFlow([request](const std::string& error, int ticket) {
     *request = {true, error, ticket};
   });
-  co_await engine::WaitUntil([request] { return request->done; });
-  if (!request->error.empty()) co_return OpenStorePage();
+  while (!request->done) co_await engine::NextFrame();
+  if (!request->error.empty()) {
+    OpenStorePage();
+    co_return;
+  }
   playReviewInfo = request->ticket;
   auto launch = std::make_shared<Step>();
   reviewManager->LaunchReviewFlow(*playReviewInfo, [launch](const std::string& error) {
     launch->done = true;
     launch->error = error;
   });
-  co_await engine::WaitUntil([launch] { return launch->done; });
+  while (!launch->done) co_await engine::NextFrame();
   playReviewInfo.reset();
   if (!launch->error.empty()) OpenStorePage();
 }
