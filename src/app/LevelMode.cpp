@@ -1,10 +1,17 @@
 #include "app/LevelMode.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "app/LevelOutcome.h"
 #include "app/Replay.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "core/GamePlay.h"
+#include "core/MapController.h"
 #include "core/SaveKeys.h"
 #include "platform/content/LoadReport.h"
 #include "platform/engine/Log.h"
@@ -38,6 +45,33 @@ bool LevelMode::IsAsked(const AppOptions& options) {
   return options.Has("level") || options.Has("replay");
 }
 
+namespace {
+void Refuse(AppContext& context, const std::string& error) {
+  engine::Log::Error(error);
+  context.exitCode = 2;
+}
+
+// --level as a map position: a whole number from 0 up.
+std::optional<int> LevelOption(const AppOptions& o, std::string& error) {
+  std::optional<double> n = o.GetNumber("level", &error);
+  if (n && *n >= 0 && *n <= std::numeric_limits<int32_t>::max() && std::floor(*n) == *n)
+    return static_cast<int>(*n);
+  if (error.empty())
+    error = "--level needs a map position (a whole number from 0), got " + *o.Get("level");
+  return std::nullopt;
+}
+
+// Empty when `level` names a map of the loaded flow, else what the maps are.
+std::string OutsideTheMaps(int level, bool bonus) {
+  const MapController* maps = MapController::Instance;
+  int count = !maps ? 0 : bonus ? static_cast<int>(maps->mapBouns.size()) : maps->CountMap();
+  if (level < count) return {};
+  const char* kind = bonus ? "bonus" : "normal";
+  if (count == 0) return fmt::format("there is no {} map {}: the level flow has none", kind, level);
+  return fmt::format("there is no {} map {}: they are 0 to {}", kind, level, count - 1);
+}
+}  // namespace
+
 void LevelMode::StartLevel(int k) {
   if (UIManager::Instance) UIManager::Instance->Show<PanelGamePlay>();
   screens::StartLevel(k);
@@ -53,42 +87,35 @@ void LevelMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
   const AppOptions& o = context.options;
   if (!IsAsked(o)) return;
   std::optional<Replay> replay;
-  if (auto path = o.Get("replay")) {
-    std::string error;
-    replay = Replay::Load(*path, error);
-    if (!replay) {
-      engine::Log::Error(error);
-      context.exitCode = 2;
-      return;
-    }
-  }
   std::string error;
-  int level = static_cast<int>(o.GetNumber("level", &error).value_or(replay ? replay->level : 0));
-  bool bonus = o.Has("bonus") || (replay && replay->bonus);
-  if (!error.empty() || level < 0) {
-    engine::Log::Error(error.empty() ? "--level needs a position of 0 or more" : error);
-    context.exitCode = 2;
-    return;
+  if (auto path = o.Get("replay")) {
+    replay = Replay::Load(*path, error);
+    if (!replay) return Refuse(context, error);
   }
+  std::optional<int> level = o.Has("level") ? LevelOption(o, error) : replay->level;
+  if (!level) return Refuse(context, error);
+  bool bonus = o.Has("bonus") || (replay && replay->bonus);
+  if (std::string range = OutsideTheMaps(*level, bonus); !range.empty())
+    return Refuse(context, (o.Has("level") ? "--level: " : *o.Get("replay") + ": ") + range);
   // The run's watchers come before the rider, so they see each step first.
   engine::GameObject* run = engine.CreateObject("LevelRun");
   if (replay) run->AddComponent<ReplayPlayer>()->replay = *replay;
   if (auto path = o.Get("record")) {
     auto* recorder = run->AddComponent<ReplayRecorder>();
     recorder->path = *path;
-    recorder->replay.level = level;
+    recorder->replay.level = *level;
     recorder->replay.bonus = bonus;
   }
   auto* outcome = run->AddComponent<LevelOutcome>();
-  outcome->level = level;
+  outcome->level = *level;
   outcome->bonus = bonus;
   outcome->reportProgress = o.Has("progress");
   context.reporters.push_back([outcome](nlohmann::json& line) { outcome->Report(line); });
   context.finished = [outcome] { return outcome->Done(); };
   if (bonus)
-    StartBonus(level);
+    StartBonus(*level);
   else
-    StartLevel(level);
+    StartLevel(*level);
 }
 
 }  // namespace app

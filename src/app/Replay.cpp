@@ -3,7 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <limits>
+
+#include "platform/engine/JsonText.h"
 
 namespace app {
 
@@ -41,42 +45,77 @@ void Replay::Record(long step, ReplayKeys keys) {
   if (steps.empty() || !(last == keys)) steps.push_back({step, keys});
 }
 
+namespace {
+// Whole numbers from 0 up to `highest`; a float, a negative or a larger number is not one.
+std::optional<int64_t> Count(const nlohmann::json& v, int64_t highest) {
+  if (v.is_number_unsigned())
+    return v.get<uint64_t>() <= static_cast<uint64_t>(highest) ? std::optional(v.get<int64_t>())
+                                                               : std::nullopt;
+  return v.is_number_integer() && v.get<int64_t>() >= 0 && v.get<int64_t>() <= highest
+             ? std::optional(v.get<int64_t>())
+             : std::nullopt;
+}
+
+std::string Shown(const nlohmann::json& v) {
+  constexpr size_t kMax = 40;
+  std::string text = v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return text.size() > kMax ? text.substr(0, kMax) + "..." : text;
+}
+}  // namespace
+
+void Replay::RecordJump(long step) {
+  ReplayKeys keys = KeysAt(step);
+  keys.jump = true;
+  if (!steps.empty() && steps.back().step == step)
+    steps.back().keys = keys;
+  else
+    steps.push_back({step, keys});
+}
+
 std::optional<Replay> Replay::FromJson(const nlohmann::json& j, std::string& error) {
   Replay r;
-  if (!j.is_object() || !j.contains("level") || !j["level"].is_number_integer()) {
-    error = "a replay needs an integer \"level\"";
+  if (!j.is_object()) {
+    error = "a replay is an object with \"level\" and \"steps\"";
     return std::nullopt;
   }
-  r.level = j["level"].get<int>();
-  r.bonus = j.value("bonus", false);
-  const nlohmann::json steps = j.value("steps", nlohmann::json::array());
+  std::optional<int64_t> level =
+      j.contains("level") ? Count(j["level"], std::numeric_limits<int32_t>::max()) : std::nullopt;
+  if (!level) {
+    error = "\"level\": expected a map position of 0 or more" +
+            (j.contains("level") ? ", got " + Shown(j["level"]) : std::string());
+    return std::nullopt;
+  }
+  r.level = static_cast<int>(*level);
+  if (j.contains("bonus") && !j["bonus"].is_boolean()) {
+    error = "\"bonus\": expected true or false, got " + Shown(j["bonus"]);
+    return std::nullopt;
+  }
+  r.bonus = j.contains("bonus") && j["bonus"].get<bool>();
+  if (j.contains("steps") && !j["steps"].is_array()) {
+    error = "\"steps\": expected a list of [step, \"LRJ\"], got " + Shown(j["steps"]);
+    return std::nullopt;
+  }
+  const nlohmann::json& steps = j.contains("steps") ? j["steps"] : nlohmann::json::array();
   for (size_t i = 0; i < steps.size(); ++i) {
     const nlohmann::json& e = steps[i];
-    bool shape = e.is_array() && e.size() == 2 && e[0].is_number_integer() && e[1].is_string();
+    bool shape = e.is_array() && e.size() == 2 && e[1].is_string();
+    std::optional<int64_t> step =
+        shape ? Count(e[0], std::numeric_limits<long>::max()) : std::nullopt;
     std::optional<ReplayKeys> keys =
-        shape ? ReplayKeys::Parse(e[1].get<std::string>()) : std::nullopt;
-    long step = shape ? e[0].get<long>() : -1;
-    if (!keys || step < 0 || (!r.steps.empty() && step <= r.steps.back().step)) {
-      error = "steps[" + std::to_string(i) + "]: expected [step, \"LRJ\"] after the previous step";
+        step ? ReplayKeys::Parse(e[1].get<std::string>()) : std::nullopt;
+    if (!keys || (!r.steps.empty() && *step <= r.steps.back().step)) {
+      error = "steps[" + std::to_string(i) +
+              "]: expected [step, \"LRJ\"] after the previous step, got " + Shown(e);
       return std::nullopt;
     }
-    r.steps.push_back({step, *keys});
+    r.steps.push_back({static_cast<long>(*step), *keys});
   }
   return r;
 }
 
 std::optional<Replay> Replay::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = path + ": cannot be read";
-    return std::nullopt;
-  }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) {
-    error = path + ": not JSON";
-    return std::nullopt;
-  }
-  auto r = FromJson(j, error);
+  std::optional<nlohmann::json> j = engine::ReadJsonFileText(path, error);
+  std::optional<Replay> r = j ? FromJson(*j, error) : std::nullopt;
   if (!r) error = path + ": " + error;
   return r;
 }

@@ -35,6 +35,8 @@ struct Replay {
   ReplayKeys KeysAt(long step) const;
   /// Adds an entry when the keys differ from the last one.
   void Record(long step, ReplayKeys keys);
+  /// Marks a jump on `step`, the last step recorded: jump is down on it only.
+  void RecordJump(long step);
 
   /// `{"level":N,"bonus":false,"steps":[[0,"R"],[120,"RJ"],...]}`; steps must
   /// rise. Null with `error` set when the file is not such a replay.

@@ -9,8 +9,14 @@ void ReplayRecorder::FixedUpdate() {
   long step = rider_.CountStep();
   if (step < 0) return;
   const engine::Input& input = gameObject().engine()->input();
-  replay.Record(step, {input.GetKey(engine::Key::Left), input.GetKey(engine::Key::Right),
-                       input.GetKey(engine::Key::Space)});
+  replay.Record(step, {input.GetKey(engine::Key::Left), input.GetKey(engine::Key::Right), false});
+}
+
+void ReplayRecorder::LateUpdate() {
+  const engine::Input& input = gameObject().engine()->input();
+  if (!ActiveRider::IsActive() || rider_.steps() == 0 || !input.GetKeyDown(engine::Key::Space))
+    return;
+  replay.RecordJump(rider_.steps() - 1);
 }
 
 void ReplayRecorder::OnApplicationQuit() {

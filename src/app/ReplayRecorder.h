@@ -8,14 +8,19 @@
 
 namespace app {
 
-/// Writes the keys held on every physics step of the run to a replay file
-/// when the run ends. Add it before the rider exists.
+/// Writes the keys of the run to a replay file when the run ends: the
+/// directions held on every physics step, and each jump on the step after
+/// which the rider took it, so that playing the file back jumps at the same
+/// moment. Add it before the rider exists.
 class ReplayRecorder : public engine::ComponentOf<ReplayRecorder> {
  public:
   std::string path;
   Replay replay;
 
   void FixedUpdate() override;
+  /// The rider jumps in its own late update, after the frame's steps, on a
+  /// space press; that press belongs to the last step run.
+  void LateUpdate() override;
   void OnApplicationQuit() override;
 
  private:
