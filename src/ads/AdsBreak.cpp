@@ -5,6 +5,7 @@
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Saturate.h"
 #include "services/AnalyticsManager.h"
 #include "uistate/PanelRatingState.h"
 
@@ -46,7 +47,7 @@ engine::Routine AdsBreak::AutoShowAd() {
     co_await engine::WaitForSecondsRealtime(1.0);
   }
   if (!AdsManager::IsRemoveAds()) {
-    int32_t count = AdsManager::CountInterSpecialShowed() + 1;
+    int32_t count = engine::SaturatingAdd(AdsManager::CountInterSpecialShowed(), 1);
     AdsManager::SetCountInterSpecialShowed(count);
     if (auto* analytics = services::AnalyticsManager::Instance)
       analytics->LogEvent("sum_ad_inter_special_displayed_" + std::to_string(count));

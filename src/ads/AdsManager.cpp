@@ -9,6 +9,7 @@
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Saturate.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/SdkRegistry.h"
 #include "platform/store/SaveStore.h"
@@ -278,7 +279,7 @@ void AdsManager::OnInterstitialDisplayed() {
   if ((isInterAutoShow || separate) && AdsBreak::Instance) AdsBreak::Instance->StopAutoShowAd();
   SendToken(&AdjustManager::INTER_DISPLAYED);
   LogAdEvent("inters_displayed", _intersPlacement);
-  SetCountInterShowed(CountInterShowed() + 1);
+  SetCountInterShowed(engine::SaturatingAdd(CountInterShowed(), 1));
   if (!(isInterAutoShow && separate) && AnalyticsManager::Instance)
     AnalyticsManager::Instance->LogEvent(
         "sum_ad_inter_displayed_" + std::to_string(CountInterShowed() - CountInterSpecialShowed()));

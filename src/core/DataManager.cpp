@@ -1,5 +1,8 @@
 #include "core/DataManager.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "platform/engine/Log.h"
 #include "platform/store/SaveStore.h"
 
@@ -21,7 +24,13 @@ void DataManager::Init() {
   std::string problem = "not a JSON record";
   if (stored) {
     try {
-      SaveData = stored->get<::SaveData>();
+      std::vector<std::string> repairs;
+      SaveData = ReadSaveData(*stored, repairs);
+      if (repairs.empty()) return;
+      // Written back at once, so a start that goes wrong later finds it mended.
+      engine::Log::Warningf("DataManager: the saved progress is kept with {} value(s) repaired: {}",
+                            repairs.size(), fmt::join(repairs, ", "));
+      Save();
       return;
     } catch (const nlohmann::json::exception& e) {
       problem = e.what();

@@ -21,8 +21,9 @@ class DataManager : public engine::ComponentOf<DataManager> {
   const ::Profile* Profile = nullptr;
 
   /// Loads the stored record, or makes a new one and writes it at once. A
-  /// stored record that cannot be decoded is kept aside as a ".corrupt" file
-  /// and replaced by a new one.
+  /// stored record with values out of range is repaired, logged in one line
+  /// and written back; one that is not a record at all is kept aside as a
+  /// ".corrupt" file and replaced by a new one.
   void Init();
 
   void Awake() override;

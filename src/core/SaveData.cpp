@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Saturate.h"
 #include "uistate/UICoinEvents.h"
 
 void SaveData::SetPassMap(int map) {
@@ -11,6 +12,6 @@ void SaveData::SetPassMap(int map) {
 }
 
 void SaveData::UpdateCoin(int value) {
-  Coin += value;
+  Coin = engine::SaturatingAdd<int64_t>(Coin, value);
   UICoinEvents::UpdateCoin.Raise();
 }

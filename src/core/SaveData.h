@@ -35,16 +35,21 @@ struct SaveData {
 
   /// Marks map number `map` as passed and raises `MaxMapCompleted` to it.
   void SetPassMap(int map);
-  /// Adds a signed amount to `Coin` (no lower bound) and raises
-  /// `UICoin::UpdateCoin`.
+  /// Adds a signed amount to `Coin` (no lower bound; held at the ends of its
+  /// range rather than wrapping) and raises `UICoin::UpdateCoin`.
   void UpdateCoin(int value);
 
   bool operator==(const SaveData&) const = default;
 };
 
-// Missing fields read as a new record's values; a field of the wrong type
-// makes the whole record unreadable.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SaveData, Level, Coin, NamePlayer, IsRemoveAds,
-                                                IsHaptic, IsMusic, IsSound, MapDataSave,
-                                                CharacterData, WheelData, UsedCharacter, UsedWheel,
-                                                MaxMapCompleted, Day, CountItemClaimed, FreeDay)
+/// Reads a stored record field by field. A missing field keeps a new record's
+/// value; a field of the wrong type, a number outside its field's range or an
+/// unknown skin or vehicle is repaired (the nearest value in range, else the
+/// new record's value; list entries are dropped) and named in `repairs`
+/// ("UsedWheel 99 -> 0"). Throws `nlohmann::json::type_error` only when
+/// `stored` is not an object.
+SaveData ReadSaveData(const nlohmann::json& stored, std::vector<std::string>& repairs);
+
+void to_json(nlohmann::json& j, const SaveData& d);
+/// `ReadSaveData`, the repairs unreported.
+void from_json(const nlohmann::json& j, SaveData& d);

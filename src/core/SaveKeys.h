@@ -7,7 +7,8 @@
 #include "platform/store/TypedKey.h"
 
 /// Every key the game keeps in the save store, with what a read gives while
-/// the key is absent. No other key exists; the owners read and write them
+/// the key is absent (and, for numbers, the lowest value a read gives: counts
+/// start at 0, days played at 1). No other key exists; the owners read and write them
 /// through `store::SaveStore::Current().Get(key)` / `.Set(key, value)`.
 namespace SaveKeys {
 
@@ -21,23 +22,23 @@ inline constexpr TypedKey<bool> IsTutorial{"教程", true};
 /// The shop tutorial is pending (`GamePlay.IsTutShop`).
 inline constexpr TypedKey<bool> IsTutShop{"TutShop", true};
 /// Index of the next bonus map to play.
-inline constexpr TypedKey<int32_t> MapBounsLevel{"mapbounslv", 0};
+inline constexpr TypedKey<int32_t> MapBounsLevel{"mapbounslv", 0, 0};
 /// Result screens closed (`PanelWinLose.CountShow`).
-inline constexpr TypedKey<int32_t> CountPlayGame{"CountPlayGame", 0};
+inline constexpr TypedKey<int32_t> CountPlayGame{"CountPlayGame", 0, 0};
 inline constexpr TypedKey<bool> IsRated{"PanelRating_IsRated", false};
 inline constexpr TypedKey<bool> IsFirstShowRate{"PanelRating_IsFirstShowRate", true};
 /// Ads removed (`AdsManager.IsRemoveAds()`), apart from the record's field.
 inline constexpr TypedKey<bool> IsRemoveAds{"IsRemoveAds", false};
-inline constexpr TypedKey<int32_t> CountInterShowed{"Count_inter_showed", 0};
-inline constexpr TypedKey<int32_t> CountInterSpecialShowed{"Count_inter_special_showed", 0};
-inline constexpr TypedKey<int32_t> CountOpenGame{"CountOpenGame", 0};
+inline constexpr TypedKey<int32_t> CountInterShowed{"Count_inter_showed", 0, 0};
+inline constexpr TypedKey<int32_t> CountInterSpecialShowed{"Count_inter_special_showed", 0, 0};
+inline constexpr TypedKey<int32_t> CountOpenGame{"CountOpenGame", 0, 0};
 inline constexpr TypedKey<bool> IsCheckedUserOrganic{"AdjustManager_IsCheckedUserOrganic", false};
 inline constexpr TypedKey<bool> IsUserOrganic{"AdjustManager_IsUserOrganic", false};
 /// Date-time keys of the analytics start-up; absent, they read as "now".
 inline constexpr std::string_view LastTimePlay = "lastTimePlay";
 inline constexpr std::string_view FirstTimePlay = "firstTimePlay";
-inline constexpr TypedKey<int32_t> DaysPlayed{"days_played", 1};
-inline constexpr TypedKey<int32_t> HighLevel{"high_level", 0};
+inline constexpr TypedKey<int32_t> DaysPlayed{"days_played", 1, 1};
+inline constexpr TypedKey<int32_t> HighLevel{"high_level", 0, 0};
 
 /// Cached remote configuration values live under this prefix followed
 /// directly by the remote key's name; absent, they read as its default.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/SaveKeys.h"
+#include "platform/engine/Saturate.h"
 #include "platform/store/SaveStore.h"
 
 namespace services {
@@ -30,11 +31,11 @@ PlayDays PlayDays::Record(const engine::DateTime& now) {
   else
     store.SetDateTime(SaveKeys::FirstTimePlay, now);
   if (lastPlay.day != now.day) {
-    out.daysPlayed = store.Get(SaveKeys::DaysPlayed) + 1;
+    out.daysPlayed = engine::SaturatingAdd(store.Get(SaveKeys::DaysPlayed), 1);
     store.Set(SaveKeys::DaysPlayed, out.daysPlayed);
   }
   if (firstPlay.day != now.day) out.retention = WholeDaysBetween(firstPlay, now);
-  out.level = store.Get(SaveKeys::HighLevel) + 1;
+  out.level = engine::SaturatingAdd(store.Get(SaveKeys::HighLevel), 1);
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/store/DateTimeText.h"
 #include "platform/store/SqliteError.h"
@@ -166,12 +167,30 @@ engine::DateTime SaveStore::GetDateTime(std::string_view key,
   return whenAbsent;
 }
 
+namespace {
+template <class T>
+T InRange(const TypedKey<T>& key, T stored) {
+  T kept = std::clamp(stored, key.lowest, key.highest);
+  if (kept != stored)
+    engine::Log::Warningf("Save store: \"{}\" holds {}, outside {} to {}; it reads as {}", key.name,
+                          stored, key.lowest, key.highest, kept);
+  return kept;
+}
+}  // namespace
+
+int32_t SaveStore::Get(const TypedKey<int32_t>& key) const {
+  return InRange(key, GetInt(key.name, key.whenAbsent));
+}
+
+int64_t SaveStore::Get(const TypedKey<int64_t>& key) const {
+  return InRange(key, GetLong(key.name, key.whenAbsent));
+}
+
 std::optional<nlohmann::json> SaveStore::GetRecord(std::string_view key) const {
   auto s = Find(key, Kind::Record);
   if (!s) return std::nullopt;
-  nlohmann::json record = nlohmann::json::parse(s->text, nullptr, false);
-  if (record.is_discarded()) return std::nullopt;
-  return record;
+  std::string unreadable;
+  return engine::ParseJsonText(s->text, unreadable);
 }
 
 bool SaveStore::SetBool(std::string_view key, bool value) {

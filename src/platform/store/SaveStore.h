@@ -79,8 +79,10 @@ class SaveStore {
 
   /// Typed-key shorthands: read with the key's own default, or write.
   bool Get(const TypedKey<bool>& key) const { return GetBool(key.name, key.whenAbsent); }
-  int32_t Get(const TypedKey<int32_t>& key) const { return GetInt(key.name, key.whenAbsent); }
-  int64_t Get(const TypedKey<int64_t>& key) const { return GetLong(key.name, key.whenAbsent); }
+  /// A stored number outside the key's range reads as the nearest end of it,
+  /// with a warning.
+  int32_t Get(const TypedKey<int32_t>& key) const;
+  int64_t Get(const TypedKey<int64_t>& key) const;
   double Get(const TypedKey<double>& key) const { return GetDouble(key.name, key.whenAbsent); }
   bool Set(const TypedKey<bool>& key, bool value) { return SetBool(key.name, value); }
   bool Set(const TypedKey<int32_t>& key, int32_t value) { return SetInt(key.name, value); }
