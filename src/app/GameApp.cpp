@@ -4,16 +4,19 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "ads/AddAds.h"
 #include "app/AdsOptions.h"
+#include "app/AnalyticsLevel.h"
 #include "app/Canvas.h"
 #include "app/DeviceOptions.h"
 #include "app/GameScene.h"
 #include "app/NotificationLine.h"
 #include "app/WindowEvents.h"
 #include "platform/engine/Log.h"
+#include "platform/net/HttpClient.h"
 #include "platform/sdk/SdkRegistry.h"
 #include "platform/store/SaveStore.h"
 #include "platform/systems/StandardSystems.h"
@@ -22,6 +25,21 @@
 namespace app {
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
+constexpr double kLongestRun = 86'400;  // seconds of game time
+
+// What is wrong with the options every mode shares, or nothing.
+std::string BadOption(const AppOptions& o) {
+  std::string error;
+  std::optional<double> seconds = o.GetNumber("seconds", &error);
+  if (seconds && !(*seconds >= 0 && *seconds <= kLongestRun))
+    error = fmt::format("--seconds needs a number from 0 to {}, got {}", kLongestRun, *seconds);
+  // Only a regular file: a pipe without a writer would block its reader for good.
+  if (auto source = o.Get("remote-config");
+      source && !net::HttpClient::IsHttpUrl(*source) && !std::filesystem::is_regular_file(*source))
+    error = fmt::format("--remote-config: \"{}\" is neither an http(s) URL nor a regular file",
+                        *source);
+  return error;
+}
 }  // namespace
 
 int GameApp::Main(int argc, const char* const* argv) {
@@ -38,9 +56,7 @@ GameApp::GameApp(AppOptions options) {
 
 int GameApp::Run() {
   engine::Log::OpenFile(context_.dataDir + "/game.log");
-  std::string error;
-  context_.options.GetNumber("seconds", &error);
-  if (!error.empty()) {
+  if (std::string error = BadOption(context_.options); !error.empty()) {
     engine::Log::Error(error);
     return 2;
   }
@@ -85,6 +101,7 @@ bool GameApp::StartServices() {
   config.caFile = context_.options.Get("ca-file");
   config.openedFromNotification = context_.options.Get("open-from-notification");
   if (!services::AddServices(*engine_, config)) return false;
+  ReportLevelToAnalytics();
   std::vector<std::string> errors;
   std::optional<ads::AdsConfig> ads = AdsConfigFor(context_, errors);
   for (const std::string& e : errors) engine::Log::Error(e);

@@ -1,9 +1,7 @@
 #include "app/ScriptMode.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "app/UiScriptRunner.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -33,13 +31,10 @@ std::string ResultLine(const UiScriptRunner& runner, AppContext& context) {
 void ScriptMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
   std::optional<std::string> file = context.options.Get("script");
   if (!file) return;
-  std::ifstream in(*file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
   std::string error;
+  std::optional<std::string> text = engine::ReadRegularFile(*file, error);
   std::vector<UiScriptStep> steps =
-      in ? ParseUiScript(text.str(), error) : std::vector<UiScriptStep>{};
-  if (!in) error = "cannot be read";
+      text ? ParseUiScript(*text, error) : std::vector<UiScriptStep>{};
   if (!error.empty()) {
     engine::Log::Errorf("UI script {}: {}", *file, error);
     context.exitCode = 2;

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonText.h"
+
 namespace app {
 namespace {
 using Kind = UiScriptStep::Kind;
@@ -39,6 +41,9 @@ std::string ReadArguments(const Verb& v, const Json& j, UiScriptStep& step) {
   switch (v.shape) {
     case Shape::Name:
       if (!IsName(j)) return fmt::format("{} needs a name", v.key);
+      // A NUL would cut a file name short.
+      if (j.get<std::string>().find('\0') != std::string::npos)
+        return fmt::format("{} needs a name without a NUL character", v.key);
       step.argument = j.get<std::string>();
       return {};
     case Shape::Seconds:
@@ -74,11 +79,13 @@ std::string ReadStep(const Json& j, UiScriptStep& step) {
 }  // namespace
 
 std::vector<UiScriptStep> ParseUiScript(const std::string& text, std::string& error) {
-  Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_array()) {
-    error = "expected a JSON list of actions";
+  std::string notJson;
+  std::optional<Json> parsed = engine::ParseJsonText(text, notJson);
+  if (!parsed || !parsed->is_array()) {
+    error = parsed ? "expected a JSON list of actions" : "not JSON: " + notJson;
     return {};
   }
+  const Json& j = *parsed;
   std::vector<UiScriptStep> steps;
   for (size_t i = 0; i < j.size(); ++i) {
     UiScriptStep step;

@@ -7,8 +7,8 @@ namespace services {
 
 /// The level number analytics reports with ad revenue: the current level
 /// position + 1, or -1 while no level flow exists (the splash, for example).
-/// The level flow installs its source when it is created and removes it when
-/// it goes away.
+/// The app installs a source that asks the level flow, which sits above the
+/// services.
 class CurrentLevel {
  public:
   using Source = std::function<std::optional<int>()>;

@@ -1,11 +1,49 @@
 #include "services/RemoteVariableInfo.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/SaveKeys.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SaveStore.h"
 
 namespace services {
 namespace {
+
+constexpr int64_t kDay = 86'400;
+
+struct LongRange {
+  int64_t lowest;
+  int64_t highest;
+};
+
+// What the readers of each number can work with: times in seconds up to a
+// day (a refresh no more often than every second), the rating's level number.
+LongRange SensibleRange(EnumRemoteVarible key) {
+  using K = EnumRemoteVarible;
+  switch (key) {
+    case K::level_show_rate:
+      return {0, std::numeric_limits<int32_t>::max()};
+    case K::time_refresh_banner:
+    case K::native_refresh_time:
+    case K::time_refresh_mrec_banner:
+    case K::native_overlay_collap_time_refresh:
+    case K::banner_native_refresh_time:
+      return {1, kDay};
+    default:
+      return {0, kDay};
+  }
+}
+
+int64_t InRange(int64_t value, const RemoteVariableInfo& info) {
+  LongRange range = SensibleRange(info.Type);
+  int64_t kept = std::clamp(value, range.lowest, range.highest);
+  if (kept != value)
+    engine::Log::Warningf("Remote value {} of {} is outside {} to {}; {} is used", value,
+                          RemoteVaribleName(info.Type), range.lowest, range.highest, kept);
+  return kept;
+}
 
 template <class T>
 T Checked(std::optional<T> read, const T& fallback, const RemoteVariableInfo& info) {
@@ -32,7 +70,7 @@ void RemoteVariableInfo::LoadData() {
       ValueDouble = store.GetDouble(key, DefaultValueDouble);
       break;
     case EnumVariable::LongValue:
-      ValueLong = store.GetLong(key, DefaultValueLong);
+      ValueLong = InRange(store.GetLong(key, DefaultValueLong), *this);
       break;
     case EnumVariable::StringValue:
       ValueString = store.GetString(key, DefaultValueString);
@@ -68,7 +106,7 @@ void RemoteVariableInfo::SetValue(const sdk::ConfigValue& value) {
       ValueDouble = Checked(value.DoubleValue(), DefaultValueDouble, *this);
       break;
     case EnumVariable::LongValue:
-      ValueLong = Checked(value.LongValue(), DefaultValueLong, *this);
+      ValueLong = InRange(Checked(value.LongValue(), DefaultValueLong, *this), *this);
       break;
     case EnumVariable::StringValue:
       ValueString = value.StringValue();

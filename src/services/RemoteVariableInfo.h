@@ -35,6 +35,9 @@ class RemoteVariableInfo {
   /// The save-store key of the cached value: "RemoteVariable_" + key name.
   std::string CacheKey() const;
   /// Current value = the cached value, or the default when none is cached.
+  /// A number outside the range its readers can use (a negative capping time,
+  /// say) is held at the nearest end of it, with a warning, here and in
+  /// `SetValue`.
   void LoadData();
   /// Writes the current value to the cache.
   void SaveData() const;

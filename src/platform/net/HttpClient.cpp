@@ -16,8 +16,20 @@ void GlobalInit() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct Body {
+  std::string text;
+  size_t maxBytes = SIZE_MAX;
+  bool tooLong = false;
+};
+
+// Answering less than was given makes curl end the transfer with an error.
 size_t Append(char* data, size_t size, size_t count, void* out) {
-  static_cast<std::string*>(out)->append(data, size * count);
+  auto* body = static_cast<Body*>(out);
+  if (size * count > body->maxBytes - body->text.size()) {
+    body->tooLong = true;
+    return 0;
+  }
+  body->text.append(data, size * count);
   return size * count;
 }
 
@@ -46,18 +58,23 @@ HttpResponse Perform(CURL* curl, const std::string& url, const HttpRequestOption
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.timeoutMs);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+  Body body{{}, options.maxBodyBytes};
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, Progress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(options.abort));
   if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
   CURLcode code = curl_easy_perform(curl);
+  if (body.tooLong) {
+    response.error = "the answer is longer than " + std::to_string(options.maxBodyBytes) + " bytes";
+    return response;
+  }
   if (code != CURLE_OK) {
     response.error = errorText[0] ? errorText : curl_easy_strerror(code);
-    response.body.clear();
     return response;
   }
   response.transportOk = true;
+  response.body = std::move(body.text);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
   return response;
 }

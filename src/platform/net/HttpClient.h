@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 namespace net {
@@ -13,6 +14,8 @@ struct HttpRequestOptions {
   const std::atomic<bool>* abort = nullptr;
   /// A file of certificate authorities to trust instead of the system's.
   std::string caFile;
+  /// A longer body stops the transfer, which then fails.
+  size_t maxBodyBytes = SIZE_MAX;
 };
 
 /// What came back: a transport error, or a status code and a body.

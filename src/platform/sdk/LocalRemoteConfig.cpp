@@ -1,8 +1,6 @@
 #include "platform/sdk/LocalRemoteConfig.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/sdk/RemoteConfigDocument.h"
@@ -18,6 +16,8 @@ struct LocalRemoteConfig::Fetched {
 // completion posted during shutdown never reaches a freed service.
 struct LocalRemoteConfig::State {
   std::atomic<bool> abort{false};
+  // Held while a worker posts, so none posts once the service is gone.
+  std::mutex posting;
   std::map<std::string, ConfigValue::Raw> defaults;
   std::optional<std::map<std::string, ConfigValue::Raw>> fetched;
   std::map<std::string, ConfigValue::Raw> active;
@@ -26,18 +26,6 @@ struct LocalRemoteConfig::State {
   bool anyCompleted = false;
   bool everSucceeded = false;
 };
-
-namespace {
-
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
 
 LocalRemoteConfig::LocalRemoteConfig(RemoteConfigSettings settings,
                                      engine::MainThreadQueue& mainQueue,
@@ -48,8 +36,24 @@ LocalRemoteConfig::LocalRemoteConfig(RemoteConfigSettings settings,
       state_(std::make_shared<State>()) {}
 
 LocalRemoteConfig::~LocalRemoteConfig() {
-  state_->abort = true;
-  for (auto& w : workers_) w.join();
+  {
+    std::lock_guard lock(state_->posting);
+    state_->abort = true;
+  }
+  for (Worker& w : workers_) {
+    if (*w.finished)
+      w.thread.join();
+    else
+      w.thread.detach();
+  }
+}
+
+void LocalRemoteConfig::ReapWorkers() {
+  std::erase_if(workers_, [](Worker& w) {
+    if (!*w.finished) return false;
+    w.thread.join();
+    return true;
+  });
 }
 
 void LocalRemoteConfig::SetDefaultsAsync(const std::map<std::string, ConfigValue::Raw>& defaults) {
@@ -66,7 +70,8 @@ LocalRemoteConfig::Fetched LocalRemoteConfig::Load(const RemoteConfigSettings& s
   }
   if (net::HttpClient::IsHttpUrl(settings.source)) {
     net::HttpResponse r = net::HttpClient::Get(
-        settings.source, {settings.connectTimeoutMs, settings.timeoutMs, &abort, {}});
+        settings.source,
+        {settings.connectTimeoutMs, settings.timeoutMs, &abort, {}, settings.maxDocumentBytes});
     if (!r.transportOk) {
       out.error = r.error;
       return out;
@@ -76,10 +81,11 @@ LocalRemoteConfig::Fetched LocalRemoteConfig::Load(const RemoteConfigSettings& s
       return out;
     }
     text = std::move(r.body);
-  } else if (auto file = ReadFile(settings.source)) {
+  } else if (auto file =
+                 engine::ReadRegularFile(settings.source, out.error, settings.maxDocumentBytes)) {
     text = std::move(*file);
   } else {
-    out.error = "cannot read " + settings.source;
+    out.error = settings.source + " " + out.error;
     return out;
   }
   out.document = RemoteConfigDocument::Parse(text, &out.error);
@@ -116,16 +122,21 @@ void LocalRemoteConfig::FetchAsync(double cacheExpirationSeconds,
     return;
   }
   ++state_->inFlight;
-  workers_.emplace_back([state = state_, settings = settings_, &queue = mainQueue_,
-                         &dateTime = dateTime_, done = std::move(done)]() mutable {
+  ReapWorkers();
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  std::thread thread([state = state_, settings = settings_, &queue = mainQueue_,
+                      &dateTime = dateTime_, done = std::move(done), finished]() mutable {
     Fetched fetched = Load(settings, state->abort);
-    if (state->abort) return;
-    queue.Post([state, &dateTime, fetched = std::move(fetched), done]() mutable {
-      bool ok = fetched.document.has_value();
-      Apply(*state, std::move(fetched), dateTime.Now());
-      if (done) done(ok ? FetchTaskOutcome::Completed : FetchTaskOutcome::Faulted);
-    });
+    std::lock_guard lock(state->posting);
+    if (!state->abort)
+      queue.Post([state, &dateTime, fetched = std::move(fetched), done]() mutable {
+        bool ok = fetched.document.has_value();
+        Apply(*state, std::move(fetched), dateTime.Now());
+        if (done) done(ok ? FetchTaskOutcome::Completed : FetchTaskOutcome::Faulted);
+      });
+    *finished = true;
   });
+  workers_.push_back({std::move(thread), std::move(finished)});
 }
 
 void LocalRemoteConfig::ActivateAsync() {

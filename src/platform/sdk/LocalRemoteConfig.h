@@ -20,18 +20,22 @@ struct RemoteConfigSettings {
   std::string source;
   long connectTimeoutMs = 3000;
   long timeoutMs = 10000;
+  /// A longer document (an endless stream, say) fails the fetch.
+  size_t maxDocumentBytes = 4 << 20;
 };
 
 /// The remote-config service on a desktop: each fetch reads the configured
-/// URL (libcurl, on a worker thread) or file and posts its completion to the
-/// main thread. A missing source, a transport error, a status other than 2xx or
-/// a document that is not a JSON object fails the fetch (task faulted, status
-/// Failure with reason Error) and keeps the values as they were.
+/// URL (libcurl, on a worker thread) or regular file and posts its completion
+/// to the main thread. A missing source, a transport error, a status other
+/// than 2xx, a document longer than the cap or one that is not a JSON object
+/// fails the fetch (task faulted, status Failure with reason Error) and keeps
+/// the values as they were.
 class LocalRemoteConfig final : public RemoteConfigService {
  public:
   LocalRemoteConfig(RemoteConfigSettings settings, engine::MainThreadQueue& mainQueue,
                     const engine::DateTimeSource& dateTime);
-  /// Stops transfers in flight and waits for their workers.
+  /// Stops transfers in flight; waits for the workers that have finished and
+  /// leaves any still blocked to end on their own, posting nothing.
   ~LocalRemoteConfig() override;
   LocalRemoteConfig(const LocalRemoteConfig&) = delete;
   LocalRemoteConfig& operator=(const LocalRemoteConfig&) = delete;
@@ -46,6 +50,12 @@ class LocalRemoteConfig final : public RemoteConfigService {
  private:
   struct Fetched;
   struct State;
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> finished;
+  };
+  /// Joins the workers that have finished.
+  void ReapWorkers();
   static Fetched Load(const RemoteConfigSettings& settings, const std::atomic<bool>& abort);
   static void Apply(State& state, Fetched fetched, const engine::DateTime& now);
 
@@ -53,7 +63,7 @@ class LocalRemoteConfig final : public RemoteConfigService {
   engine::MainThreadQueue& mainQueue_;
   const engine::DateTimeSource& dateTime_;
   std::shared_ptr<State> state_;
-  std::vector<std::thread> workers_;
+  std::vector<Worker> workers_;
 };
 
 }  // namespace sdk

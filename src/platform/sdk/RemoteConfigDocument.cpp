@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "platform/engine/JsonText.h"
+
 namespace sdk {
 namespace {
 
@@ -25,11 +27,13 @@ std::optional<ConfigValue::Raw> Scalar(const nlohmann::json& v) {
 
 std::optional<RemoteConfigDocument> RemoteConfigDocument::Parse(const std::string& text,
                                                                 std::string* error) {
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    if (error) *error = "the answer is not JSON";
+  std::string problem;
+  std::optional<nlohmann::json> parsed = engine::ParseJsonText(text, problem);
+  if (!parsed) {
+    if (error) *error = "the answer is not JSON: " + problem;
     return std::nullopt;
   }
+  const nlohmann::json& doc = *parsed;
   if (!doc.is_object()) {
     if (error) *error = "the answer is not a JSON object";
     return std::nullopt;
