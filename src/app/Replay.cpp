@@ -113,9 +113,14 @@ std::optional<Replay> Replay::FromJson(const nlohmann::json& j, std::string& err
   return r;
 }
 
+std::optional<Replay> Replay::FromText(const std::string& text, std::string& error) {
+  std::optional<nlohmann::json> j = engine::ParseJsonText(text, error);
+  return j ? FromJson(*j, error) : std::nullopt;
+}
+
 std::optional<Replay> Replay::Load(const std::string& path, std::string& error) {
-  std::optional<nlohmann::json> j = engine::ReadJsonFileText(path, error);
-  std::optional<Replay> r = j ? FromJson(*j, error) : std::nullopt;
+  std::optional<std::string> text = engine::ReadRegularFile(path, error);
+  std::optional<Replay> r = text ? FromText(*text, error) : std::nullopt;
   if (!r) error = path + ": " + error;
   return r;
 }

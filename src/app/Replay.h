@@ -41,6 +41,8 @@ struct Replay {
   /// `{"level":N,"bonus":false,"steps":[[0,"R"],[120,"RJ"],...]}`; steps must
   /// rise. Null with `error` set when the file is not such a replay.
   static std::optional<Replay> FromJson(const nlohmann::json& j, std::string& error);
+  /// The same from JSON text, nested no deeper than any JSON the game reads.
+  static std::optional<Replay> FromText(const std::string& text, std::string& error);
   static std::optional<Replay> Load(const std::string& path, std::string& error);
   nlohmann::json ToJson() const;
   bool Save(const std::string& path) const;

@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "GameProcess.h"
+#include "Mutations.h"
 #include "app/Replay.h"
 #include "core/SourceDir.h"
 
@@ -68,6 +71,95 @@ TEST(ReplayTest, ARecordedRunReplaysToTheSameOutcome) {
                             "replay-live");
   std::string replayed =
       gametest::RunHeadless("--replay " + file + " --seconds 30", "replay-recorded");
+  EXPECT_EQ(nlohmann::json::parse(replayed), nlohmann::json::parse(live));
+}
+
+std::string Solution(int map) {
+  return std::string(GAME_SOURCE_DIR) + "/assets/replays/map-" + std::to_string(map) + ".json";
+}
+
+TEST(ReplayTest, DamagedReplaysAreRefusedWithAReasonOrReadAsSoundReplays) {
+  std::vector<gametest::Mutation> cases = gametest::Mutate(gametest::FileText(Solution(1)), 7, 300);
+  // What a mutation rarely reaches.
+  cases.insert(cases.end(),
+               {{"bonus as text", R"({"level":1,"bonus":"yes","steps":[]})"},
+                {"bonus null", R"({"level":1,"bonus":null,"steps":[]})"},
+                {"steps as text", R"({"level":1,"steps":"R"})"},
+                {"steps null", R"({"level":1,"steps":null})"},
+                {"level past 32 bits", R"({"level":4294967297,"steps":[]})"},
+                {"step past 64 bits", R"({"level":1,"steps":[[18446744073709551615,"R"]]})"},
+                {"nested 100000 deep", gametest::DeeplyNested(100'000)}});
+  int refused = 0;
+  for (const gametest::Mutation& m : cases) {
+    gametest::HangGuard guard(m.what);
+    std::string error;
+    std::optional<app::Replay> r = app::Replay::FromText(m.text, error);
+    if (!r) {
+      EXPECT_FALSE(error.empty()) << m.what;
+      ++refused;
+      continue;
+    }
+    EXPECT_GE(r->level, 0) << m.what;
+    for (size_t i = 0; i < r->steps.size(); ++i) {
+      EXPECT_GE(r->steps[i].step, 0) << m.what;
+      if (i > 0) {
+        EXPECT_GT(r->steps[i].step, r->steps[i - 1].step) << m.what;
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
+TEST(ReplayTest, ALevelOutsideTheMapListIsRefusedWithTheRangeAndStatus2) {
+  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "replay-range";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "level99.json") << R"({"level":99,"steps":[[0,"R"]]})";
+  std::ofstream(dir / "bonus-text.json") << R"({"level":1,"bonus":"yes","steps":[]})";
+  const std::pair<std::string, std::string> cases[] = {
+      {"--level 99", "--level: there is no normal map 99: they are 0 to "},
+      {"--level 2147483647", "--level: there is no normal map 2147483647: they are 0 to "},
+      {"--level 4294967297",
+       "--level needs a map position (a whole number from 0), got 4294967297"},
+      {"--level -1", "--level needs a map position (a whole number from 0), got -1"},
+      {"--level 1 --bonus", ""},
+      {"--level 99 --bonus", "--level: there is no bonus map 99: they are 0 to "},
+      {"--replay " + (dir / "level99.json").string(), "level99.json: there is no normal map 99"},
+      {"--replay " + (dir / "bonus-text.json").string(),
+       R"(bonus-text.json: "bonus": expected true or false, got "yes")"},
+      {"--seconds nan --level 1", "--seconds needs a number from 0 to 86400, got nan"},
+  };
+  for (const auto& [args, message] : cases) {
+    gametest::GameRun run = gametest::RunGame("--headless --seconds 0.1 --data-dir '" +
+                                              (dir / "data").string() + "' " + args);
+    if (message.empty()) {
+      EXPECT_EQ(run.code, 0) << args << "\n" << run.output;
+      EXPECT_NE(run.output.find(R"("bonus":true)"), std::string::npos) << run.output;
+      EXPECT_NE(run.output.find(R"("level":1)"), std::string::npos) << run.output;
+      continue;
+    }
+    EXPECT_EQ(run.code, 2) << args << "\n" << run.output;
+    EXPECT_NE(run.output.find(message), std::string::npos) << args << "\n" << run.output;
+    EXPECT_EQ(run.output.find(R"("result")"), std::string::npos) << args << "\n" << run.output;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ReplayTest, ARecordingOfAWinningSolutionIsThatSolutionStepForStep) {
+  std::string file = ::testing::TempDir() + "/recorded-map-1.json";
+  std::string live = gametest::RunHeadless(
+      "--replay " + Solution(1) + " --record " + file + " --seconds 60", "record-map-1");
+  EXPECT_EQ(nlohmann::json::parse(live)["result"], "win") << live;
+  std::string error;
+  std::optional<app::Replay> solution = app::Replay::Load(Solution(1), error);
+  std::optional<app::Replay> recorded = app::Replay::Load(file, error);
+  ASSERT_TRUE(solution && recorded) << error;
+  ASSERT_FALSE(recorded->steps.empty());
+  // The recording closes with an entry that lets go of every key.
+  EXPECT_EQ(recorded->steps.back().keys, app::ReplayKeys{});
+  recorded->steps.pop_back();
+  EXPECT_EQ(recorded->ToJson(), solution->ToJson());
+  std::string replayed =
+      gametest::RunHeadless("--replay " + file + " --seconds 60", "record-map-1b");
   EXPECT_EQ(nlohmann::json::parse(replayed), nlohmann::json::parse(live));
 }
 
