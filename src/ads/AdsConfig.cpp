@@ -1,12 +1,12 @@
 #include "ads/AdsConfig.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "ads/AdsManager.h"
 #include "core/SourceDir.h"
+#include "platform/engine/JsonText.h"
 
 namespace ads {
 namespace {
@@ -141,12 +141,13 @@ std::string AdsConfig::DefaultPath() {
 std::optional<AdsConfig> AdsConfig::Load(const std::string& path,
                                          std::vector<std::string>& errors) {
   size_t before = errors.size();
-  std::ifstream in(path);
-  json root = in ? json::parse(in, nullptr, false) : json();
-  if (!in || root.is_discarded() || !root.is_object()) {
-    errors.push_back("ads.json: " + path + (in ? " is not a JSON object" : " cannot be read"));
+  std::string problem;
+  std::optional<json> read = engine::ReadJsonFileText(path, problem);
+  if (!read || !read->is_object()) {
+    errors.push_back("ads.json: " + path + " " + (read ? "is not a JSON object" : problem));
     return std::nullopt;
   }
+  const json& root = *read;
   AdsConfig c;
   ReadUnits(root, c, errors);
   ReadManager(root, c, errors);

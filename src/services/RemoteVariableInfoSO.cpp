@@ -1,10 +1,11 @@
 #include "services/RemoteVariableInfoSO.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
+
+#include "platform/engine/JsonText.h"
 
 namespace services {
 namespace {
@@ -157,17 +158,13 @@ std::shared_ptr<RemoteVariableInfoSO> RemoteVariableInfoSO::FromJson(
 std::shared_ptr<RemoteVariableInfoSO> RemoteVariableInfoSO::Load(const std::string& path,
                                                                  std::vector<std::string>& errors) {
   std::string file = std::filesystem::path(path).filename().string();
-  std::ifstream in(path);
-  if (!in) {
-    errors.push_back(file + ": cannot be read");
+  std::string problem;
+  std::optional<nlohmann::json> doc = engine::ReadJsonFileText(path, problem);
+  if (!doc) {
+    errors.push_back(file + ": " + problem);
     return nullptr;
   }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded()) {
-    errors.push_back(file + ": not valid JSON");
-    return nullptr;
-  }
-  return FromJson(doc, file, errors);
+  return FromJson(*doc, file, errors);
 }
 
 }  // namespace services

@@ -1,10 +1,10 @@
 #include "services/ServicesConfig.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/JsonText.h"
 #include "platform/net/HttpClient.h"
 
 namespace services {
@@ -14,10 +14,10 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 std::optional<json> ReadJson(const fs::path& path, std::vector<std::string>& errors) {
-  std::ifstream in(path);
-  json doc = in ? json::parse(in, nullptr, false) : json(json::value_t::discarded);
-  if (doc.is_discarded() || !doc.is_object()) {
-    errors.push_back(path.filename().string() + ": missing or not a JSON object");
+  std::string problem;
+  std::optional<json> doc = engine::ReadJsonFileText(path, problem);
+  if (!doc || !doc->is_object()) {
+    errors.push_back(path.filename().string() + ": " + (doc ? "not a JSON object" : problem));
     return std::nullopt;
   }
   return doc;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cmath>
+
 #include "GameProcess.h"
+#include "Mutations.h"
 
 #include <filesystem>
 #include <fstream>
@@ -110,6 +115,66 @@ TEST(UiScript, DrivesTheDemoHeadlessAndFailsOnAnElementThatIsNotShown) {
   EXPECT_NE(missing.output.find(R"(step 1 {"hold":"btnNope"}: no element "btnNope" is shown)"),
             std::string::npos)
       << missing.output;
+  fs::remove_all(dir);
+}
+
+TEST(UiScript, DamagedScriptsAreRefusedWithAReasonOrReadAsSoundSteps) {
+  const std::string script = R"([{"wait":0.7},{"tap":"btnCollect"},{"hold":"btnright"},
+      {"release":"btnright"},{"expect_visible":"CoinCount"},{"screenshot":"after.png"}])";
+  std::vector<gametest::Mutation> cases = gametest::Mutate(script, 11, 300);
+  cases.insert(cases.end(), {{"nested 100000 deep", gametest::DeeplyNested(100'000)},
+                             {"NUL in a file name", R"([{"screenshot":"a\u0000b.png"}])"},
+                             {"endless wait", R"([{"wait":1e999}])"}});
+  int refused = 0;
+  for (const gametest::Mutation& m : cases) {
+    gametest::HangGuard guard(m.what);
+    std::string error;
+    std::vector<app::UiScriptStep> steps = app::ParseUiScript(m.text, error);
+    if (!error.empty()) {
+      EXPECT_TRUE(steps.empty()) << m.what;
+      ++refused;
+      continue;
+    }
+    for (const app::UiScriptStep& s : steps) {
+      if (s.kind == app::UiScriptStep::Kind::Wait) {
+        EXPECT_TRUE(std::isfinite(s.seconds) && s.seconds >= 0) << m.what;
+      } else {
+        EXPECT_FALSE(s.argument.empty()) << m.what;
+        EXPECT_EQ(s.argument.find('\0'), std::string::npos) << m.what;
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
+TEST(UiScript, AScreenshotThatCannotBeWrittenFailsTheScriptAndABadFileIsRefused) {
+  fs::path dir = fs::temp_directory_path() / "ui_script_bad_files";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  struct Case {
+    std::string name, text;
+    int code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"proc.json", R"([{"wait":0.1},{"screenshot":"/proc/version"}])", 1,
+       R"(the screenshot \"/proc/version\" could not be written)"},
+      {"nul.json", R"([{"screenshot":"a\u0000b.png"}])", 2,
+       "screenshot needs a name without a NUL character"},
+      {"deep.json", gametest::DeeplyNested(100'000), 2, "not JSON: nested deeper than 64 levels"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir / c.name) << c.text;
+    gametest::GameRun run = Game(dir / c.name, dir / "data");
+    EXPECT_EQ(run.code, c.code) << c.name << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.name << "\n" << run.output;
+    EXPECT_EQ(run.output.find(R"("ok":true)"), std::string::npos) << c.name;
+  }
+  // Just ends: the FIFO is not read at all.
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+  gametest::GameRun fifo = Game(dir / "fifo", dir / "data");
+  EXPECT_EQ(fifo.code, 2) << fifo.output;
+  EXPECT_NE(fifo.output.find("is not a regular file"), std::string::npos) << fifo.output;
   fs::remove_all(dir);
 }
 

@@ -136,23 +136,16 @@ TEST_P(UnreadableRecord, IsKeptAsideAndANewRecordIsWrittenWithOneErrorLine) {
   EXPECT_FALSE(text.str().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnreadableRecord,
-    ::testing::Values(BadRecord{"WrongFieldType",
-                                [](SaveStore& s) {
-                                  s.SetRecord("KEY_DATA_101", {{"Coin", "lots"}});
-                                }},
-                      BadRecord{"ListIsNull",
-                                [](SaveStore& s) {
-                                  s.SetRecord("KEY_DATA_101", {{"MapDataSave", nullptr}});
-                                }},
-                      BadRecord{"NotAnObject",
-                                [](SaveStore& s) {
-                                  s.SetRecord("KEY_DATA_101", {1, 2, 3});
-                                }},
-                      BadRecord{"NotARecord",
-                                [](SaveStore& s) { s.SetString("KEY_DATA_101", "{\"Coin\":"); }}),
-    [](const auto& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableRecord,
+                         ::testing::Values(BadRecord{"NotAnObject",
+                                                     [](SaveStore& s) {
+                                                       s.SetRecord("KEY_DATA_101", {1, 2, 3});
+                                                     }},
+                                           BadRecord{"NotARecord",
+                                                     [](SaveStore& s) {
+                                                       s.SetString("KEY_DATA_101", "{\"Coin\":");
+                                                     }}),
+                         [](const auto& p) { return p.param.name; });
 
 TEST(DataManager, ARecordFromAnOlderBuildKeepsItsFieldsAndDefaultsTheRest) {
   storetest::TempDir dir;

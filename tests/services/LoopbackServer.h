@@ -12,8 +12,9 @@ namespace servicestest {
 
 /// An HTTP server on 127.0.0.1 for the length of a test: "/good" serves a
 /// remote-config document, "/error" answers 500, "/garbage" answers text that
-/// is not JSON, "/slow" holds its answer until the server stops, and POSTs to
-/// "/upload" are kept in `uploads`.
+/// is not JSON, "/slow" holds its answer until the server stops, "/endless"
+/// streams a document that never ends, and POSTs to "/upload" are kept in
+/// `uploads`.
 class LoopbackServer {
  public:
   explicit LoopbackServer(std::string goodBody = R"({"inter_ad_capping_time": 45})")
@@ -31,6 +32,14 @@ class LoopbackServer {
     server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(2));
       res.set_content(goodBody_, "application/json");
+    });
+    server_.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider(
+          "application/json", [this](size_t offset, httplib::DataSink& sink) {
+            std::string chunk = offset == 0 ? "{\"k\":\"" : std::string(16384, 'x');
+            // A closed connection ends the stream.
+            return !stopping_ && sink.write(chunk.data(), chunk.size());
+          });
     });
     server_.Post("/upload", [this](const httplib::Request& req, httplib::Response&) {
       std::lock_guard lock(mutex_);

@@ -47,4 +47,22 @@ TEST_F(PlayDaysTest, APropertyIsLoggedBeforeItIsSet) {
                                                    "SetUserproperties:days_played-1"}));
 }
 
+TEST_F(PlayDaysTest, StoredCountsOutsideTheirRangeReadAtItsEndsAndNeverWrap) {
+  auto& store = store::SaveStore::Current();
+  struct Case {
+    int32_t daysPlayed, highLevel;
+    Props sent;
+  };
+  for (const Case& c : {Case{2147483647, 2147483647, P("2147483647", "0", "2147483647")},
+                        Case{-5, -3, P("1", "0", "2")}}) {
+    store.DeleteKey(SaveKeys::FirstTimePlay);
+    store.SetDateTime(SaveKeys::LastTimePlay, {2026, 3, 5, 9, 0, 0});
+    store.Set(SaveKeys::DaysPlayed, c.daysPlayed);
+    store.Set(SaveKeys::HighLevel, c.highLevel);
+    engine::LogCapture log;
+    EXPECT_EQ(StartAt({2026, 3, 6, 9, 0, 0}), c.sent) << c.daysPlayed;
+    EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), c.daysPlayed < 0 ? 2u : 0u);
+  }
+}
+
 }  // namespace

@@ -2,9 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <map>
 #include <stdexcept>
+
+#include "platform/engine/JsonText.h"
 
 namespace anim {
 namespace {
@@ -214,17 +215,12 @@ std::shared_ptr<const SkeletonData> SkeletonJson::Read(const json& j, std::strin
 
 std::shared_ptr<const SkeletonData> SkeletonJson::ReadFile(const std::string& path,
                                                            std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = path + ": cannot be read";
+  std::optional<json> j = engine::ReadJsonFileText(path, error);
+  if (!j) {
+    error = path + ": " + error;
     return nullptr;
   }
-  json j = json::parse(in, nullptr, false);
-  if (j.is_discarded()) {
-    error = path + ": not JSON";
-    return nullptr;
-  }
-  auto d = Read(j, error);
+  auto d = Read(*j, error);
   if (!d) error = path + ": " + error;
   return d;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -14,6 +16,7 @@ using sdk::FetchTaskOutcome;
 using sdk::LastFetchStatus;
 
 namespace {
+constexpr size_t kCap = size_t{4} << 20;
 
 class LocalRemoteConfigTest : public ::testing::Test {
  protected:
@@ -21,8 +24,10 @@ class LocalRemoteConfigTest : public ::testing::Test {
   ~LocalRemoteConfigTest() override { engine::Log::SetStderr(true); }
 
   /// Fetches once from `source` with a 100 ms limit; the outcome, if it came.
-  std::optional<FetchTaskOutcome> FetchFrom(const std::string& source) {
-    config.emplace(sdk::RemoteConfigSettings{source, 100, 100}, vm.engine.mainQueue(), vm.date);
+  std::optional<FetchTaskOutcome> FetchFrom(const std::string& source,
+                                            size_t maxBytes = size_t{4} << 20) {
+    config.emplace(sdk::RemoteConfigSettings{source, 100, 100, maxBytes}, vm.engine.mainQueue(),
+                   vm.date);
     config->SetDefaultsAsync({{"inter_ad_capping_time", int64_t{30}}});
     std::optional<FetchTaskOutcome> outcome;
     config->FetchAsync(0.0, [&](FetchTaskOutcome o) { outcome = o; });
@@ -49,24 +54,37 @@ TEST_F(LocalRemoteConfigTest, AGoodAnswerIsFetchedAndReadAfterActivation) {
 }
 
 TEST_F(LocalRemoteConfigTest, ABrokenSourceFailsTheFetchAndKeepsTheDefaults) {
-  std::string file = (std::filesystem::temp_directory_path() / "no-such-remote.json").string();
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {server.Url("/error"), "Remote config fetch failed: HTTP status 500"},
-      {server.Url("/garbage"), "Remote config fetch failed: the answer is not JSON"},
-      {server.Url("/slow"), "Remote config fetch failed: Operation timed out"},
-      {"http://127.0.0.1:1/down", "Remote config fetch failed: "},
-      {"", "Remote config fetch failed: no remote config source is configured"},
-      {file, "Remote config fetch failed: cannot read " + file},
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "remote-sources";
+  std::filesystem::create_directories(dir);
+  std::string file = (dir / "no-such-remote.json").string();
+  // A pipe with no writer: opening it to read would wait for one for good.
+  std::string fifo = (dir / "fifo").string();
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string big = (dir / "big.json").string();
+  std::ofstream(big) << R"({"OPEN_AD_UNIT_ID": ")" << std::string(200'000, 'x') << R"("})";
+  const std::vector<std::tuple<std::string, size_t, std::string>> cases = {
+      {server.Url("/error"), kCap, "Remote config fetch failed: HTTP status 500"},
+      {server.Url("/garbage"), kCap, "Remote config fetch failed: the answer is not JSON: "},
+      {server.Url("/slow"), kCap, "Remote config fetch failed: Operation timed out"},
+      {server.Url("/endless"), 65536,
+       "Remote config fetch failed: the answer is longer than 65536 bytes"},
+      {"http://127.0.0.1:1/down", kCap, "Remote config fetch failed: "},
+      {"", kCap, "Remote config fetch failed: no remote config source is configured"},
+      {file, kCap, "Remote config fetch failed: " + file + " cannot be read: "},
+      {fifo, kCap, "Remote config fetch failed: " + fifo + " is not a regular file"},
+      {big, 65536, "Remote config fetch failed: " + big + " holds more than 65536 bytes"},
   };
-  for (const auto& [source, line] : cases) {
+  for (const auto& [source, cap, line] : cases) {
     engine::LogCapture log;
-    ASSERT_EQ(FetchFrom(source), FetchTaskOutcome::Faulted) << source;
+    ASSERT_EQ(FetchFrom(source, cap), FetchTaskOutcome::Faulted) << source;
     EXPECT_EQ(config->Info().lastFetchStatus, LastFetchStatus::Failure);
     EXPECT_EQ(config->Info().lastFetchFailureReason, sdk::FetchFailureReason::Error);
     EXPECT_EQ(CappingTime(), 30) << source;
     ASSERT_EQ(log.Texts().size(), 1u) << source;
     EXPECT_EQ(log.Texts()[0].rfind(line, 0), 0u) << log.Texts()[0];
   }
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(LocalRemoteConfigTest, AFileSourceServesScalarsAndSkipsOtherValues) {
