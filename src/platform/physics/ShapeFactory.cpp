@@ -8,7 +8,12 @@
 
 namespace physics {
 namespace {
-constexpr float kMinArea = 1e-4f;
+// Far enough for any level; squared lengths and areas stay finite in floats.
+constexpr float kMaxCoordinate = 1e6f;
+
+bool Usable(engine::Vec2 p) {
+  return std::fabs(p.x) <= kMaxCoordinate && std::fabs(p.y) <= kMaxCoordinate;
+}
 
 float SignedArea(std::span<const engine::Vec2> p) {
   float twice = 0.0f;
@@ -27,6 +32,8 @@ bool ShapeFactory::Distinct(engine::Vec2 a, engine::Vec2 b) {
 
 std::unique_ptr<b2Shape> ShapeFactory::Polygon(std::span<const engine::Vec2> points) {
   if (points.size() < 3 || points.size() > b2_maxPolygonVertices) return nullptr;
+  for (engine::Vec2 p : points)
+    if (!Usable(p)) return nullptr;
   if (std::fabs(SignedArea(points)) < kMinArea) return nullptr;
   b2Vec2 v[b2_maxPolygonVertices];
   for (size_t i = 0; i < points.size(); ++i) {
@@ -40,7 +47,7 @@ std::unique_ptr<b2Shape> ShapeFactory::Polygon(std::span<const engine::Vec2> poi
 }
 
 std::unique_ptr<b2Shape> ShapeFactory::Circle(engine::Vec2 center, float radius) {
-  if (!(radius > b2_linearSlop)) return nullptr;
+  if (!(radius > b2_linearSlop) || radius > kMaxCoordinate || !Usable(center)) return nullptr;
   auto shape = std::make_unique<b2CircleShape>();
   shape->m_p.Set(center.x, center.y);
   shape->m_radius = radius;
@@ -48,7 +55,7 @@ std::unique_ptr<b2Shape> ShapeFactory::Circle(engine::Vec2 center, float radius)
 }
 
 std::unique_ptr<b2Shape> ShapeFactory::Edge(engine::Vec2 a, engine::Vec2 b) {
-  if (!Distinct(a, b)) return nullptr;
+  if (!Usable(a) || !Usable(b) || !Distinct(a, b)) return nullptr;
   auto shape = std::make_unique<b2EdgeShape>();
   shape->SetTwoSided({a.x, a.y}, {b.x, b.y});
   return shape;
