@@ -45,13 +45,25 @@ std::string ReadKeys(const nlohmann::json& j, std::vector<Keyframe>& keys) {
   return {};
 }
 
+// Member `key` as text, `fallback` when absent; a problem when it holds anything else.
+std::string ReadText(const nlohmann::json& j, const char* key, std::string fallback,
+                     std::string& out) {
+  auto it = j.find(key);
+  if (it != j.end() && !it->is_string())
+    return std::string(key) + ": expected text, got " + it->dump();
+  out = it == j.end() ? std::move(fallback) : it->get<std::string>();
+  return {};
+}
+
 std::string ReadCurve(const nlohmann::json& j, AnimationCurve& curve) {
   if (!j.is_object()) return "expected an object";
-  curve.path = j.value("path", std::string());
-  std::string property = j.value("property", std::string());
+  std::string property, interpolation;
+  for (std::string problem :
+       {ReadText(j, "path", "", curve.path), ReadText(j, "property", "", property),
+        ReadText(j, "interpolation", "linear", interpolation)})
+    if (!problem.empty()) return problem;
   if (!Lookup(kProperties, property, curve.property))
     return "property: unknown \"" + property + "\"";
-  std::string interpolation = j.value("interpolation", std::string("linear"));
   if (!Lookup(kInterpolations, interpolation, curve.interpolation))
     return "interpolation: unknown \"" + interpolation + "\"";
   if (!j.contains("keys")) return "keys: missing";

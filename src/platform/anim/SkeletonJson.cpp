@@ -28,6 +28,34 @@ std::string Text(const json& j, const char* key) {
   return it->get<std::string>();
 }
 
+// Member `key` as text, `fallback` when absent.
+std::string TextOr(const json& j, const char* key, const std::string& fallback) {
+  return j.contains(key) ? Text(j, key) : fallback;
+}
+
+bool FlagOr(const json& j, const char* key, bool fallback) {
+  auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  if (!it->is_boolean()) throw Problem(std::string(key) + ": expected true or false");
+  return it->get<bool>();
+}
+
+// Member `key` as a list (`wantList`) or an object; empty when absent.
+json Section(const json& j, const char* key, bool wantList) {
+  auto it = j.find(key);
+  if (it == j.end()) return wantList ? json::array() : json::object();
+  if (wantList ? !it->is_array() : !it->is_object())
+    throw Problem(std::string(key) + (wantList ? ": expected a list" : ": expected an object"));
+  return *it;
+}
+
+// [a, b] of two numbers.
+std::pair<float, float> Pair(const json& p, const char* what) {
+  if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+    throw Problem(std::string(what) + ": expected [number, number], got " + p.dump());
+  return {p[0].get<float>(), p[1].get<float>()};
+}
+
 int IndexOr(int index, const std::string& what, const std::string& name) {
   if (index < 0) throw Problem("unknown " + what + " \"" + name + "\"");
   return index;
@@ -45,6 +73,7 @@ ColorRef ReadColor(const json& j, const char* key) {
   ColorRef c;
   auto it = j.find(key);
   if (it == j.end()) return c;
+  if (!it->is_string()) throw Problem(std::string(key) + ": expected a colour");
   std::string s = it->get<std::string>();
   c.set = true;
   if (!s.empty() && s[0] == '$')
@@ -58,7 +87,11 @@ std::vector<engine::Vec2> ReadPoints(const json& j) {
   std::vector<engine::Vec2> out;
   auto it = j.find("points");
   if (it == j.end()) return out;
-  for (const json& p : *it) out.push_back({p.at(0).get<float>(), p.at(1).get<float>()});
+  if (!it->is_array()) throw Problem("points: expected a list");
+  for (const json& p : *it) {
+    auto [x, y] = Pair(p, "points");
+    out.push_back({x, y});
+  }
   return out;
 }
 
@@ -93,7 +126,7 @@ Attachment ReadAttachment(const json& j) {
 }
 
 void ReadBones(const json& j, SkeletonData& d) {
-  for (const json& b : j.at("bones")) {
+  for (const json& b : Section(j, "bones", true)) {
     BoneData bone;
     bone.name = Text(b, "name");
     if (b.contains("parent")) {
@@ -111,24 +144,27 @@ void ReadBones(const json& j, SkeletonData& d) {
 }
 
 void ReadSlots(const json& j, SkeletonData& d) {
-  const json slots = j.value("slots", json::array());
+  const json slots = Section(j, "slots", true);
   for (const json& s : slots) {
     SlotData slot;
     slot.name = Text(s, "name");
     std::string bone = Text(s, "bone");
     slot.bone = IndexOr(d.FindBone(bone), "bone", bone);
-    slot.attachment = s.value("attachment", slot.name);
+    slot.attachment = TextOr(s, "attachment", slot.name);
     d.slots.push_back(std::move(slot));
   }
 }
 
 void ReadSkin(const std::string& name, const json& j, SkeletonData& d) {
   auto skin = std::make_unique<Skin>(name);
-  const json colors = j.value("colors", json::object());
-  for (auto& [color, value] : colors.items())
+  const json colors = Section(j, "colors", false);
+  for (auto& [color, value] : colors.items()) {
+    if (!value.is_string()) throw Problem("colors/" + color + ": expected a colour");
     skin->SetColor(color, ParseHex(value.get<std::string>()));
-  const json attachments = j.value("attachments", json::object());
+  }
+  const json attachments = Section(j, "attachments", false);
   for (auto& [slot, shapes] : attachments.items()) {
+    if (!shapes.is_object()) throw Problem(slot + ": expected an object of shapes");
     int index = IndexOr(d.FindSlot(slot), "slot", slot);
     for (auto& [shape, value] : shapes.items()) {
       try {
@@ -142,9 +178,9 @@ void ReadSkin(const std::string& name, const json& j, SkeletonData& d) {
 }
 
 void ReadSkins(const json& j, SkeletonData& d) {
-  const json skins = j.value("skins", json::object());
+  const json skins = Section(j, "skins", false);
   // "default" first, whatever the file's order.
-  ReadSkin("default", skins.value("default", json::object()), d);
+  ReadSkin("default", Section(skins, "default", false), d);
   for (auto& [name, value] : skins.items()) {
     if (name == "default") continue;
     try {
@@ -156,11 +192,12 @@ void ReadSkins(const json& j, SkeletonData& d) {
 }
 
 void ReadIk(const json& j, SkeletonData& d) {
-  const json list = j.value("ik", json::array());
+  const json list = Section(j, "ik", true);
   for (const json& ik : list) {
     IkConstraintData c;
     c.name = Text(ik, "name");
-    for (const json& b : ik.at("bones")) {
+    for (const json& b : Section(ik, "bones", true)) {
+      if (!b.is_string()) throw Problem("ik " + c.name + ": bones: expected bone names");
       std::string bone = b.get<std::string>();
       c.bones.push_back(IndexOr(d.FindBone(bone), "bone", bone));
     }
@@ -168,7 +205,7 @@ void ReadIk(const json& j, SkeletonData& d) {
     std::string target = Text(ik, "target");
     c.target = IndexOr(d.FindBone(target), "bone", target);
     c.mix = Num(ik, "mix", 1.0f);
-    c.bendPositive = ik.value("bendPositive", true);
+    c.bendPositive = FlagOr(ik, "bendPositive", true);
     d.ikConstraints.push_back(std::move(c));
   }
 }
@@ -180,16 +217,23 @@ void ReadAnimations(const json& j, SkeletonData& d) {
       {"y", Animation::Property::TranslateY},
       {"scaleX", Animation::Property::ScaleX},
       {"scaleY", Animation::Property::ScaleY}};
-  const json animations = j.value("animations", json::object());
+  const json animations = Section(j, "animations", false);
   for (auto& [name, bones] : animations.items()) {
+    if (!bones.is_object()) throw Problem("animations/" + name + ": expected an object of bones");
     std::vector<Animation::Timeline> timelines;
     for (auto& [bone, properties] : bones.items()) {
       int index = IndexOr(d.FindBone(bone), "bone", bone);
+      if (!properties.is_object())
+        throw Problem("animations/" + name + "/" + bone + ": expected an object of properties");
       for (auto& [prop, keys] : properties.items()) {
         auto p = props.find(prop);
         if (p == props.end()) throw Problem("animations/" + name + ": unknown property " + prop);
         Animation::Timeline t{index, p->second, {}};
-        for (const json& k : keys) t.keys.push_back({k.at(0).get<float>(), k.at(1).get<float>()});
+        if (!keys.is_array()) throw Problem("animations/" + name + ": " + prop + ": expected keys");
+        for (const json& k : keys) {
+          auto [time, value] = Pair(k, "keys");
+          t.keys.push_back({time, value});
+        }
         timelines.push_back(std::move(t));
       }
     }

@@ -50,6 +50,10 @@ TEST(AnimationClip, RefusesBrokenClipsWithTheReason) {
        "K: curves[0]: keys: times must not decrease"},
       {R"({"name": "K", "curves": [{"property": "y", "interpolation": "cubic", "keys": [[0, 1]]}]})",
        "K: curves[0]: interpolation: unknown \"cubic\""},
+      {R"({"name": "K", "curves": [{"path": 7, "property": "y", "keys": [[0, 1]]}]})",
+       "K: curves[0]: path: expected text, got 7"},
+      {R"({"name": "K", "curves": [{"property": null, "keys": [[0, 1]]}]})",
+       "K: curves[0]: property: expected text, got null"},
   };
   for (const auto& [text, problem] : cases) {
     anim::AnimationClip clip;
