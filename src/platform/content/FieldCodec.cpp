@@ -1,6 +1,7 @@
 #include "platform/content/FieldCodec.h"
 
 #include "platform/content/ComponentRegistry.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/TypeName.h"
 
 namespace content {
@@ -20,8 +21,9 @@ std::string ComponentName(const std::type_info& type) {
 nlohmann::json SplitList(const std::string& text) {
   if (size_t first = text.find_first_not_of(" \t\n");
       first != std::string::npos && text[first] == '[') {
-    nlohmann::json whole = nlohmann::json::parse(text, nullptr, false);
-    if (whole.is_array()) return whole;
+    std::string notJson;
+    std::optional<nlohmann::json> whole = engine::ParseJsonText(text, notJson);
+    if (whole && whole->is_array()) return *whole;
   }
   nlohmann::json out = nlohmann::json::array();
   size_t start = 0;
@@ -33,8 +35,9 @@ nlohmann::json SplitList(const std::string& text) {
     size_t e = item.find_last_not_of(" \t");
     item = b == std::string::npos ? "" : item.substr(b, e - b + 1);
     if (!item.empty() || end < text.size()) {
-      nlohmann::json v = nlohmann::json::parse(item, nullptr, false);
-      out.push_back(v.is_discarded() ? nlohmann::json(item) : v);
+      std::string notJson;
+      std::optional<nlohmann::json> v = engine::ParseJsonText(item, notJson);
+      out.push_back(v ? *v : nlohmann::json(item));
     }
     start = end + 1;
   }
@@ -45,7 +48,9 @@ std::string FieldCodec<engine::Vec2>::Read(const nlohmann::json& j, engine::Vec2
                                            FieldContext& ctx) {
   if (j.is_string()) {
     // Tiled has no vector type: "x, y" or "[x, y]" in a text property.
-    nlohmann::json parsed = nlohmann::json::parse(j.get<std::string>(), nullptr, false);
+    std::string notJson;
+    nlohmann::json parsed =
+        engine::ParseJsonText(j.get<std::string>(), notJson).value_or(nlohmann::json());
     if (!parsed.is_array()) parsed = SplitList(j.get<std::string>());
     return parsed.is_string() ? "expected vec2 [x, y], " + Got(j) : Read(parsed, out, ctx);
   }

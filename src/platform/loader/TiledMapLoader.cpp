@@ -47,7 +47,8 @@ class MapReader {
     double tileWidth = Number(kMapId, name, map, "tilewidth", 32);
     double tileHeight = Number(kMapId, name, map, "tileheight", 32);
     double rows = Number(kMapId, name, map, "height", 0);
-    if (tileWidth <= 0 || tileHeight <= 0) report_.Map("tilewidth", "must be above 0");
+    if (tileWidth <= 0) report_.Map("tilewidth", "must be above 0");
+    if (tileHeight <= 0) report_.Map("tileheight", "must be above 0");
     auto props = Properties(kMapId, name, map);
     double ppu = tileWidth > 0 ? tileWidth : 32;
     for (auto it = props.begin(); it != props.end(); ++it) {
@@ -62,6 +63,8 @@ class MapReader {
     frame_ = TiledFrame(static_cast<float>(ppu), static_cast<float>(rows * tileHeight));
     engine::Component* primary = nullptr;
     // A map's "type" is always "map"; only "class" names its component.
+    if (map.contains("class") && !map["class"].is_string())
+      report_.Map("class", "expected a class name, " + Got(map["class"]));
     if (std::string cls = Text(map, "class"); !cls.empty())
       primary = assembler_.AddComponent(*root, kMapId, cls, "class");
     for (const auto& [key, value] : props)
@@ -75,10 +78,14 @@ class MapReader {
   }
 
  private:
-  static std::string ClassOf(const json& j) {
+  std::string ClassOf(const json& j, int id, const std::string& name) {
     for (const char* key : {"class", "type"}) {
       auto it = j.find(key);
-      if (it != j.end() && it->is_string() && !it->get<std::string>().empty()) return *it;
+      if (it == j.end()) continue;
+      if (!it->is_string())
+        report_.Object(id, name, key, "expected a class name, " + Got(*it));
+      else if (!it->get<std::string>().empty())
+        return *it;
     }
     return {};
   }
@@ -162,7 +169,7 @@ class MapReader {
       if (j.contains(unsupported))
         report_.Object(id, name, unsupported,
                        "tile, text and Tiled template objects are not supported");
-    std::string cls = ClassOf(j);
+    std::string cls = ClassOf(j, id, name);
     engine::GameObject* o = layer.CreateChild(name.empty() ? (cls.empty() ? "Object" : cls) : name);
     assembler_.AddObject(id, *o);
     engine::Component* primary = Class(*o, id, cls);

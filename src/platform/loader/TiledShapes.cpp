@@ -13,6 +13,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
+#include "platform/physics/ShapeCheck.h"
 
 namespace content {
 namespace {
@@ -38,10 +39,31 @@ bool TiledShapes::Points(const nlohmann::json& j, const char* key, size_t least,
          std::fabs(p["y"].get<double>()) < kMaxPixels;
     if (ok) out.push_back(frame_.Offset({p["x"].get<float>(), p["y"].get<float>()}));
   }
-  if (!ok)
+  if (!ok) {
     report_.Object(id_, name_, key,
                    "expected at least " + std::to_string(least) + " points {x, y}, " + Got(list));
-  return ok;
+    return false;
+  }
+  // In world units, as Box2D will get them.
+  std::string problem = least >= 3 ? physics::PolygonProblem(out) : physics::ChainProblem(out);
+  if (!problem.empty()) report_.Object(id_, name_, key, problem);
+  return problem.empty();
+}
+
+float TiledShapes::Size(const nlohmann::json& j, const char* key) {
+  auto it = j.find(key);
+  if (it == j.end()) return 0.0f;
+  if (!it->is_number() || it->get<double>() < 0 || it->get<double>() > kMaxPixels) {
+    report_.Object(id_, name_, key, "expected a size of at least 0, " + Got(*it));
+    return 0.0f;
+  }
+  float size = it->get<float>();
+  if (std::string problem = physics::LengthProblem(frame_.Length(size));
+      size > 0 && !problem.empty()) {
+    report_.Object(id_, name_, key, problem);
+    return 0.0f;
+  }
+  return size;
 }
 
 void TiledShapes::Place(engine::GameObject& o, const nlohmann::json& j, engine::Vec2 at,
@@ -50,6 +72,8 @@ void TiledShapes::Place(engine::GameObject& o, const nlohmann::json& j, engine::
   engine::Transform& t = o.transform();
   t.SetLocalRotation(rotation);
   t.SetLocalPosition(frame_.Point(at));
+  // Checked on every object, though points and outlines do not use them.
+  float w = Size(j, "width"), h = Size(j, "height");
   std::vector<engine::Vec2> points;
   if (j.contains("polygon")) {
     if (Points(j, "polygon", 3, points) && withCollider)
@@ -61,18 +85,7 @@ void TiledShapes::Place(engine::GameObject& o, const nlohmann::json& j, engine::
       o.AddComponent<physics::EdgeCollider2D>()->SetPoints(std::move(points));
     return;
   }
-  if (Flag(j, "point")) return;
-  auto dim = [&](const char* key) {
-    auto it = j.find(key);
-    if (it == j.end()) return 0.0f;
-    if (!it->is_number() || it->get<double>() < 0 || it->get<double>() > kMaxPixels) {
-      report_.Object(id_, name_, key, "expected a size of at least 0, " + Got(*it));
-      return 0.0f;
-    }
-    return it->get<float>();
-  };
-  float w = dim("width"), h = dim("height");
-  if (w <= 0 || h <= 0) return;
+  if (Flag(j, "point") || w <= 0 || h <= 0) return;
   // Tiled anchors rectangles and ellipses at their top-left corner.
   t.SetLocalPosition(frame_.Point(at) + frame_.Offset({w * 0.5f, h * 0.5f}).Rotated(rotation));
   if (!withCollider) return;

@@ -27,8 +27,13 @@ class TiledShapes {
              bool withCollider);
 
  private:
+  /// Reads a polygon (`least` 3) or polyline into world units; false, with
+  /// the problem reported, when Box2D could not take it.
   bool Points(const nlohmann::json& j, const char* key, size_t least,
               std::vector<engine::Vec2>& out);
+  /// A width or height in pixels; 0, with the problem reported, when it is
+  /// not a size or too large in world units.
+  float Size(const nlohmann::json& j, const char* key);
   const TiledFrame& frame_;
   LoadReport& report_;
   int id_;
