@@ -57,7 +57,11 @@ void ObjectAssembler::SetField(engine::Component& c, int id, std::string_view ke
     Problem(current_, "unknown field");
     return;
   }
-  given_[&c].insert(field->name);
+  // A second value would be read over the first, which may have bindings pending.
+  if (!given_[&c].insert(field->name).second) {
+    Problem(current_, "given twice");
+    return;
+  }
   std::string problem = field->read(c, value, *this);
   if (!problem.empty()) Problem(current_, problem);
 }
