@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "MapFiles.h"
+#include "Mutations.h"
 #include "platform/content/LoadReport.h"
 #include "platform/loader/TemplateLibrary.h"
 #include "platform/loader/TiledMapLoader.h"
@@ -145,6 +147,7 @@ struct BrokenMap {
   const char* name;
   std::function<void(json& map, json& thing)> breakIt;
   std::vector<std::string> errors;  // with F for the map file, T for the template
+  std::string text = {};            // written as the map file instead, when given
 };
 
 class BrokenMaps : public ::testing::TestWithParam<BrokenMap> {};
@@ -159,9 +162,8 @@ TEST_P(BrokenMaps, AreRefusedWithTheExactProblem) {
   map["layers"][0]["objects"].push_back(thing);
   std::string tmpl = files.Write(
       "templates/Bad.json", json{{"name", "Bad"}, {"id", 1}, {"components", {{{"type", "Nope"}}}}});
-  std::string path = files.Write("maps/broken.tmj", map.dump());
-  if (std::string(GetParam().name) == "MalformedJson")
-    files.Write("maps/broken.tmj", std::string("{\"layers\": ["));
+  std::string path =
+      files.Write("maps/broken.tmj", GetParam().text.empty() ? map.dump() : GetParam().text);
   content::LoadReport report(path);
   EXPECT_EQ(Load(files, path, report), nullptr);
   std::vector<std::string> expected;
@@ -177,14 +179,107 @@ void AddProp(json& thing, const std::string& name, const std::string& type, json
   thing["properties"].push_back(Prop(name, type, value));
 }
 
+// An outline of `n` points on a circle, in Tiled's pixels.
+json Ring(int n) {
+  json points = json::array();
+  for (int i = 0; i < n; ++i) {
+    double a = 6.283185307 * i / n;
+    points.push_back({{"x", 3000 * std::cos(a)}, {"y", 3000 * std::sin(a)}});
+  }
+  return points;
+}
+
+void MakePolygon(json& thing, json points) {
+  thing["width"] = thing["height"] = 0;
+  thing["polygon"] = std::move(points);
+}
+
+json Pt(double x, double y) {
+  return {{"x", x}, {"y", y}};
+}
+
+// A map whose first layer holds `depth` groups one inside the other.
+std::string NestedGroups(int depth) {
+  std::string open = R"({"type":"group","name":"g","layers":[)";
+  std::string text = R"({"type":"map","tilewidth":32,"tileheight":32,"height":10,"layers":[)";
+  for (int i = 0; i < depth; ++i) text += open;
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text + "]}";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Content, BrokenMaps,
     ::testing::Values(
-        BrokenMap{
-            "MalformedJson",
-            [](json&, json&) {},
-            {"F: malformed JSON: parse error at line 1, column 13: syntax error while parsing "
-             "value - unexpected end of input; expected '[', '{', or a literal"}},
+        BrokenMap{"MalformedJson",
+                  [](json&, json&) {},
+                  {"F: malformed JSON: parse error at line 1, column 13: syntax error while "
+                   "parsing value - unexpected end of input; expected '[', '{', or a literal"},
+                  "{\"layers\": ["},
+        BrokenMap{"NumberTooLarge",
+                  [](json&, json&) {},
+                  {"F: malformed JSON: number overflow parsing '1e999'"},
+                  R"({"type":"map","height":10,"layers":[],"tilewidth":1e999})"},
+        BrokenMap{"GroupsNestedDeep",
+                  [](json&, json&) {},
+                  {"F: malformed JSON: nested deeper than 64 levels"},
+                  NestedGroups(100'000)},
+        BrokenMap{"PropertyNestedDeep",
+                  [](json&, json&) {},
+                  {"F: malformed JSON: nested deeper than 64 levels"},
+                  R"({"type":"map","height":10,"layers":[],"properties":[{"name":"p","value":)" +
+                      gametest::DeeplyNested(100'000) + "}]}"},
+        BrokenMap{"ActionListTwice",
+                  [](json& mapJson, json& obj) {
+                    AddProp(mapJson["layers"][0]["objects"][0], "components", "string", "Bridge");
+                    AddProp(obj, "components", "string", "Switch");
+                    AddProp(obj, "actionSwitch", "string", "Bridge.Collapse@1");
+                    AddProp(obj, "actionSwitch", "string", "Bridge.Collapse@1, Bridge.Collapse@1");
+                  },
+                  {"F: object (3, Thing): actionSwitch: given twice",
+                   "F: object (1, Plain): animator: missing required value"}},
+        BrokenMap{"TinyScaleWithAPolygon",
+                  [](json& mapJson, json& obj) {
+                    mapJson["properties"] = {Prop("pixelsPerUnit", "float", 1e-30)};
+                    MakePolygon(obj, {Pt(0, 0), Pt(32, 0), Pt(0, 32)});
+                  },
+                  {"F: object (3, Thing): polygon: point 1 (3.2e+31, -0) lies beyond 100000 "
+                   "units"}},
+        BrokenMap{"TinyScaleWithABox",
+                  [](json& mapJson, json&) {
+                    mapJson["properties"] = {Prop("pixelsPerUnit", "float", 1e-30)};
+                  },
+                  {"F: object (3, Thing): width: a size must be above 0 and at most 100000 units, "
+                   "got 3.2e+31",
+                   "F: object (3, Thing): height: a size must be above 0 and at most 100000 "
+                   "units, got 3.2e+31"}},
+        BrokenMap{"PolygonOfManyPoints",
+                  [](json&, json& obj) { MakePolygon(obj, Ring(5000)); },
+                  {"F: object (3, Thing): polygon: a polygon has at most 1000 points, got 5000"}},
+        BrokenMap{"CollinearPolygon",
+                  [](json&, json& obj) {
+                    MakePolygon(obj, {Pt(0, 0), Pt(32, 0), Pt(64, 0)});
+                  },
+                  {"F: object (3, Thing): polygon: the polygon has no area"}},
+        BrokenMap{"RepeatedPoint",
+                  [](json&, json& obj) {
+                    MakePolygon(obj, {Pt(0, 0), Pt(32, 0), Pt(32, 0), Pt(0, 32)});
+                  },
+                  {"F: object (3, Thing): polygon: points 1 and 2 are at the same place"}},
+        BrokenMap{"PolygonWithANegativeWidth",
+                  [](json&, json& obj) {
+                    MakePolygon(obj, {Pt(0, 0), Pt(32, 0), Pt(0, 32)});
+                    obj["width"] = -3;
+                  },
+                  {"F: object (3, Thing): width: expected a size of at least 0, got -3"}},
+        BrokenMap{"PointWithATextHeight",
+                  [](json& mapJson, json&) { mapJson["layers"][0]["objects"][0]["height"] = "x"; },
+                  {"F: object (1, Plain): height: expected a size of at least 0, got \"x\""}},
+        BrokenMap{"MapClassNotText",
+                  [](json& mapJson, json&) { mapJson["class"] = 5; },
+                  {"F: map: class: expected a class name, got 5"}},
+        BrokenMap{"TileHeightZero",
+                  [](json& mapJson, json&) { mapJson["tileheight"] = 0; },
+                  {"F: map: tileheight: must be above 0"}},
         BrokenMap{"UnknownClass",
                   [](json&, json& obj) { obj["class"] = "Nope"; },
                   {"F: object (3, Thing): class: unknown class Nope"}},
