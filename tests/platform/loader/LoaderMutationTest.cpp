@@ -5,10 +5,12 @@
 #include <sstream>
 
 #include "MapFiles.h"
+#include "Mutations.h"
 #include "core/SourceDir.h"
 #include "platform/content/LoadReport.h"
 #include "platform/loader/TemplateLibrary.h"
 #include "platform/loader/TiledMapLoader.h"
+#include "platform/engine/EngineFixture.h"
 #include "platform/engine/GameObject.h"
 
 namespace {
@@ -100,6 +102,33 @@ TEST(LoaderMutation, BrokenVariantsOfTheFixtureMapNeverCrash) {
     refused += map == nullptr;
   }
   EXPECT_GT(refused, 50);  // the mutations really do break most files
+}
+
+// Damaged copies of a shipped level, loaded with the shipped templates and,
+// when they load, built into a world and stepped: Box2D asserts on shapes
+// the loader let through.
+TEST(LoaderMutation, DamagedShippedLevelsAreRefusedOrBuildAWorld) {
+  std::string assets = std::string(GAME_SOURCE_DIR) + "/assets";
+  contenttest::MapFiles files("shipped-mutation");
+  int refused = 0;
+  for (const gametest::Mutation& m :
+       gametest::Mutate(ReadFile(assets + "/maps/level_1.tmj"), 1, 200)) {
+    gametest::HangGuard guard(m.what);
+    std::string path = files.Write("maps/mutant.tmj", m.text);
+    content::TemplateLibrary library(assets);
+    content::LoadReport report(path);
+    auto map = content::TiledMapLoader::Load(path, library, report);
+    EXPECT_EQ(map == nullptr, !report.ok()) << m.what;
+    for (const std::string& e : report.errors()) EXPECT_EQ(e.rfind(path + ": ", 0), 0u) << e;
+    if (!map) {
+      ++refused;
+      continue;
+    }
+    enginetest::VirtualEngine w;
+    w.engine.Instantiate(*map);
+    w.Run(0.1);
+  }
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace
