@@ -9,6 +9,7 @@
 #include "core/SourceDir.h"
 #include "platform/content/LoadReport.h"
 #include "platform/loader/TemplateLibrary.h"
+#include "platform/loader/TemplateLoader.h"
 #include "platform/loader/TiledMapLoader.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/engine/GameObject.h"
@@ -126,6 +127,45 @@ TEST(LoaderMutation, DamagedShippedLevelsAreRefusedOrBuildAWorld) {
     }
     enginetest::VirtualEngine w;
     w.engine.Instantiate(*map);
+    w.Run(0.1);
+  }
+  EXPECT_GT(refused, 0);
+}
+
+// A template whose object tree is `depth` children deep.
+std::string NestedChildren(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"name":"c","children":[)";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text;
+}
+
+// The same for a shipped template with bodies, an animator's clips and a
+// wired event; the named cases are what a mutation rarely reaches.
+TEST(LoaderMutation, DamagedShippedTemplatesAreRefusedOrBuildAWorld) {
+  std::string assets = std::string(GAME_SOURCE_DIR) + "/assets";
+  contenttest::MapFiles files("template-mutation");
+  std::vector<gametest::Mutation> cases =
+      gametest::Mutate(ReadFile(assets + "/templates/CollapseBridge.json"), 2, 200);
+  cases.push_back({"a numeric clip path",
+                   R"({"name":"T","components":[{"type":"Animator","fields":{"clips":[
+                       {"name":"K","curves":[{"path":7,"property":"y","keys":[[0,1]]}]}]}}]})"});
+  cases.push_back({"children nested 100000 deep", NestedChildren(100'000)});
+  int refused = 0;
+  for (const gametest::Mutation& m : cases) {
+    gametest::HangGuard guard(m.what);
+    std::string path = files.Write("templates/mutant.json", m.text);
+    content::TemplateLibrary library(assets);
+    content::LoadReport report(path);
+    auto tmpl = content::TemplateLoader::Load(path, library, report);
+    EXPECT_EQ(tmpl == nullptr, !report.ok()) << m.what;
+    for (const std::string& e : report.errors()) EXPECT_EQ(e.rfind(path + ": ", 0), 0u) << e;
+    if (!tmpl) {
+      ++refused;
+      continue;
+    }
+    enginetest::VirtualEngine w;
+    w.engine.Instantiate(*tmpl);
     w.Run(0.1);
   }
   EXPECT_GT(refused, 0);
