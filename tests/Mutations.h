@@ -13,10 +13,12 @@
 
 namespace gametest {
 
-/// One damaged copy of a file: what was done to it, and its text.
+/// One damaged copy of a file: what was done to it, its text and, for a
+/// named case, a message its reader must give.
 struct Mutation {
   std::string what;
   std::string text;
+  std::string message = {};
 };
 
 /// Nesting far past what any reader may accept.

@@ -8,6 +8,7 @@
 #include "platform/loader/TemplateLibrary.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/ShapeCheck.h"
 
 namespace content {
 namespace {
@@ -142,6 +143,10 @@ void ObjectAssembler::Finish() {
     for (const FieldDesc& f : type->fields())
       if (f.required && !given_[c].count(f.name))
         Problem({where.id, where.name, f.name}, "missing required value");
+    // Box2D asserts on shapes it cannot take; the file is told instead.
+    if (auto* collider = dynamic_cast<const physics::Collider2D*>(c))
+      if (physics::ColliderProblem p = physics::CheckCollider(*collider); !p.problem.empty())
+        Problem({where.id, where.name, p.field}, p.problem);
   }
 }
 

@@ -5,6 +5,11 @@
 
 #include <cmath>
 
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CapsuleCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/EdgeCollider2D.h"
+#include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/PolygonTriangulator.h"
 #include "platform/physics/ShapeFactory.h"
 
@@ -58,6 +63,23 @@ std::string ChainProblem(const std::vector<engine::Vec2>& points) {
 std::string LengthProblem(float length) {
   if (std::isfinite(length) && length > 0.0f && length <= kMaxShapeReach) return {};
   return fmt::format("a size must be above 0 and at most {} units, got {}", kMaxShapeReach, length);
+}
+
+ColliderProblem CheckCollider(const Collider2D& collider) {
+  auto size = [](engine::Vec2 s) {
+    std::string problem = LengthProblem(s.x);
+    return problem.empty() ? LengthProblem(s.y) : problem;
+  };
+  if (auto* p = dynamic_cast<const PolygonCollider2D*>(&collider))
+    return {"points", PolygonProblem(p->points())};
+  if (auto* e = dynamic_cast<const EdgeCollider2D*>(&collider))
+    return {"points", ChainProblem(e->points())};
+  if (auto* b = dynamic_cast<const BoxCollider2D*>(&collider)) return {"size", size(b->size())};
+  if (auto* k = dynamic_cast<const CapsuleCollider2D*>(&collider))
+    return {"size", size(k->size())};
+  if (auto* c = dynamic_cast<const CircleCollider2D*>(&collider))
+    return {"radius", LengthProblem(c->radius())};
+  return {};
 }
 
 }  // namespace physics

@@ -8,6 +8,8 @@
 
 namespace physics {
 
+class Collider2D;
+
 /// The most points one polygon collider may have: splitting it into pieces
 /// Box2D takes costs more than linear time in the points.
 inline constexpr size_t kMaxPolygonPoints = 1000;
@@ -27,5 +29,13 @@ std::string ChainProblem(const std::vector<engine::Vec2>& points);
 /// Why `length` (a width, height or radius in world units) cannot be one, or
 /// empty: it must be a finite number above 0 and within `kMaxShapeReach`.
 std::string LengthProblem(float length);
+
+/// What a collider's own data says that Box2D could not take, and under
+/// which of its fields; an empty problem when its shape can be built.
+struct ColliderProblem {
+  std::string field;
+  std::string problem;
+};
+ColliderProblem CheckCollider(const Collider2D& collider);
 
 }  // namespace physics

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -147,10 +148,24 @@ TEST(LoaderMutation, DamagedShippedTemplatesAreRefusedOrBuildAWorld) {
   contenttest::MapFiles files("template-mutation");
   std::vector<gametest::Mutation> cases =
       gametest::Mutate(ReadFile(assets + "/templates/CollapseBridge.json"), 2, 200);
-  cases.push_back({"a numeric clip path",
-                   R"({"name":"T","components":[{"type":"Animator","fields":{"clips":[
-                       {"name":"K","curves":[{"path":7,"property":"y","keys":[[0,1]]}]}]}}]})"});
-  cases.push_back({"children nested 100000 deep", NestedChildren(100'000)});
+  auto shaped = [](const char* collider, const char* fields) {
+    return std::string(R"({"name":"T","id":1,"components":[{"type":")") + collider +
+           R"(","fields":)" + fields + "}]}";
+  };
+  cases.insert(
+      cases.end(),
+      {{"a numeric clip path",
+        R"({"name":"T","id":1,"components":[{"type":"Animator","fields":{"clips":[
+            {"name":"K","curves":[{"path":7,"property":"y","keys":[[0,1]]}]}]}}]})",
+        "object (1, T): clips: [0]: K: curves[0]: path: expected text, got 7"},
+       {"children nested 100000 deep", NestedChildren(100'000),
+        "malformed JSON: nested deeper than 64 levels"},
+       {"a polygon in a line", shaped("PolygonCollider2D", R"({"points":[[0,0],[1,1],[2,2]]})"),
+        "object (1, T): points: the polygon has no area"},
+       {"a box too large", shaped("BoxCollider2D", R"({"size":[1e30,1]})"),
+        "object (1, T): size: a size must be above 0 and at most 100000 units, got 1e+30"},
+       {"a circle of no size", shaped("CircleCollider2D", R"({"radius":0})"),
+        "object (1, T): radius: a size must be above 0"}});
   int refused = 0;
   for (const gametest::Mutation& m : cases) {
     gametest::HangGuard guard(m.what);
@@ -160,6 +175,11 @@ TEST(LoaderMutation, DamagedShippedTemplatesAreRefusedOrBuildAWorld) {
     auto tmpl = content::TemplateLoader::Load(path, library, report);
     EXPECT_EQ(tmpl == nullptr, !report.ok()) << m.what;
     for (const std::string& e : report.errors()) EXPECT_EQ(e.rfind(path + ": ", 0), 0u) << e;
+    if (!m.message.empty())
+      EXPECT_TRUE(std::ranges::any_of(
+          report.errors(),
+          [&](const std::string& e) { return e.rfind(path + ": " + m.message, 0) == 0; }))
+          << m.what << ": " << testing::PrintToString(report.errors());
     if (!tmpl) {
       ++refused;
       continue;
