@@ -61,7 +61,7 @@ void MapMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
   if (!map) {
     for (const std::string& line : report.errors()) engine::Log::Error(line);
     if (report.ok()) engine::Log::Errorf("{}: nothing to load", *file);
-    context.exitCode = 1;
+    context.exitCode = 2;
     return;
   }
   engine.Instantiate(*map);

@@ -69,7 +69,11 @@ engine::Component* ComponentOfType(engine::GameObject& o, const ComponentType& t
   return nullptr;
 }
 
-std::string ReadCall(const nlohmann::json& item, ActionList::Call& call, FieldContext& ctx) {
+// The call is bound by position: a later read of the same field may replace
+// the list before the bindings run.
+std::string ReadCall(const nlohmann::json& item, ActionList& list, size_t index,
+                     FieldContext& ctx) {
+  ActionList::Call& call = list.calls[index];
   Written w;
   std::string problem =
       item.is_string() ? ParseText(item.get<std::string>(), w) : ParseObject(item, w);
@@ -81,10 +85,12 @@ std::string ReadCall(const nlohmann::json& item, ActionList::Call& call, FieldCo
   bool none = false;
   problem = ctx.Reference(
       w.target,
-      [&call, type](engine::GameObject& o) -> std::string {
-        call.target = ComponentOfType(o, *type);
-        if (call.target) return {};
-        return "object " + o.name() + " has no " + type->name();
+      [&list, index, type, op = call.operation](engine::GameObject& o) -> std::string {
+        engine::Component* target = ComponentOfType(o, *type);
+        if (!target) return "object " + o.name() + " has no " + type->name();
+        if (index < list.calls.size() && list.calls[index].operation == op)
+          list.calls[index].target = target;
+        return {};
       },
       none);
   if (problem.empty() && none) return w.call + " has no target object";
@@ -104,7 +110,7 @@ std::string FieldCodec<ActionList>::Read(const nlohmann::json& j, ActionList& ou
   if (!items.is_array()) return "expected " + TypeName() + ", " + Got(j);
   out.calls.assign(items.size(), ActionList::Call{});
   for (size_t i = 0; i < items.size(); ++i) {
-    std::string problem = ReadCall(items[i], out.calls[i], ctx);
+    std::string problem = ReadCall(items[i], out, i, ctx);
     if (!problem.empty()) return "[" + std::to_string(i) + "]: " + problem;
   }
   return {};

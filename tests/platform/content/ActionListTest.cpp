@@ -98,4 +98,13 @@ TEST_F(ActionListTest, ACloneCallsTheComponentsOfItsOwnCopy) {
   EXPECT_EQ(calls, (std::vector<std::string>{"A2.TurnOn"}));
 }
 
+TEST_F(ActionListTest, AListReadAgainBeforeItsTargetsAreBoundIsBoundSafely) {
+  const content::FieldDesc* field = Button::kType.FindField("onPress");
+  ASSERT_EQ(field->read(*button, "Lamp.TurnOn@1", ctx), "");
+  ASSERT_EQ(field->read(*button, "Lamp.TurnOn@2, Lamp.Say(x)@1, Lamp.TurnOn@1", ctx), "");
+  ctx.Resolve();
+  button->onPress.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"B.TurnOn", "A.Say(x)", "A.TurnOn"}));
+}
+
 }  // namespace

@@ -33,7 +33,7 @@ TEST(ValidateAssets, PassesOnTheShippedAssetsAndFailsOnABrokenCopy) {
 
   gametest::GameRun map =
       RunGame("--headless --seconds 0.1 --map " + (copy / "maps" / "bad.tmj").string());
-  EXPECT_EQ(map.code, 1);
+  EXPECT_EQ(map.code, 2) << "a bad input file";
   EXPECT_NE(map.output.find("unknown class Crat"), std::string::npos) << map.output;
   fs::remove_all(copy);
 }
