@@ -75,8 +75,7 @@ ColliderProblem CheckCollider(const Collider2D& collider) {
   if (auto* e = dynamic_cast<const EdgeCollider2D*>(&collider))
     return {"points", ChainProblem(e->points())};
   if (auto* b = dynamic_cast<const BoxCollider2D*>(&collider)) return {"size", size(b->size())};
-  if (auto* k = dynamic_cast<const CapsuleCollider2D*>(&collider))
-    return {"size", size(k->size())};
+  if (auto* k = dynamic_cast<const CapsuleCollider2D*>(&collider)) return {"size", size(k->size())};
   if (auto* c = dynamic_cast<const CircleCollider2D*>(&collider))
     return {"radius", LengthProblem(c->radius())};
   return {};
