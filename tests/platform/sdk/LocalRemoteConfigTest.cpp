@@ -87,6 +87,17 @@ TEST_F(LocalRemoteConfigTest, ABrokenSourceFailsTheFetchAndKeepsTheDefaults) {
   std::filesystem::remove_all(dir);
 }
 
+TEST_F(LocalRemoteConfigTest, AServiceGoneWhileAFetchWaitsReturnsAtOnceAndPostsNothing) {
+  std::optional<FetchTaskOutcome> outcome;
+  {
+    sdk::LocalRemoteConfig slow(sdk::RemoteConfigSettings{server.Url("/slow"), 60'000, 60'000},
+                                vm.engine.mainQueue(), vm.date);
+    slow.FetchAsync(0.0, [&](FetchTaskOutcome o) { outcome = o; });
+  }
+  vm.Run(0.5);
+  EXPECT_FALSE(outcome.has_value());
+}
+
 TEST_F(LocalRemoteConfigTest, AFileSourceServesScalarsAndSkipsOtherValues) {
   auto path = std::filesystem::temp_directory_path() / "remote-config-test.json";
   std::ofstream(path) << R"({"inter_ad_capping_time": "50", "OPEN_AD_UNIT_ID": "unit-b",
