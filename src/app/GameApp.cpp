@@ -9,7 +9,6 @@
 
 #include "ads/AddAds.h"
 #include "app/AdsOptions.h"
-#include "app/AnalyticsLevel.h"
 #include "app/Canvas.h"
 #include "app/DeviceOptions.h"
 #include "app/GameScene.h"
@@ -101,7 +100,6 @@ bool GameApp::StartServices() {
   config.caFile = context_.options.Get("ca-file");
   config.openedFromNotification = context_.options.Get("open-from-notification");
   if (!services::AddServices(*engine_, config)) return false;
-  ReportLevelToAnalytics();
   std::vector<std::string> errors;
   std::optional<ads::AdsConfig> ads = AdsConfigFor(context_, errors);
   for (const std::string& e : errors) engine::Log::Error(e);

@@ -7,7 +7,6 @@
 #include "platform/engine/Log.h"
 #include "platform/sdk/SdkRegistry.h"
 #include "services/AnalyticsEvent.h"
-#include "services/CurrentLevel.h"
 #include "services/FirebaseManager.h"
 #include "services/PlayDays.h"
 
@@ -138,11 +137,12 @@ void AnalyticsManager::SetUserproperties(const std::string& nameP, const std::st
 }
 
 void AnalyticsManager::LogAdRevenue(const std::string& adFormat, double value) {
-  Send("ad_revenue_sdk", {{"value", value},
-                          {"currency", "USD"},
-                          {"ad_format", adFormat},
-                          {"level", std::to_string(CurrentLevel::Number())},
-                          {"level_mode", kPlayMode}});
+  Send("ad_revenue_sdk",
+       {{"value", value},
+        {"currency", "USD"},
+        {"ad_format", adFormat},
+        {"level", std::to_string(GamePlay::Instance ? GamePlay::Instance->CzLevel + 1 : -1)},
+        {"level_mode", kPlayMode}});
 }
 
 void AnalyticsManager::LogAdImpressionAdmob(const std::string& adFormat,

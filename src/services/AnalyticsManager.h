@@ -42,7 +42,8 @@ class AnalyticsManager : public engine::ComponentOf<AnalyticsManager> {
                    const std::string& error);
   void SetUserproperties(const std::string& nameP, const std::string& valP);
 
-  /// "ad_revenue_sdk": value, currency, ad_format, level (-1 without a level), level_mode.
+  /// "ad_revenue_sdk": value, currency, ad_format, level (the current level number while
+  /// the level flow exists, else -1), level_mode.
   void LogAdRevenue(const std::string& adFormat, double value);
   /// The direct network's paid event: "ad_impression_admob", then ad revenue
   /// and an attribution revenue record from "admob_sdk".

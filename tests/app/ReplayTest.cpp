@@ -75,7 +75,7 @@ TEST(ReplayTest, ARecordedRunReplaysToTheSameOutcome) {
 }
 
 std::string Solution(int map) {
-  return std::string(GAME_SOURCE_DIR) + "/assets/replays/map-" + std::to_string(map) + ".json";
+  return SourceDir() + "/assets/replays/map-" + std::to_string(map) + ".json";
 }
 
 TEST(ReplayTest, DamagedReplaysAreRefusedWithAReasonOrReadAsSoundReplays) {

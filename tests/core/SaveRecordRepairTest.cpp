@@ -12,7 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/TempDir.h"
-#include "rewards/EnumNames.h"
+#include "core/EnumNames.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

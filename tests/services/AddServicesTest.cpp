@@ -103,7 +103,7 @@ TEST_F(AddServicesTest, ABrokenDefaultsAssetIsReportedAndNoServicesAreMade) {
 // The document a server would serve: every remote key with its authored default.
 std::string ServedDocument() {
   nlohmann::json defaults = nlohmann::json::parse(
-      gametest::FileText(std::string(GAME_SOURCE_DIR) + "/assets/config/remote-defaults.json"));
+      gametest::FileText(SourceDir() + "/assets/config/remote-defaults.json"));
   nlohmann::json served = nlohmann::json::object();
   for (const nlohmann::json& info : defaults["_remoteVariableInfos"]) {
     std::string type = info["TypeVariable"];

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/GamePlay.h"
 #include "services/ServicesFixture.h"
 
 using services::AnalyticsManager;
@@ -103,7 +104,8 @@ TEST_F(AnalyticsManagerTest, EveryOperationSendsItsExactEventsAndParametersInOrd
 }
 
 TEST_F(AnalyticsManagerTest, DirectNetworkImpressionOf12345MicrosIsWorth0_012345) {
-  services::CurrentLevel::SetSource([] { return std::optional<int>(4); });
+  // The level being played: the level flow is there and on position 4.
+  vm.engine.CreateObject("LevelFlow")->AddComponent<GamePlay>()->CzLevel = 4;
   sdk::NetworkAdValue paid{12'345, sdk::NetworkAdValue::PrecisionType::Precise, "USD"};
   manager->LogAdImpressionAdmob("BANNER", paid, {"response-1", "src-1", "Network A"});
   EXPECT_EQ(Sent(), (std::vector<std::string>{

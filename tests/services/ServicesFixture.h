@@ -8,7 +8,6 @@
 #include "platform/store/SaveStore.h"
 #include "services/AdjustManager.h"
 #include "services/AnalyticsManager.h"
-#include "services/CurrentLevel.h"
 #include "services/FakeSdks.h"
 #include "services/FirebaseManager.h"
 #include "services/RemoteConfigControl.h"
@@ -24,7 +23,6 @@ class ServicesFixture : public ::testing::Test {
     engine::Log::SetStderr(false);
     store::SaveStore::OpenInMemory();
     services::RemoteConfigControl::IsFetchDone = false;
-    services::CurrentLevel::SetSource({});
     auto& registry = sdk::SdkRegistry::Of(vm.engine);
     registry.SetAnalytics(std::make_unique<RecordingAnalytics>());
     registry.SetAttribution(std::make_unique<RecordingAttribution>());

@@ -99,7 +99,7 @@ TEST_F(ActionListTest, ACloneCallsTheComponentsOfItsOwnCopy) {
 }
 
 TEST_F(ActionListTest, AListReadAgainBeforeItsTargetsAreBoundIsBoundSafely) {
-  const content::FieldDesc* field = Button::kType.FindField("onPress");
+  const content::FieldDesc* field = content::FieldsOf<Button>().FindField("onPress");
   ASSERT_EQ(field->read(*button, "Lamp.TurnOn@1", ctx), "");
   ASSERT_EQ(field->read(*button, "Lamp.TurnOn@2, Lamp.Say(x)@1, Lamp.TurnOn@1", ctx), "");
   ctx.Resolve();

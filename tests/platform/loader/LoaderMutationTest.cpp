@@ -110,7 +110,7 @@ TEST(LoaderMutation, BrokenVariantsOfTheFixtureMapNeverCrash) {
 // when they load, built into a world and stepped: Box2D asserts on shapes
 // the loader let through.
 TEST(LoaderMutation, DamagedShippedLevelsAreRefusedOrBuildAWorld) {
-  std::string assets = std::string(GAME_SOURCE_DIR) + "/assets";
+  std::string assets = SourceDir() + "/assets";
   contenttest::MapFiles files("shipped-mutation");
   int refused = 0;
   for (const gametest::Mutation& m :
@@ -144,7 +144,7 @@ std::string NestedChildren(int depth) {
 // The same for a shipped template with bodies, an animator's clips and a
 // wired event; the named cases are what a mutation rarely reaches.
 TEST(LoaderMutation, DamagedShippedTemplatesAreRefusedOrBuildAWorld) {
-  std::string assets = std::string(GAME_SOURCE_DIR) + "/assets";
+  std::string assets = SourceDir() + "/assets";
   contenttest::MapFiles files("template-mutation");
   std::vector<gametest::Mutation> cases =
       gametest::Mutate(ReadFile(assets + "/templates/CollapseBridge.json"), 2, 200);
