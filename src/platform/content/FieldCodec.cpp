@@ -1,5 +1,8 @@
 #include "platform/content/FieldCodec.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/content/ComponentRegistry.h"
 #include "platform/engine/JsonText.h"
 #include "platform/engine/TypeName.h"
@@ -64,6 +67,9 @@ std::string FieldCodec<engine::Vec2>::Read(const nlohmann::json& j, engine::Vec2
     y = &j["y"];
   }
   if (!x || !x->is_number() || !y->is_number()) return "expected vec2 [x, y], " + Got(j);
+  constexpr double kFloatMax = std::numeric_limits<float>::max();
+  if (std::fabs(x->get<double>()) > kFloatMax || std::fabs(y->get<double>()) > kFloatMax)
+    return "out of range, " + Got(j);
   out = {x->get<float>(), y->get<float>()};
   return {};
 }

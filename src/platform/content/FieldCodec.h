@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <deque>
 #include <limits>
 #include <string>
@@ -72,6 +73,9 @@ struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
   static std::string TypeName() { return "float"; }
   static std::string Read(const nlohmann::json& j, V& out, FieldContext&) {
     if (!j.is_number()) return "expected float, " + Got(j);
+    // A double beyond the type's range has no value in it (1e300 in a float).
+    if (std::fabs(j.get<double>()) > static_cast<double>(std::numeric_limits<V>::max()))
+      return "out of range, " + Got(j);
     out = j.get<V>();
     return {};
   }

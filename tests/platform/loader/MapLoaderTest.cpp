@@ -6,9 +6,9 @@
 #include "MapFiles.h"
 #include "Mutations.h"
 #include "platform/content/LoadReport.h"
+#include "platform/engine/EngineFixture.h"
 #include "platform/loader/TemplateLibrary.h"
 #include "platform/loader/TiledMapLoader.h"
-#include "platform/engine/EngineFixture.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/physics/EdgeCollider2D.h"
@@ -286,6 +286,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenMap{"WrongType",
                   [](json&, json& obj) { AddProp(obj, "mass", "string", "heavy"); },
                   {"F: object (3, Thing): mass: expected float, got \"heavy\""}},
+        BrokenMap{"FloatOutOfRange",
+                  [](json&, json& obj) { AddProp(obj, "mass", "float", 1e300); },
+                  {"F: object (3, Thing): mass: out of range, got 1e+300"}},
         BrokenMap{"UnknownField",
                   [](json&, json& obj) { AddProp(obj, "colour", "string", "red"); },
                   {"F: object (3, Thing): colour: unknown field"}},
