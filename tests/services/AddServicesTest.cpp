@@ -7,7 +7,6 @@
 #include <fstream>
 #include <optional>
 
-#include "Mutations.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SaveStore.h"
@@ -98,46 +97,6 @@ TEST_F(AddServicesTest, ABrokenDefaultsAssetIsReportedAndNoServicesAreMade) {
   EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 39u);
   EXPECT_TRUE(log.Contains(
       "remote-defaults.json: _remoteVariableInfos: key inter_ad_capping_time is missing"));
-}
-
-// The document a server would serve: every remote key with its authored default.
-std::string ServedDocument() {
-  nlohmann::json defaults = nlohmann::json::parse(
-      gametest::FileText(SourceDir() + "/assets/config/remote-defaults.json"));
-  nlohmann::json served = nlohmann::json::object();
-  for (const nlohmann::json& info : defaults["_remoteVariableInfos"]) {
-    std::string type = info["TypeVariable"];
-    served[info["Type"].get<std::string>()] =
-        info["DefaultValue" + type.substr(0, type.size() - std::string("Value").size())];
-  }
-  return served.dump();
-}
-
-// Every number a reader gets: a time in seconds up to a day, or a level from 0.
-void ExpectSensibleNumbers(const std::string& what) {
-  for (EnumRemoteVarible key : services::AllRemoteVaribles()) {
-    services::RemoteValue v = RemoteConfigControl::Instance->GetValue(key);
-    if (!v.HasValue() || !std::holds_alternative<int64_t>(*v.value())) continue;
-    int64_t highest = key == EnumRemoteVarible::level_show_rate ? INT32_MAX : 86'400;
-    EXPECT_GE(v.AsLong(), 0) << what << ": " << services::RemoteVaribleName(key);
-    EXPECT_LE(v.AsLong(), highest) << what << ": " << services::RemoteVaribleName(key);
-  }
-}
-
-TEST_F(AddServicesTest, DamagedServedDocumentsApplyWithinRangeOrKeepTheValues) {
-  std::vector<gametest::Mutation> cases = gametest::Mutate(ServedDocument(), 12, 200);
-  cases.insert(cases.begin(),
-               {{"capping -1", R"({"inter_ad_capping_time": -1})"},
-                {"capping lowest", R"({"open_ad_capping_time": -9223372036854775808})"},
-                {"refresh 0", R"({"time_refresh_banner": 0})"},
-                {"level 1e30", R"({"level_show_rate": 1e30})"}});
-  fs::path served = fs::temp_directory_path() / ("served-" + std::to_string(::getpid()) + ".json");
-  for (const gametest::Mutation& m : cases) {
-    gametest::HangGuard guard(m.what);
-    std::ofstream(served, std::ios::trunc) << m.text;
-    Run(served.string(), [&] { ExpectSensibleNumbers(m.what); });
-  }
-  fs::remove(served);
 }
 
 TEST_F(AddServicesTest, ANegativeCappingTimeIsHeldAtZeroWithAWarningAndCachedSo) {

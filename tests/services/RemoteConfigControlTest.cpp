@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Mutations.h"
 #include "core/SourceDir.h"
+#include "platform/sdk/RemoteConfigDocument.h"
 #include "services/ServicesFixture.h"
 
 using sdk::FetchFailureReason;
@@ -163,6 +165,55 @@ TEST_F(RemoteConfigControlTest, ADoubleReadinessAnswerRefreshesTwiceToTheSameVal
   EXPECT_EQ(fetchDone, 2);
   EXPECT_EQ(remote->defaultsCalls, 2);
   EXPECT_EQ(control->GetValue(EnumRemoteVarible::time_refresh_banner).AsLong(), 25);
+}
+
+// The document a server would serve: every remote key with its authored default.
+std::string ServedDocument() {
+  nlohmann::json defaults = nlohmann::json::parse(
+      gametest::FileText(SourceDir() + "/assets/config/remote-defaults.json"));
+  nlohmann::json served = nlohmann::json::object();
+  for (const nlohmann::json& info : defaults["_remoteVariableInfos"]) {
+    std::string type = info["TypeVariable"];
+    served[info["Type"].get<std::string>()] =
+        info["DefaultValue" + type.substr(0, type.size() - std::string("Value").size())];
+  }
+  return served.dump();
+}
+
+// Every number a reader gets: a time in seconds up to a day, or a level from 0.
+void ExpectSensibleNumbers(const std::string& what) {
+  for (EnumRemoteVarible key : services::AllRemoteVaribles()) {
+    services::RemoteValue v = RemoteConfigControl::Instance->GetValue(key);
+    if (!v.HasValue() || !std::holds_alternative<int64_t>(*v.value())) continue;
+    int64_t highest = key == EnumRemoteVarible::level_show_rate ? INT32_MAX : 86'400;
+    EXPECT_GE(v.AsLong(), 0) << what << ": " << services::RemoteVaribleName(key);
+    EXPECT_LE(v.AsLong(), highest) << what << ": " << services::RemoteVaribleName(key);
+  }
+}
+
+TEST_F(RemoteConfigControlTest, DamagedServedDocumentsApplyWithinRangeOrKeepTheValues) {
+  std::vector<gametest::Mutation> cases = gametest::Mutate(ServedDocument(), 12, 200);
+  cases.insert(cases.begin(),
+               {{"capping -1", R"({"inter_ad_capping_time": -1})"},
+                {"capping lowest", R"({"open_ad_capping_time": -9223372036854775808})"},
+                {"refresh 0", R"({"time_refresh_banner": 0})"},
+                {"level 1e30", R"({"level_show_rate": 1e30})"}});
+  for (const gametest::Mutation& m : cases) {
+    gametest::HangGuard guard(m.what);
+    Launch();
+    Ready();
+    std::string error;
+    std::optional<sdk::RemoteConfigDocument> doc = sdk::RemoteConfigDocument::Parse(m.text, &error);
+    if (doc) {
+      remote->served = doc->values;
+      remote->Finish(FetchTaskOutcome::Completed, LastFetchStatus::Success);
+    } else {
+      EXPECT_FALSE(error.empty()) << m.what;
+      remote->Finish(FetchTaskOutcome::Faulted, LastFetchStatus::Failure,
+                     FetchFailureReason::Error);
+    }
+    ExpectSensibleNumbers(m.what);
+  }
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include "Mutations.h"
 #include "core/SourceDir.h"
 #include "platform/content/LoadReport.h"
+#include "platform/engine/EngineFixture.h"
+#include "platform/engine/GameObject.h"
 #include "platform/loader/TemplateLibrary.h"
 #include "platform/loader/TemplateLoader.h"
 #include "platform/loader/TiledMapLoader.h"
-#include "platform/engine/EngineFixture.h"
-#include "platform/engine/GameObject.h"
 
 namespace {
 using nlohmann::json;
@@ -175,11 +175,12 @@ TEST(LoaderMutation, DamagedShippedTemplatesAreRefusedOrBuildAWorld) {
     auto tmpl = content::TemplateLoader::Load(path, library, report);
     EXPECT_EQ(tmpl == nullptr, !report.ok()) << m.what;
     for (const std::string& e : report.errors()) EXPECT_EQ(e.rfind(path + ": ", 0), 0u) << e;
-    if (!m.message.empty())
+    if (!m.message.empty()) {
       EXPECT_TRUE(std::ranges::any_of(
           report.errors(),
           [&](const std::string& e) { return e.rfind(path + ": " + m.message, 0) == 0; }))
           << m.what << ": " << testing::PrintToString(report.errors());
+    }
     if (!tmpl) {
       ++refused;
       continue;
