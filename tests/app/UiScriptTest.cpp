@@ -77,7 +77,8 @@ TEST(UiScript, DamagedScriptsEndInStepsOrAClearError) {
     std::vector<app::UiScriptStep> steps = app::ParseUiScript(text, error);
     if (error.empty()) continue;
     EXPECT_TRUE(steps.empty()) << text;
-    EXPECT_TRUE(error.rfind("step ", 0) == 0 || error == "expected a JSON list of actions")
+    EXPECT_TRUE(error.rfind("step ", 0) == 0 || error.rfind("not JSON: ", 0) == 0 ||
+                error == "expected a JSON list of actions")
         << error;
   }
 }
