@@ -8,8 +8,9 @@
 
 namespace app {
 
-/// Writes the keys held on every physics step of the run to a replay file
-/// when the run ends. Add it before the rider exists.
+/// Writes the keys held on every physics step of the run, and the world's
+/// hash at its end, to a replay file when the run ends. Add it before the
+/// rider exists.
 class ReplayRecorder : public engine::ComponentOf<ReplayRecorder> {
  public:
   std::string path;
