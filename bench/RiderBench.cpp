@@ -3,61 +3,114 @@
 #include <chrono>
 
 #include "AllocationCounter.h"
+#include "BareWorld.h"
 #include "app/GameLevel.h"
+#include "core/GamePlay.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace {
 
-/// Map 1 with the full rider holding right, one physics step per frame.
+using Clock = std::chrono::steady_clock;
+
+/// A map with the full rider holding right, one physics step per frame.
 struct DrivingLevel : apptest::GameLevel {
-  DrivingLevel() {
+  explicit DrivingLevel(int map) : map_(map) {
     if (error.empty()) Restart();
   }
+  /// Starts the map again with a new rider and lets it get going.
   void Restart() {
-    Start(1);
+    Start(map_);
     w.engine.input().SetKey(engine::Key::Right, true);
     Steps(50);
   }
-  bool Crashed() const { return rider()->IsDie(); }
+  /// The run is over: the rider died or reached the finish.
+  bool Over() const { return rider()->IsDie() || !GamePlay::Instance->IsPlaying; }
+
+ private:
+  int map_;
 };
 
-// A frame of the game with the rider driving (rider components, drive, skeleton
-// pose, physics step with its contact events) against bare Box2D stepping the
-// same world once; heap allocations counted over the game frames only.
-void BM_RiderFrameVsBareBox2D(benchmark::State& state) {
-  DrivingLevel level;
-  if (!level.error.empty()) {
-    state.SkipWithError(level.error.c_str());
-    return;
-  }
-  b2World& bare = level.w.engine.System<physics::PhysicsWorld>().box2d();
-  using Clock = std::chrono::steady_clock;
+/// Frame and bare-step times and allocations, summed over the measured frames.
+struct Tally {
   double frameTime = 0, bareTime = 0;
   size_t allocations = 0;
   long frames = 0;
-  for (auto _ : state) {
-    if (level.Crashed()) {
-      state.PauseTiming();
-      level.Restart();
-      state.ResumeTiming();
-    }
+
+  /// One game frame, then one step of the bare copy of its world.
+  void Measure(DrivingLevel& level, bench::BareWorld& bare) {
     size_t before = bench::Allocations();
     auto t0 = Clock::now();
     level.w.Frame(0.02);
     auto t1 = Clock::now();
-    allocations += bench::Allocations() - before;
-    bare.Step(0.02f, 8, 3);
+    size_t during = bench::Allocations() - before;
+    bare.Follow();
+    before = bench::Allocations();
     auto t2 = Clock::now();
-    ++frames;
+    bare.Step();
+    auto t3 = Clock::now();
+    allocations += during + (bench::Allocations() - before);
     frameTime += std::chrono::duration<double>(t1 - t0).count();
-    bareTime += std::chrono::duration<double>(t2 - t1).count();
+    bareTime += std::chrono::duration<double>(t3 - t2).count();
+    ++frames;
   }
-  double n = static_cast<double>(frames);
-  state.counters["frame_us"] = 1e6 * frameTime / n;
-  state.counters["bare_step_us"] = 1e6 * bareTime / n;
-  state.counters["frame_over_bare"] = bareTime > 0 ? frameTime / bareTime : 0;
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+  void Report(benchmark::State& state) const {
+    double n = static_cast<double>(frames);
+    state.counters["frame_us"] = 1e6 * frameTime / n;
+    state.counters["bare_step_us"] = 1e6 * bareTime / n;
+    state.counters["frame_over_bare"] = bareTime > 0 ? frameTime / bareTime : 0;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+  }
+};
+
+// A frame of the game with the rider driving (rider components, drive, physics
+// step with its contact events) against plain Box2D stepping a copy of the same
+// world from the same state. When a run ends the map starts again, outside the
+// measurement. Allocations are counted over the game frames and the bare steps.
+void BM_RiderFrameVsBareBox2D(benchmark::State& state) {
+  DrivingLevel level(static_cast<int>(state.range(0)));
+  if (!level.error.empty()) return state.SkipWithError(level.error.c_str());
+  physics::PhysicsWorld& world = level.w.engine.System<physics::PhysicsWorld>();
+  bench::BareWorld bare(world.box2d(), world.contactFilter());
+  Tally tally;
+  for (auto _ : state) {
+    if (level.Over()) level.Restart();
+    tally.Measure(level, bare);
+  }
+  tally.Report(state);
 }
-BENCHMARK(BM_RiderFrameVsBareBox2D)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+// Map 1 is the plain drive; map 10 the one with the most moving hazards.
+BENCHMARK(BM_RiderFrameVsBareBox2D)
+    ->ArgName("map")
+    ->Arg(1)
+    ->Arg(10)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same, killing the rider every second and playing the level again in
+// place (the old rider is destroyed while the camera follows it): the frames
+// of each new run must be as cheap and allocation-free as the first run's.
+void BM_RiderFrameVsBareBox2DRestarting(benchmark::State& state) {
+  constexpr int kRunFrames = 50;
+  DrivingLevel level(static_cast<int>(state.range(0)));
+  if (!level.error.empty()) return state.SkipWithError(level.error.c_str());
+  physics::PhysicsWorld& world = level.w.engine.System<physics::PhysicsWorld>();
+  bench::BareWorld bare(world.box2d(), world.contactFilter());
+  Tally tally;
+  for (auto _ : state) {
+    if (tally.frames % kRunFrames == kRunFrames - 1) {
+      level.rider()->Die();
+      level.Steps(5);
+      GamePlay::Instance->RePlayLevel();
+      level.Steps(20);
+    }
+    tally.Measure(level, bare);
+  }
+  tally.Report(state);
+}
+BENCHMARK(BM_RiderFrameVsBareBox2DRestarting)
+    ->ArgName("map")
+    ->Arg(1)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
