@@ -14,20 +14,19 @@ using Clock = std::chrono::steady_clock;
 
 /// A map with the full rider holding right, one physics step per frame.
 struct DrivingLevel : apptest::GameLevel {
-  explicit DrivingLevel(int map) : map_(map) {
-    if (error.empty()) Restart();
-  }
-  /// Starts the map again with a new rider and lets it get going.
-  void Restart() {
-    Start(map_);
+  explicit DrivingLevel(int map) {
+    if (!error.empty()) return;
+    Start(map);
     w.engine.input().SetKey(engine::Key::Right, true);
     Steps(50);
   }
+  /// Plays the map again in place, with a new rider, and lets it get going.
+  void Restart() {
+    GamePlay::Instance->RePlayLevel();
+    Steps(60);
+  }
   /// The run is over: the rider died or reached the finish.
   bool Over() const { return rider()->IsDie() || !GamePlay::Instance->IsPlaying; }
-
- private:
-  int map_;
 };
 
 /// Frame and bare-step times and allocations, summed over the measured frames.
@@ -100,8 +99,7 @@ void BM_RiderFrameVsBareBox2DRestarting(benchmark::State& state) {
     if (tally.frames % kRunFrames == kRunFrames - 1) {
       level.rider()->Die();
       level.Steps(5);
-      GamePlay::Instance->RePlayLevel();
-      level.Steps(20);
+      level.Restart();
     }
     tally.Measure(level, bare);
   }
