@@ -69,6 +69,7 @@ GameObject* Engine::AddToWorld(std::unique_ptr<GameObject> tree, Transform* pare
   if (parent) {
     GameObject& p = parent->gameObject();
     raw->transform_.parent_ = parent;
+    raw->transform_.Touch();
     parent->children_.push_back(&raw->transform_);
     p.children_.push_back(std::move(tree));
     raw->RefreshActive(p.activeInHierarchy());
@@ -88,6 +89,7 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& src, CloneMap& m
   copy->transform_.localPosition_ = src.transform_.localPosition_;
   copy->transform_.localRotation_ = src.transform_.localRotation_;
   copy->transform_.localScale_ = src.transform_.localScale_;
+  copy->transform_.Touch();
   map.Add(&src, copy.get());
   map.Add(&src.transform_, &copy->transform_);
   for (const auto& c : src.components_) {
@@ -101,6 +103,7 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& src, CloneMap& m
     if (ch->owner_.destroyPending_) continue;
     std::unique_ptr<GameObject> child = CloneTree(ch->owner_, map);
     child->transform_.parent_ = &copy->transform_;
+    child->transform_.Touch();
     copy->transform_.children_.push_back(&child->transform_);
     copy->children_.push_back(std::move(child));
   }

@@ -73,6 +73,7 @@ GameObject* GameObject::CreateChild(std::string name) {
   GameObject* raw = child.get();
   raw->engine_ = engine_;
   raw->transform_.parent_ = &transform_;
+  raw->transform_.Touch();
   transform_.children_.push_back(&raw->transform_);
   children_.push_back(std::move(child));
   raw->RefreshActive(activeInHierarchy_);

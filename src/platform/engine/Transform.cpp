@@ -1,6 +1,7 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -26,20 +27,45 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
   return {p.x / safe(localScale_.x), p.y / safe(localScale_.y)};
 }
 
+void Transform::Touch() {
+  // One counter for every transform: a stamp is never reused, so a later
+  // change anywhere above always compares as newer.
+  static std::atomic<uint64_t> next{1};
+  stamp_ = next.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t Transform::worldStamp() const {
+  uint64_t s = stamp_;
+  for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->stamp_);
+  return s;
+}
+
 Vec2 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  uint64_t now = worldStamp();
+  if (positionStamp_ != now) {
+    position_ = parent_->TransformPoint(localPosition_);
+    positionStamp_ = now;
+  }
+  return position_;
 }
 
 void Transform::SetPosition(Vec2 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotation() const {
-  return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+  if (!parent_) return localRotation_;
+  uint64_t now = worldStamp();
+  if (rotationStamp_ != now) {
+    rotation_ = parent_->rotation() + localRotation_;
+    rotationStamp_ = now;
+  }
+  return rotation_;
 }
 
 void Transform::SetRotation(float worldDegrees) {
-  localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+  SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
 Vec2 Transform::lossyScale() const {
@@ -108,6 +134,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (!owned) take(eng->staged_);
   }
   parent_ = parent;
+  Touch();
   if (parent) {
     parent->children_.push_back(this);
     if (owned) parent->owner_.children_.push_back(std::move(owned));
@@ -118,7 +145,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(pos);
     SetRotation(rot);
     Vec2 ps = parent ? parent->lossyScale() : Vec2{1, 1};
-    localScale_ = {ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y};
+    SetLocalScale({ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y});
   }
   self.RefreshActive(parent ? parent->owner_.activeInHierarchy() : true);
 }

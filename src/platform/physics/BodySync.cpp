@@ -17,15 +17,17 @@ int Depth(const engine::Transform& t) {
 }
 
 // Teleports `body` when code moved `t` since the pose was last synced.
-void FollowTransform(b2Body* body, const engine::Transform& t, engine::Vec2& synced,
-                     float& syncedDegrees) {
+void FollowTransform(b2Body* body, const engine::Transform& t, SyncedPose& synced) {
+  uint64_t stamp = t.worldStamp();
+  if (stamp == synced.stamp) return;
+  synced.stamp = stamp;
   engine::Vec2 p = t.position();
   float degrees = t.rotation();
-  if (p == synced && degrees == syncedDegrees) return;
+  if (p == synced.position && degrees == synced.degrees) return;
   body->SetTransform({p.x, p.y}, degrees * engine::kDegToRad);
   body->SetAwake(true);
-  synced = p;
-  syncedDegrees = degrees;
+  synced.position = p;
+  synced.degrees = degrees;
 }
 }  // namespace
 
@@ -57,7 +59,7 @@ void BodySync::SortByDepth() {
 void BodySync::BeforeStep(float dt) {
   for (Rigidbody2D* rb : bodies_) {
     b2Body* body = rb->body();
-    FollowTransform(body, rb->transform(), *rb->syncedPosition_, *rb->syncedRotation_);
+    FollowTransform(body, rb->transform(), *rb->synced_);
     auto& pos = *rb->movePosition_;
     auto& rot = *rb->moveRotation_;
     if (!pos && !rot) continue;
@@ -74,7 +76,7 @@ void BodySync::BeforeStep(float dt) {
     rot.reset();
   }
   for (Collider2D* c : geometry_)
-    FollowTransform(*c->ownBody_, c->transform(), *c->syncedPosition_, *c->syncedRotation_);
+    FollowTransform(*c->ownBody_, c->transform(), *c->synced_);
 }
 
 void BodySync::AfterStep() {
@@ -93,8 +95,7 @@ void BodySync::AfterStep() {
     b2Vec2 p = body->GetPosition();
     t.SetPosition({p.x, p.y});
     t.SetRotation(body->GetAngle() * engine::kRadToDeg);
-    *rb->syncedPosition_ = t.position();
-    *rb->syncedRotation_ = t.rotation();
+    rb->synced_->Take(t);
   }
 }
 

@@ -63,8 +63,7 @@ void Collider2D::CreateFixtures() {
     def.position.Set(p.x, p.y);
     def.angle = t.rotation() * engine::kDegToRad;
     body = *ownBody_ = world.box2d().CreateBody(&def);
-    *syncedPosition_ = p;
-    *syncedRotation_ = t.rotation();
+    synced_->Take(t);
     world.sync_.Add(*this);
   }
   std::vector<std::unique_ptr<b2Shape>> shapes;
