@@ -64,6 +64,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject* Engine::AddToWorld(std::unique_ptr<GameObject> tree, Transform* parent) {
+  GameObject::HierarchyChanged();
   GameObject* raw = tree.get();
   Adopt(*raw, this);
   if (parent) {
@@ -223,6 +224,7 @@ void Engine::DestroyNow(GameObject& object) {
 }
 
 void Engine::DetachAndFree(GameObject& object) {
+  GameObject::HierarchyChanged();
   auto drop = [&](std::vector<std::unique_ptr<GameObject>>& from) {
     auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &object; });
     if (it == from.end()) return false;
@@ -249,6 +251,7 @@ void Engine::ProcessDestroys() {
       std::erase(startQueue_, c);
       auto& list = c->gameObject_->components_;
       std::erase_if(list, [c](auto& p) { return p.get() == c; });
+      GameObject::HierarchyChanged();
     }
     std::vector<GameObject*> objs;
     objs.swap(pendingObjects_);

@@ -135,6 +135,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   Touch();
+  GameObject::HierarchyChanged();
   if (parent) {
     parent->children_.push_back(this);
     if (owned) parent->owner_.children_.push_back(std::move(owned));

@@ -75,8 +75,7 @@ void BodySync::BeforeStep(float dt) {
     pos.reset();
     rot.reset();
   }
-  for (Collider2D* c : geometry_)
-    FollowTransform(*c->ownBody_, c->transform(), *c->synced_);
+  for (Collider2D* c : geometry_) FollowTransform(*c->ownBody_, c->transform(), *c->synced_);
 }
 
 void BodySync::AfterStep() {

@@ -91,6 +91,11 @@ class Collider2D : public engine::Component {
   LiveState<PhysicsWorld*> world_;
   mutable LiveState<uint32_t> serial_;
   LiveState<SyncedPose> synced_;
+  struct ParentBody {
+    uint64_t stamp = 0;  // hierarchy stamps start at 1
+    Rigidbody2D* body = nullptr;
+  };
+  mutable LiveState<ParentBody> parentBody_;
 };
 
 }  // namespace physics
