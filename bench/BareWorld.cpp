@@ -110,7 +110,9 @@ b2Joint* CopyJoint(b2World& w, b2Joint& j, b2Body* a, b2Body* b) {
 
 }  // namespace
 
-BareWorld::BareWorld(b2World& game, b2ContactFilter& filter) : game_(game), filter_(filter) {
+BareWorld::BareWorld(b2World& game, b2ContactFilter& filter)
+    : game_(game), filter_(filter), bare_(std::make_unique<b2World>(game.GetGravity())) {
+  bare_->SetContactFilter(&filter_);
   Rebuild();
 }
 
@@ -127,8 +129,9 @@ BareWorld::Shape BareWorld::ShapeOf() const {
 }
 
 void BareWorld::Rebuild() {
-  bare_ = std::make_unique<b2World>(game_.GetGravity());
-  bare_->SetContactFilter(&filter_);
+  // The same world emptied, not a new one: its allocator keeps the blocks
+  // it already has, so the copy's steps allocate no more than the game's.
+  while (b2Body* b = bare_->GetBodyList()) bare_->DestroyBody(b);
   bodies_.clear();
   joints_.clear();
   std::unordered_map<const b2Body*, b2Body*> copies;

@@ -11,6 +11,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr int kWarmUpFrames = 1500;
 
 /// A map with the full rider holding right, one physics step per frame.
 struct DrivingLevel : apptest::GameLevel {
@@ -35,7 +36,9 @@ struct Tally {
   size_t allocations = 0;
   long frames = 0;
 
-  /// One game frame, then one step of the bare copy of its world.
+  /// One game frame, then one step of the bare copy of its world. The frame
+  /// in which a run ends (a death or the finish, which start the result
+  /// screen's timers) belongs with the restart and is not counted.
   void Measure(DrivingLevel& level, bench::BareWorld& bare) {
     size_t before = bench::Allocations();
     auto t0 = Clock::now();
@@ -47,6 +50,7 @@ struct Tally {
     auto t2 = Clock::now();
     bare.Step();
     auto t3 = Clock::now();
+    if (level.Over()) return;
     allocations += during + (bench::Allocations() - before);
     frameTime += std::chrono::duration<double>(t1 - t0).count();
     bareTime += std::chrono::duration<double>(t3 - t2).count();
@@ -61,6 +65,17 @@ struct Tally {
   }
 };
 
+// Plays both worlds a while first (restarting as needed), so Box2D's block
+// pools and our lists have grown to the level's size before measuring.
+void WarmUp(DrivingLevel& level, bench::BareWorld& bare) {
+  for (int i = 0; i < kWarmUpFrames; ++i) {
+    if (level.Over()) level.Restart();
+    level.Steps(1);
+    bare.Follow();
+    bare.Step();
+  }
+}
+
 // A frame of the game with the rider driving (rider components, drive, physics
 // step with its contact events) against plain Box2D stepping a copy of the same
 // world from the same state. When a run ends the map starts again, outside the
@@ -70,6 +85,7 @@ void BM_RiderFrameVsBareBox2D(benchmark::State& state) {
   if (!level.error.empty()) return state.SkipWithError(level.error.c_str());
   physics::PhysicsWorld& world = level.w.engine.System<physics::PhysicsWorld>();
   bench::BareWorld bare(world.box2d(), world.contactFilter());
+  WarmUp(level, bare);
   Tally tally;
   for (auto _ : state) {
     if (level.Over()) level.Restart();
@@ -94,9 +110,11 @@ void BM_RiderFrameVsBareBox2DRestarting(benchmark::State& state) {
   if (!level.error.empty()) return state.SkipWithError(level.error.c_str());
   physics::PhysicsWorld& world = level.w.engine.System<physics::PhysicsWorld>();
   bench::BareWorld bare(world.box2d(), world.contactFilter());
+  WarmUp(level, bare);
   Tally tally;
+  long frame = 0;
   for (auto _ : state) {
-    if (tally.frames % kRunFrames == kRunFrames - 1) {
+    if (++frame % kRunFrames == 0) {
       level.rider()->Die();
       level.Steps(5);
       level.Restart();

@@ -21,6 +21,17 @@ engine::Vec2 V(b2Vec2 v) {
 }
 }  // namespace
 
+ContactTracker::ContactTracker() {
+  // Room for a busy level from the start, so play never grows the lists.
+  constexpr size_t kPairs = 256;
+  constexpr size_t kEvents = 64;
+  pairs_.reserve(kPairs);
+  touches_.reserve(kPairs);
+  stays_.reserve(kPairs);
+  queue_.reserve(kEvents);
+  delivering_.reserve(kEvents);
+}
+
 ContactTracker::Key ContactTracker::KeyOf(Collider2D*& a, Collider2D*& b) {
   if (*b->serial_ < *a->serial_) std::swap(a, b);
   return {*a->serial_, *b->serial_};

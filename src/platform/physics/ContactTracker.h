@@ -20,6 +20,7 @@ class Collider2D;
 /// flat lists that keep their room, so a steady frame allocates nothing.
 class ContactTracker : public b2ContactListener {
  public:
+  ContactTracker();
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 
