@@ -180,14 +180,9 @@ void BareWorld::CopyMotors() {
   }
 }
 
-void BareWorld::Follow() {
-  if (ShapeOf() != shape_) {
-    Rebuild();
-    sinceSync_ = kResyncSteps;
-  }
+void BareWorld::Sync() {
+  if (ShapeOf() != shape_) Rebuild();
   CopyMotors();
-  if (++sinceSync_ < kResyncSteps) return;
-  sinceSync_ = 0;
   CopyState();
   Step();
 }

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
 
 #include "AllocationCounter.h"
 #include "BareWorld.h"
@@ -10,7 +10,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kWarmUpFrames = 1500;
 
 /// A map with the full rider holding right, one physics step per frame.
@@ -31,30 +30,40 @@ struct DrivingLevel : apptest::GameLevel {
 };
 
 /// Frame and bare-step times and allocations, summed over the measured frames.
+/// Time is the thread's CPU time, so other work on the machine does not
+/// land on one side; it is read around blocks of frames so reading the
+/// clock costs nothing worth counting.
 struct Tally {
+  static constexpr int kBlock = 10;
   double frameTime = 0, bareTime = 0;
   size_t allocations = 0;
   long frames = 0;
 
-  /// One game frame, then one step of the bare copy of its world. The frame
-  /// in which a run ends (a death or the finish, which start the result
-  /// screen's timers) belongs with the restart and is not counted.
+  static double Now() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+  }
+  /// A block of game frames, then as many steps of the bare copy of its
+  /// world, which starts from the state the game's first frame started
+  /// from. A block in which a run ends (a death or the finish, which start
+  /// the result screen's timers) belongs with the restart and is not counted.
   void Measure(DrivingLevel& level, bench::BareWorld& bare) {
+    bare.Sync();
     size_t before = bench::Allocations();
-    auto t0 = Clock::now();
-    level.w.Frame(0.02);
-    auto t1 = Clock::now();
+    double t0 = Now();
+    for (int i = 0; i < kBlock; ++i) level.w.Frame(0.02);
+    double t1 = Now();
     size_t during = bench::Allocations() - before;
-    bare.Follow();
     before = bench::Allocations();
-    auto t2 = Clock::now();
-    bare.Step();
-    auto t3 = Clock::now();
+    double t2 = Now();
+    for (int i = 0; i < kBlock; ++i) bare.Step();
+    double t3 = Now();
     if (level.Over()) return;
     allocations += during + (bench::Allocations() - before);
-    frameTime += std::chrono::duration<double>(t1 - t0).count();
-    bareTime += std::chrono::duration<double>(t3 - t2).count();
-    ++frames;
+    frameTime += t1 - t0;
+    bareTime += t3 - t2;
+    frames += kBlock;
   }
   void Report(benchmark::State& state) const {
     double n = static_cast<double>(frames);
@@ -68,18 +77,21 @@ struct Tally {
 // Plays both worlds a while first (restarting as needed), so Box2D's block
 // pools and our lists have grown to the level's size before measuring.
 void WarmUp(DrivingLevel& level, bench::BareWorld& bare) {
-  for (int i = 0; i < kWarmUpFrames; ++i) {
+  for (int i = 0; i < kWarmUpFrames / Tally::kBlock; ++i) {
     if (level.Over()) level.Restart();
-    level.Steps(1);
-    bare.Follow();
-    bare.Step();
+    bare.Sync();
+    for (int k = 0; k < Tally::kBlock; ++k) {
+      level.Steps(1);
+      bare.Step();
+    }
   }
 }
 
-// A frame of the game with the rider driving (rider components, drive, physics
-// step with its contact events) against plain Box2D stepping a copy of the same
-// world from the same state. When a run ends the map starts again, outside the
-// measurement. Allocations are counted over the game frames and the bare steps.
+// A frame of the game with the rider driving (rider components, drive, screens,
+// physics step with its contact events) against plain Box2D stepping a copy of
+// the same world from the same state. When a run ends the map starts again,
+// outside the measurement. Allocations are counted over the game frames and
+// the bare steps. An iteration is a block of ten frames.
 void BM_RiderFrameVsBareBox2D(benchmark::State& state) {
   DrivingLevel level(static_cast<int>(state.range(0)));
   if (!level.error.empty()) return state.SkipWithError(level.error.c_str());
@@ -98,23 +110,23 @@ BENCHMARK(BM_RiderFrameVsBareBox2D)
     ->ArgName("map")
     ->Arg(1)
     ->Arg(10)
-    ->Iterations(3000)
+    ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
 
 // The same, killing the rider every second and playing the level again in
 // place (the old rider is destroyed while the camera follows it): the frames
 // of each new run must be as cheap and allocation-free as the first run's.
 void BM_RiderFrameVsBareBox2DRestarting(benchmark::State& state) {
-  constexpr int kRunFrames = 50;
+  constexpr int kRunBlocks = 5;
   DrivingLevel level(static_cast<int>(state.range(0)));
   if (!level.error.empty()) return state.SkipWithError(level.error.c_str());
   physics::PhysicsWorld& world = level.w.engine.System<physics::PhysicsWorld>();
   bench::BareWorld bare(world.box2d(), world.contactFilter());
   WarmUp(level, bare);
   Tally tally;
-  long frame = 0;
+  long block = 0;
   for (auto _ : state) {
-    if (++frame % kRunFrames == 0) {
+    if (++block % kRunBlocks == 0) {
       level.rider()->Die();
       level.Steps(5);
       level.Restart();
@@ -126,7 +138,7 @@ void BM_RiderFrameVsBareBox2DRestarting(benchmark::State& state) {
 BENCHMARK(BM_RiderFrameVsBareBox2DRestarting)
     ->ArgName("map")
     ->Arg(1)
-    ->Iterations(3000)
+    ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

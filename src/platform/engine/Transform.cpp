@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cmath>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -9,20 +11,32 @@
 
 namespace engine {
 
+Vec2 Transform::Turn::Apply(Vec2 v, float degrees) const {
+  uint32_t bits = std::bit_cast<uint32_t>(degrees);
+  if (!known || bits != degreesBits) {
+    float r = degrees * kDegToRad;
+    cos = std::cos(r);
+    sin = std::sin(r);
+    degreesBits = bits;
+    known = true;
+  }
+  return {v.x * cos - v.y * sin, v.x * sin + v.y * cos};
+}
+
 Vec2 Transform::TransformPoint(Vec2 local) const {
   Vec2 p{local.x * localScale_.x, local.y * localScale_.y};
-  p = p.Rotated(localRotation_) + localPosition_;
+  p = turn_.Apply(p, localRotation_) + localPosition_;
   return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vec2 Transform::TransformDirection(Vec2 local) const {
-  Vec2 d = Vec2{local.x * localScale_.x, local.y * localScale_.y}.Rotated(localRotation_);
+  Vec2 d = turn_.Apply({local.x * localScale_.x, local.y * localScale_.y}, localRotation_);
   return parent_ ? parent_->TransformDirection(d) : d;
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
   Vec2 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-  p = (p - localPosition_).Rotated(-localRotation_);
+  p = unturn_.Apply(p - localPosition_, -localRotation_);
   auto safe = [](float v) { return v == 0.0f ? 1.0f : v; };
   return {p.x / safe(localScale_.x), p.y / safe(localScale_.y)};
 }

@@ -76,6 +76,15 @@ class Transform {
   friend class Engine;
   static constexpr uint64_t kNever = UINT64_MAX;
   void Touch();
+  /// Turns vectors by an angle exactly as `Vec2::Rotated` does, keeping the
+  /// angle's cosine and sine while it stays the same (bit for bit).
+  struct Turn {
+    Vec2 Apply(Vec2 v, float degrees) const;
+    mutable uint32_t degreesBits = 0;
+    mutable bool known = false;
+    mutable float cos = 1.0f;
+    mutable float sin = 0.0f;
+  };
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
@@ -88,6 +97,8 @@ class Transform {
   mutable uint64_t rotationStamp_ = kNever;
   mutable Vec2 position_;
   mutable float rotation_ = 0.0f;
+  Turn turn_;    // by the local rotation
+  Turn unturn_;  // back by it
 };
 
 }  // namespace engine
