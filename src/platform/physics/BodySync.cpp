@@ -3,6 +3,7 @@
 #include <box2d/b2_body.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -92,9 +93,19 @@ void BodySync::AfterStep() {
     if (body->GetType() == b2_staticBody) continue;
     engine::Transform& t = rb->transform();
     b2Vec2 p = body->GetPosition();
+    SyncedPose& synced = *rb->synced_;
+    // A body at rest (asleep, or held still) whose transform nobody touched
+    // would be written the very values it holds already.
+    uint32_t bits[3] = {std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y),
+                        std::bit_cast<uint32_t>(body->GetAngle())};
+    if (synced.written && std::equal(bits, bits + 3, synced.bodyBits) &&
+        t.worldStamp() == synced.stamp)
+      continue;
     t.SetPosition({p.x, p.y});
     t.SetRotation(body->GetAngle() * engine::kRadToDeg);
-    rb->synced_->Take(t);
+    synced.Take(t);
+    std::copy(bits, bits + 3, synced.bodyBits);
+    synced.written = true;
   }
 }
 

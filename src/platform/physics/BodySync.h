@@ -18,6 +18,9 @@ struct SyncedPose {
   engine::Vec2 position;
   float degrees = 0.0f;
   uint64_t stamp = UINT64_MAX;
+  /// The body's pose that was last written to the transform, bit for bit.
+  uint32_t bodyBits[3] = {};
+  bool written = false;
   /// Takes the transform's pose as synced.
   void Take(const engine::Transform& t) {
     position = t.position();
