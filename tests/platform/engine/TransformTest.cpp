@@ -32,18 +32,20 @@ struct Chain {
   }
 };
 
-/// The world pose worked out afresh from the locals, through a chain that
-/// has never been asked before.
+/// A copy of `t` and the chain above it, never asked before.
+Transform* Copy(engine::Engine& e, const Transform& t) {
+  Transform* parent = t.parent() ? Copy(e, *t.parent()) : nullptr;
+  Transform& copy = e.CreateObject("copy", parent)->transform();
+  copy.SetLocalPosition(t.localPosition());
+  copy.SetLocalRotation(t.localRotation());
+  copy.SetLocalScale(t.localScale());
+  return &copy;
+}
+
+/// The leaf's world pose worked out afresh from the locals.
 std::pair<Vec2, float> Fresh(const Chain& c) {
   enginetest::VirtualEngine w;
-  auto copy = [&w](const Transform& from, Transform* parent) {
-    Transform& t = w.engine.CreateObject("copy", parent)->transform();
-    t.SetLocalPosition(from.localPosition());
-    t.SetLocalRotation(from.localRotation());
-    t.SetLocalScale(from.localScale());
-    return &t;
-  };
-  Transform* leaf = copy(*c.leaf, copy(*c.mid, copy(*c.root, nullptr)));
+  Transform* leaf = Copy(w.engine, *c.leaf);
   return {leaf->position(), leaf->rotation()};
 }
 
