@@ -66,7 +66,7 @@ TEST(ReplayTest, TheCrashReplayLosesTheHeadTheSameWayEveryRun) {
   EXPECT_EQ(gametest::RunHeadless(args, "replay-crash-2"), first);
 }
 
-const std::string kCrash = std::string(GAME_SOURCE_DIR) + "/assets/replays/crash-1.json";
+const std::string kCrash = SourceDir() + "/assets/replays/crash-1.json";
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path);

@@ -42,7 +42,7 @@ void ParticleSystem::Describe(content::TypeBuilder<ParticleSystem>& t) {
 
 void ParticleSystem::Awake() {
   // Room for a burst up front, so bursts in play allocate nothing.
-  particles_.reserve(static_cast<size_t>(std::max(count, 0)));
+  burst_.Reserve(count);
   if (playOnAwake) Play();
 }
 
