@@ -1,11 +1,13 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 
 namespace bench {
 
-/// Heap allocations made by this process so far (operator new is counted).
+/// Heap allocations made by this process so far, by any entry point: malloc,
+/// calloc, realloc, the aligned allocators and every form of operator new
+/// (libstdc++'s all end in these), from our code and the libraries alike.
+/// Under the sanitizers, which own the allocator, only operator new counts.
 size_t Allocations();
 
 }  // namespace bench

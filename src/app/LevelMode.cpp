@@ -8,6 +8,7 @@
 
 #include "app/LevelOutcome.h"
 #include "app/Replay.h"
+#include "app/ReplayCheck.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "core/GamePlay.h"
@@ -111,6 +112,11 @@ void LevelMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
   outcome->bonus = bonus;
   outcome->reportProgress = o.Has("progress");
   context.reporters.push_back([outcome](nlohmann::json& line) { outcome->Report(line); });
+  if (replay)
+    context.reporters.push_back([&context, r = *replay, path = *o.Get("replay"),
+                                 stamp = o.Has("stamp")](nlohmann::json& line) {
+      CheckReplayHash(r, path, stamp, line, context);
+    });
   context.finished = [outcome] { return outcome->Done(); };
   if (bonus)
     StartBonus(*level);

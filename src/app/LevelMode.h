@@ -5,10 +5,10 @@
 
 namespace app {
 
-/// `--level N [--bonus] [--replay F] [--record F]`: starts that level the
-/// way the level list does, with the run's overlay and without the home
-/// screen. Headless runs end when the result screen would open and report
-/// the outcome.
+/// `--level N [--bonus] [--replay F [--stamp]] [--record F]`: starts that
+/// level the way the level list does, with the run's overlay and without the
+/// home screen. Headless runs end when the result screen would open and
+/// report the outcome.
 class LevelMode {
  public:
   /// Builds the level flow (maps, riders, camera) from

@@ -5,9 +5,12 @@
 #include <cmath>
 
 #include "level/FinishPos.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TimeState.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/WorldHash.h"
 #include "rider/ChacracterBase.h"
 #include "rider/CharacterManager.h"
 #include "rider/Movement.h"
@@ -78,6 +81,7 @@ void LevelOutcome::Report(nlohmann::json& line) const {
     add("legRight", r->legRight && r->legRight->IsBreaked);
   }
   line["broken"] = broken;
+  line["hash"] = physics::WorldHash(gameObject().engine()->System<physics::PhysicsWorld>().box2d());
   const ChacracterBase* r = Rider();
   if (reportProgress && r && r->movement && r->movement->wheel)
     line["x"] = std::round(static_cast<double>(r->movement->wheel->position().x) * 100.0) / 100.0;

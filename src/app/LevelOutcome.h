@@ -20,7 +20,8 @@ class LevelOutcome : public engine::ComponentOf<LevelOutcome> {
 
   /// True once the result is settled and its screen would be up.
   bool Done() const;
-  /// Adds level, bonus, result, seconds and the broken parts to `line`.
+  /// Adds level, bonus, result, seconds, the broken parts and the world's
+  /// hash to `line`.
   void Report(nlohmann::json& line) const;
 
   void Awake() override;

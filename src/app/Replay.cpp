@@ -110,6 +110,16 @@ std::optional<Replay> Replay::FromJson(const nlohmann::json& j, std::string& err
     }
     r.steps.push_back({static_cast<long>(*step), *keys});
   }
+  if (j.contains("hash")) {
+    const nlohmann::json& h = j["hash"];
+    bool hex = h.is_string() && h.get<std::string>().size() == 16 &&
+               h.get<std::string>().find_first_not_of("0123456789abcdef") == std::string::npos;
+    if (!hex) {
+      error = "\"hash\" must be 16 lowercase hex digits";
+      return std::nullopt;
+    }
+    r.hash = h.get<std::string>();
+  }
   return r;
 }
 
@@ -128,12 +138,31 @@ std::optional<Replay> Replay::Load(const std::string& path, std::string& error) 
 nlohmann::json Replay::ToJson() const {
   nlohmann::json list = nlohmann::json::array();
   for (const Step& s : steps) list.push_back({s.step, s.keys.Text()});
-  return {{"level", level}, {"bonus", bonus}, {"steps", list}};
+  nlohmann::json j{{"level", level}, {"bonus", bonus}, {"steps", list}};
+  if (hash) j["hash"] = *hash;
+  return j;
 }
 
 bool Replay::Save(const std::string& path) const {
   std::ofstream out(path);
   out << ToJson().dump() << "\n";
+  return static_cast<bool>(out);
+}
+
+bool Replay::StampHash(const std::string& path, const std::string& hash, std::string& error) {
+  nlohmann::ordered_json j;
+  {
+    std::ifstream in(path);
+    j = nlohmann::ordered_json::parse(in, nullptr, false);
+  }
+  if (j.is_discarded() || !j.is_object()) {
+    error = path + ": not a replay to stamp";
+    return false;
+  }
+  j["hash"] = hash;
+  std::ofstream out(path);
+  out << j.dump() << "\n";
+  if (!out) error = path + ": cannot be written";
   return static_cast<bool>(out);
 }
 

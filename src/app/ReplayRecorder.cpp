@@ -2,6 +2,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/WorldHash.h"
 
 namespace app {
 
@@ -24,6 +26,7 @@ void ReplayRecorder::OnApplicationQuit() {
   saved_ = true;
   // The last entry's keys hold until the end; a closing empty entry ends them.
   replay.Record(rider_.steps(), {});
+  replay.hash = physics::WorldHash(gameObject().engine()->System<physics::PhysicsWorld>().box2d());
   if (!replay.Save(path)) engine::Log::Errorf("The replay could not be written to {}", path);
 }
 

@@ -8,10 +8,10 @@
 
 namespace app {
 
-/// Writes the keys of the run to a replay file when the run ends: the
-/// directions held on every physics step, and each jump on the step after
-/// which the rider took it, so that playing the file back jumps at the same
-/// moment. Add it before the rider exists.
+/// Writes the keys of the run and the world's hash at its end to a replay
+/// file when the run ends: the directions held on every physics step, and
+/// each jump on the step after which the rider took it, so that playing the
+/// file back jumps at the same moment. Add it before the rider exists.
 class ReplayRecorder : public engine::ComponentOf<ReplayRecorder> {
  public:
   std::string path;

@@ -12,12 +12,13 @@
 #include "platform/store/SaveStore.h"
 #include "rider/ChacracterBase.h"
 #include "rider/CharacterManager.h"
+#include "ui/ScreenRoot.h"
 
 namespace apptest {
 
-/// The game's own level flow (assets/templates/LevelFlow.json: maps, riders,
-/// camera, screens) on a virtual engine with an in-memory save store, built
-/// as the headless game builds it. One physics step per frame.
+/// The game's own screens and level flow (assets/templates/LevelFlow.json:
+/// maps, riders, camera) on a virtual engine with an in-memory save store,
+/// built as the headless game builds them. One physics step per frame.
 struct GameLevel {
   enginetest::VirtualEngine w;
   /// Why the level flow could not be built; empty when it was.
@@ -28,6 +29,7 @@ struct GameLevel {
     // Templates name their sounds; the game's clips must be findable.
     audio::AudioSystem::Of(w.engine).SetClipFolder(SourceDir() + "/assets/audio");
     w.engine.CreateObject("DataManager")->AddComponent<DataManager>();
+    ScreenRoot::Build(w.engine, ScreenRoot::ScreenFiles(SourceDir() + "/assets/ui"));
     content::TemplateLibrary library(SourceDir() + "/assets");
     content::LoadReport report("level flow");
     std::string problem;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "GameProcess.h"
@@ -35,7 +36,10 @@ TEST(ReplayTest, BadFilesAreRefusedWithWhere) {
                        R"({"level":0,"steps":[[0,"X"]]})",
                        R"({"level":0,"steps":[[5,"R"],[5,"L"]]})",
                        R"({"level":0,"steps":[[-1,"R"]]})",
-                       R"({"level":0,"steps":[["R",0]]})"};
+                       R"({"level":0,"steps":[["R",0]]})",
+                       R"({"level":0,"steps":[],"hash":12})",
+                       R"({"level":0,"steps":[],"hash":"00ff"})",
+                       R"({"level":0,"steps":[],"hash":"00FF00FF00FF00FF"})"};
   for (const char* text : bad) {
     std::string error;
     EXPECT_FALSE(app::Replay::FromJson(nlohmann::json::parse(text), error)) << text;
@@ -63,15 +67,66 @@ TEST(ReplayTest, TheCrashReplayLosesTheHeadTheSameWayEveryRun) {
   EXPECT_EQ(gametest::RunHeadless(args, "replay-crash-2"), first);
 }
 
+const std::string kCrash = SourceDir() + "/assets/replays/crash-1.json";
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// A copy of the crash replay in the test's temp folder, with `hash` (none when empty).
+std::string CrashCopy(const std::string& name, const std::string& hash) {
+  nlohmann::json j = nlohmann::json::parse(ReadFile(kCrash));
+  if (hash.empty())
+    j.erase("hash");
+  else
+    j["hash"] = hash;
+  std::string path = ::testing::TempDir() + "/" + name;
+  std::ofstream(path) << j.dump();
+  return path;
+}
+
+gametest::GameRun Replayed(const std::string& path, const std::string& dataDir) {
+  std::string dir = ::testing::TempDir() + "/" + dataDir;
+  std::filesystem::remove_all(dir);
+  return gametest::RunGame("--headless --data-dir '" + dir + "' --replay " + path +
+                           " --seconds 30");
+}
+
+TEST(ReplayTest, ADriftedRunStillReportsButSaysDivergedAndExitsThree) {
+  gametest::GameRun run = Replayed(CrashCopy("drifted.json", "0123456789abcdef"), "drifted");
+  EXPECT_EQ(run.code, 3);
+  EXPECT_NE(run.output.find("replay diverged"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("\"result\":\"lose\""), std::string::npos) << run.output;
+  gametest::GameRun same = Replayed(kCrash, "not-drifted");
+  EXPECT_EQ(same.code, 0) << same.output;
+  EXPECT_EQ(same.output.find("replay diverged"), std::string::npos);
+}
+
+TEST(ReplayTest, StampingWritesTheRunsHashAndKeepsTheSteps) {
+  std::string path = CrashCopy("stamped.json", "");
+  gametest::GameRun stamp = gametest::RunGame("--headless --data-dir '" + ::testing::TempDir() +
+                                              "/stamp' --replay " + path + " --stamp --seconds 30");
+  ASSERT_EQ(stamp.code, 0) << stamp.output;
+  nlohmann::json stamped = nlohmann::json::parse(ReadFile(path));
+  nlohmann::json shipped = nlohmann::json::parse(ReadFile(kCrash));
+  EXPECT_EQ(stamped["steps"], shipped["steps"]);
+  EXPECT_EQ(stamped["hash"], shipped["hash"]);
+  EXPECT_EQ(Replayed(path, "stamped").code, 0);
+}
+
 TEST(ReplayTest, ARecordedRunReplaysToTheSameOutcome) {
   std::string file = ::testing::TempDir() + "/recorded.json";
   std::string live =
       gametest::RunHeadless("--level 1 --replay " + SourceDir() +
                                 "/assets/replays/crash-1.json --record " + file + " --seconds 30",
                             "replay-live");
-  std::string replayed =
-      gametest::RunHeadless("--replay " + file + " --seconds 30", "replay-recorded");
-  EXPECT_EQ(nlohmann::json::parse(replayed), nlohmann::json::parse(live));
+  gametest::GameRun replayed = Replayed(file, "replay-recorded");
+  EXPECT_EQ(replayed.code, 0) << "the recording carries the hash its run ended with";
+  EXPECT_EQ(nlohmann::json::parse(ReadFile(file))["hash"], nlohmann::json::parse(live)["hash"]);
+  EXPECT_EQ(nlohmann::json::parse(gametest::RunHeadless("--replay " + file + " --seconds 30",
+                                                        "replay-recorded-line")),
+            nlohmann::json::parse(live));
 }
 
 std::string Solution(int map) {

@@ -63,6 +63,10 @@ TEST(Solutions, EveryShippedMapIsWonByItsRecordedSolution) {
     return "--replay " + kAssets + "replays/" + m.name + ".json --seconds 90";
   });
   for (size_t i = 0; i < maps.size(); ++i) {
+    std::ifstream file(kAssets + "replays/" + maps[i].name + ".json");
+    nlohmann::json replay = nlohmann::json::parse(file);
+    ASSERT_TRUE(replay.contains("hash")) << maps[i].name << ": every solution carries its hash";
+    EXPECT_EQ(outcomes[i]["hash"], replay["hash"]) << maps[i].name << " drifted";
     EXPECT_EQ(outcomes[i]["result"], "win") << maps[i].name << ": " << outcomes[i].dump();
     EXPECT_EQ(outcomes[i]["level"], maps[i].position) << maps[i].name;
     EXPECT_EQ(outcomes[i]["bonus"], maps[i].bonus) << maps[i].name;

@@ -12,12 +12,18 @@ on from them until one wins.
   tools/levels/solve.py --level 3                 # writes assets/replays/map-3.json
   tools/levels/solve.py --level 0 --bonus         # writes assets/replays/bonus-0.json
   tools/levels/solve.py --check                   # replays every shipped solution
+  tools/levels/solve.py --stamp [map-3 ...]       # writes the world hash into shipped replays
   tools/levels/solve.py --level 3 --still         # what standing still gives
 
 Options: --game (default build/game), --seconds (run length, default 60),
 --beam (variations kept per round, 4), --rounds (search depth, 40), --jobs,
 --keep F (write the farthest attempt to F when nothing wins, to watch it with
 build/game --replay F).
+
+Every written replay carries "hash", the world's state at the end of its run;
+a replay whose run no longer ends in that state fails with "replay diverged".
+After a deliberate change to a map or to the physics, --stamp records the new
+hashes (the steps are left as they are).
 """
 import argparse
 import concurrent.futures
@@ -30,6 +36,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 STEPS_PER_SECOND = 50
+# Long enough for every shipped run to end by itself (the tests play them for as long).
+STAMP_SECONDS = 90
 
 
 class Replay:
@@ -125,12 +133,35 @@ def solve(args):
         if beam[0][0][0]:
             return beam[0][1]
     if args.keep:
-        Path(args.keep).write_text(json.dumps(beam[0][1].to_json()) + "\n")
+        Path(args.keep).write_text(written(args.game, beam[0][1], args.seconds))
     return None
 
 
 def replay_path(level, bonus):
     return ROOT / "assets" / "replays" / ("%s-%d.json" % ("bonus" if bonus else "map", level))
+
+
+def stamp(args):
+    """Writes the hash of each shipped replay's run into the file (the game does it)."""
+    names = set(args.names)
+    failed = 0
+    for path in sorted((ROOT / "assets" / "replays").glob("*-*.json")):
+        if names and path.stem not in names:
+            continue
+        with tempfile.TemporaryDirectory() as data:
+            out = subprocess.run([args.game, "--headless", "--replay", str(path), "--stamp",
+                                  "--seconds", str(STAMP_SECONDS), "--data-dir", data],
+                                 capture_output=True, text=True, timeout=600)
+        failed += out.returncode != 0
+        print("%-16s %s" % (path.name, out.stdout.strip() or out.stderr[-500:]))
+    return 1 if failed else 0
+
+
+def written(game, replay, seconds):
+    """The replay as a file holds it: its steps and the hash its run ends with."""
+    data = replay.to_json()
+    data["hash"] = run(game, replay, seconds)["hash"]
+    return json.dumps(data) + "\n"
 
 
 def check(args):
@@ -160,9 +191,13 @@ def main():
     p.add_argument("--keep", help="where to write the farthest attempt when nothing wins")
     p.add_argument("--check", action="store_true")
     p.add_argument("--still", action="store_true")
+    p.add_argument("--stamp", action="store_true")
+    p.add_argument("names", nargs="*", help="with --stamp: the replays to stamp (default all)")
     args = p.parse_args()
     if args.check:
         return check(args)
+    if args.stamp:
+        return stamp(args)
     if args.level is None:
         p.error("--level is required")
     if args.still:
@@ -173,7 +208,7 @@ def main():
         print("no solution found", file=sys.stderr)
         return 1
     out = Path(args.out) if args.out else replay_path(args.level, args.bonus)
-    out.write_text(json.dumps(found.to_json()) + "\n")
+    out.write_text(written(args.game, found, args.seconds))
     print("wrote %s: %s" % (out, json.dumps(run(args.game, found, args.seconds))))
     return 0
 

@@ -85,10 +85,13 @@ void SkeletonAnimation::Update() {
 }
 
 void SkeletonAnimation::LateUpdate() {
-  UpdatePose();
+  // Bones are only drawn: pose them when the frame is drawn, at most once,
+  // and never in a run that draws nothing.
+  poseStale_ = true;
 }
 
 void SkeletonAnimation::UpdatePose() {
+  poseStale_ = false;
   if (!skeleton_) return;
   skeleton_->SetBonesToSetupPose();
   state_->Apply(*skeleton_);
@@ -104,6 +107,7 @@ void SkeletonAnimation::UpdatePose() {
 }
 
 void SkeletonAnimation::Draw(render::Renderer& r) {
+  if (poseStale_) UpdatePose();
   if (skeleton_) painter_.Paint(r, *skeleton_, transform());
 }
 

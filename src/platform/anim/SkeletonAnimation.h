@@ -55,7 +55,8 @@ class SkeletonAnimation : public content::Registered<SkeletonAnimation>, public 
   void Draw(render::Renderer& r) override;
   int DrawOrder() const override { return drawOrder; }
 
-  /// Poses the skeleton now: animations, driven bones, IK.
+  /// Poses the skeleton now: animations, driven bones, IK. Drawing does it
+  /// by itself once per drawn frame; call it before reading bones otherwise.
   void UpdatePose();
 
  private:
@@ -68,6 +69,7 @@ class SkeletonAnimation : public content::Registered<SkeletonAnimation>, public 
   std::unique_ptr<AnimationState> state_;
   std::vector<BoneDriver*> drivers_;
   AttachmentPainter painter_;
+  bool poseStale_ = false;  // the frame moved on since the last pose
 };
 
 }  // namespace anim

@@ -64,11 +64,13 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject* Engine::AddToWorld(std::unique_ptr<GameObject> tree, Transform* parent) {
+  GameObject::HierarchyChanged();
   GameObject* raw = tree.get();
   Adopt(*raw, this);
   if (parent) {
     GameObject& p = parent->gameObject();
     raw->transform_.parent_ = parent;
+    raw->transform_.Touch();
     parent->children_.push_back(&raw->transform_);
     p.children_.push_back(std::move(tree));
     raw->RefreshActive(p.activeInHierarchy());
@@ -88,6 +90,7 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& src, CloneMap& m
   copy->transform_.localPosition_ = src.transform_.localPosition_;
   copy->transform_.localRotation_ = src.transform_.localRotation_;
   copy->transform_.localScale_ = src.transform_.localScale_;
+  copy->transform_.Touch();
   map.Add(&src, copy.get());
   map.Add(&src.transform_, &copy->transform_);
   for (const auto& c : src.components_) {
@@ -101,6 +104,7 @@ std::unique_ptr<GameObject> Engine::CloneTree(const GameObject& src, CloneMap& m
     if (ch->owner_.destroyPending_) continue;
     std::unique_ptr<GameObject> child = CloneTree(ch->owner_, map);
     child->transform_.parent_ = &copy->transform_;
+    child->transform_.Touch();
     copy->transform_.children_.push_back(&child->transform_);
     copy->children_.push_back(std::move(child));
   }
@@ -220,6 +224,7 @@ void Engine::DestroyNow(GameObject& object) {
 }
 
 void Engine::DetachAndFree(GameObject& object) {
+  GameObject::HierarchyChanged();
   auto drop = [&](std::vector<std::unique_ptr<GameObject>>& from) {
     auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == &object; });
     if (it == from.end()) return false;
@@ -246,6 +251,7 @@ void Engine::ProcessDestroys() {
       std::erase(startQueue_, c);
       auto& list = c->gameObject_->components_;
       std::erase_if(list, [c](auto& p) { return p.get() == c; });
+      GameObject::HierarchyChanged();
     }
     std::vector<GameObject*> objs;
     objs.swap(pendingObjects_);

@@ -1,5 +1,7 @@
 #include "platform/engine/GameObject.h"
 
+#include <atomic>
+
 #include "platform/engine/Engine.h"
 
 namespace engine {
@@ -21,7 +23,20 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
+namespace {
+std::atomic<uint64_t> g_hierarchy{1};
+}  // namespace
+
+uint64_t GameObject::HierarchyStamp() {
+  return g_hierarchy.load(std::memory_order_relaxed);
+}
+
+void GameObject::HierarchyChanged() {
+  g_hierarchy.fetch_add(1, std::memory_order_relaxed);
+}
+
 Component* GameObject::Attach(std::unique_ptr<Component> c) {
+  HierarchyChanged();
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
@@ -69,10 +84,12 @@ bool GameObject::IsStaged() const {
 }
 
 GameObject* GameObject::CreateChild(std::string name) {
+  HierarchyChanged();
   auto child = std::make_unique<GameObject>(std::move(name));
   GameObject* raw = child.get();
   raw->engine_ = engine_;
   raw->transform_.parent_ = &transform_;
+  raw->transform_.Touch();
   transform_.children_.push_back(&raw->transform_);
   children_.push_back(std::move(child));
   raw->RefreshActive(activeInHierarchy_);

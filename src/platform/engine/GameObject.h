@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,11 @@ class GameObject {
   }
   /// Makes a new child object (active, in the same world).
   GameObject* CreateChild(std::string name);
+
+  /// Rises whenever any object anywhere gains or loses a component, a child
+  /// or a parent: a lookup up or down the hierarchy stays valid while it holds.
+  static uint64_t HierarchyStamp();
+  static void HierarchyChanged();
 
  private:
   friend class Engine;

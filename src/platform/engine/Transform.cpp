@@ -1,6 +1,9 @@
 #include "platform/engine/Transform.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cmath>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -8,38 +11,75 @@
 
 namespace engine {
 
+Vec2 Transform::Turn::Apply(Vec2 v, float degrees) const {
+  uint32_t bits = std::bit_cast<uint32_t>(degrees);
+  if (!known || bits != degreesBits) {
+    float r = degrees * kDegToRad;
+    cos = std::cos(r);
+    sin = std::sin(r);
+    degreesBits = bits;
+    known = true;
+  }
+  return {v.x * cos - v.y * sin, v.x * sin + v.y * cos};
+}
+
 Vec2 Transform::TransformPoint(Vec2 local) const {
   Vec2 p{local.x * localScale_.x, local.y * localScale_.y};
-  p = p.Rotated(localRotation_) + localPosition_;
+  p = turn_.Apply(p, localRotation_) + localPosition_;
   return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vec2 Transform::TransformDirection(Vec2 local) const {
-  Vec2 d = Vec2{local.x * localScale_.x, local.y * localScale_.y}.Rotated(localRotation_);
+  Vec2 d = turn_.Apply({local.x * localScale_.x, local.y * localScale_.y}, localRotation_);
   return parent_ ? parent_->TransformDirection(d) : d;
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
   Vec2 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-  p = (p - localPosition_).Rotated(-localRotation_);
+  p = unturn_.Apply(p - localPosition_, -localRotation_);
   auto safe = [](float v) { return v == 0.0f ? 1.0f : v; };
   return {p.x / safe(localScale_.x), p.y / safe(localScale_.y)};
 }
 
+void Transform::Touch() {
+  // One counter for every transform: a stamp is never reused, so a later
+  // change anywhere above always compares as newer.
+  static std::atomic<uint64_t> next{1};
+  stamp_ = next.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t Transform::worldStamp() const {
+  uint64_t s = stamp_;
+  for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->stamp_);
+  return s;
+}
+
 Vec2 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  uint64_t now = worldStamp();
+  if (positionStamp_ != now) {
+    position_ = parent_->TransformPoint(localPosition_);
+    positionStamp_ = now;
+  }
+  return position_;
 }
 
 void Transform::SetPosition(Vec2 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotation() const {
-  return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+  if (!parent_) return localRotation_;
+  uint64_t now = worldStamp();
+  if (rotationStamp_ != now) {
+    rotation_ = parent_->rotation() + localRotation_;
+    rotationStamp_ = now;
+  }
+  return rotation_;
 }
 
 void Transform::SetRotation(float worldDegrees) {
-  localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+  SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
 Vec2 Transform::lossyScale() const {
@@ -108,6 +148,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (!owned) take(eng->staged_);
   }
   parent_ = parent;
+  Touch();
+  GameObject::HierarchyChanged();
   if (parent) {
     parent->children_.push_back(this);
     if (owned) parent->owner_.children_.push_back(std::move(owned));
@@ -118,7 +160,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(pos);
     SetRotation(rot);
     Vec2 ps = parent ? parent->lossyScale() : Vec2{1, 1};
-    localScale_ = {ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y};
+    SetLocalScale({ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y});
   }
   self.RefreshActive(parent ? parent->owner_.activeInHierarchy() : true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@ class GameObject;
 
 /// Position, rotation (degrees, counter-clockwise) and scale of an object
 /// relative to its parent, and the parent/child links. Every GameObject has
-/// exactly one; it lives inside the object.
+/// exactly one; it lives inside the object. The world position and rotation
+/// are worked out when asked and kept until this transform or one above it
+/// changes (each change takes a fresh stamp from one rising counter).
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -21,11 +24,20 @@ class Transform {
   GameObject& gameObject() const { return owner_; }
 
   Vec2 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec2 p) {
+    localPosition_ = p;
+    Touch();
+  }
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    Touch();
+  }
   Vec2 localScale() const { return localScale_; }
-  void SetLocalScale(Vec2 s) { localScale_ = s; }
+  void SetLocalScale(Vec2 s) {
+    localScale_ = s;
+    Touch();
+  }
 
   /// World position.
   Vec2 position() const;
@@ -55,15 +67,38 @@ class Transform {
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
 
+  /// The stamp of the latest change to this transform or any above it: equal
+  /// stamps mean the world pose has not moved in between.
+  uint64_t worldStamp() const;
+
  private:
   friend class GameObject;
   friend class Engine;
+  static constexpr uint64_t kNever = UINT64_MAX;
+  void Touch();
+  /// Turns vectors by an angle exactly as `Vec2::Rotated` does, keeping the
+  /// angle's cosine and sine while it stays the same (bit for bit).
+  struct Turn {
+    Vec2 Apply(Vec2 v, float degrees) const;
+    mutable uint32_t degreesBits = 0;
+    mutable bool known = false;
+    mutable float cos = 1.0f;
+    mutable float sin = 0.0f;
+  };
+
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vec2 localPosition_{};
   float localRotation_ = 0.0f;
   Vec2 localScale_{1.0f, 1.0f};
+  uint64_t stamp_ = 0;
+  mutable uint64_t positionStamp_ = kNever;
+  mutable uint64_t rotationStamp_ = kNever;
+  mutable Vec2 position_;
+  mutable float rotation_ = 0.0f;
+  Turn turn_;    // by the local rotation
+  Turn unturn_;  // back by it
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <box2d/b2_body.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -17,15 +18,17 @@ int Depth(const engine::Transform& t) {
 }
 
 // Teleports `body` when code moved `t` since the pose was last synced.
-void FollowTransform(b2Body* body, const engine::Transform& t, engine::Vec2& synced,
-                     float& syncedDegrees) {
+void FollowTransform(b2Body* body, const engine::Transform& t, SyncedPose& synced) {
+  uint64_t stamp = t.worldStamp();
+  if (stamp == synced.stamp) return;
+  synced.stamp = stamp;
   engine::Vec2 p = t.position();
   float degrees = t.rotation();
-  if (p == synced && degrees == syncedDegrees) return;
+  if (p == synced.position && degrees == synced.degrees) return;
   body->SetTransform({p.x, p.y}, degrees * engine::kDegToRad);
   body->SetAwake(true);
-  synced = p;
-  syncedDegrees = degrees;
+  synced.position = p;
+  synced.degrees = degrees;
 }
 }  // namespace
 
@@ -57,7 +60,7 @@ void BodySync::SortByDepth() {
 void BodySync::BeforeStep(float dt) {
   for (Rigidbody2D* rb : bodies_) {
     b2Body* body = rb->body();
-    FollowTransform(body, rb->transform(), *rb->syncedPosition_, *rb->syncedRotation_);
+    FollowTransform(body, rb->transform(), *rb->synced_);
     auto& pos = *rb->movePosition_;
     auto& rot = *rb->moveRotation_;
     if (!pos && !rot) continue;
@@ -73,8 +76,7 @@ void BodySync::BeforeStep(float dt) {
     pos.reset();
     rot.reset();
   }
-  for (Collider2D* c : geometry_)
-    FollowTransform(*c->ownBody_, c->transform(), *c->syncedPosition_, *c->syncedRotation_);
+  for (Collider2D* c : geometry_) FollowTransform(*c->ownBody_, c->transform(), *c->synced_);
 }
 
 void BodySync::AfterStep() {
@@ -91,10 +93,19 @@ void BodySync::AfterStep() {
     if (body->GetType() == b2_staticBody) continue;
     engine::Transform& t = rb->transform();
     b2Vec2 p = body->GetPosition();
+    SyncedPose& synced = *rb->synced_;
+    // A body at rest (asleep, or held still) whose transform nobody touched
+    // would be written the very values it holds already.
+    uint32_t bits[3] = {std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y),
+                        std::bit_cast<uint32_t>(body->GetAngle())};
+    if (synced.written && std::equal(bits, bits + 3, synced.bodyBits) &&
+        t.worldStamp() == synced.stamp)
+      continue;
     t.SetPosition({p.x, p.y});
     t.SetRotation(body->GetAngle() * engine::kRadToDeg);
-    *rb->syncedPosition_ = t.position();
-    *rb->syncedRotation_ = t.rotation();
+    synced.Take(t);
+    std::copy(bits, bits + 3, synced.bodyBits);
+    synced.written = true;
   }
 }
 

@@ -2,12 +2,32 @@
 
 #include <box2d/b2_math.h>
 
+#include <cstdint>
 #include <vector>
+
+#include "platform/engine/Transform.h"
 
 namespace physics {
 
 class Collider2D;
 class Rigidbody2D;
+
+/// The pose last written to or read from a transform, to notice code moving
+/// it; the stamp tells at a glance that nothing above it changed since.
+struct SyncedPose {
+  engine::Vec2 position;
+  float degrees = 0.0f;
+  uint64_t stamp = UINT64_MAX;
+  /// The body's pose that was last written to the transform, bit for bit.
+  uint32_t bodyBits[3] = {};
+  bool written = false;
+  /// Takes the transform's pose as synced.
+  void Take(const engine::Transform& t) {
+    position = t.position();
+    degrees = t.rotation();
+    stamp = t.worldStamp();
+  }
+};
 
 /// Keeps Box2D bodies and transforms in step: before a world step it
 /// teleports bodies whose transform was moved by code and applies pending

@@ -39,7 +39,12 @@ Rigidbody2D* Collider2D::FindBodyOwner() const {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-  return *owner_ ? *owner_ : gameObject().GetComponentInParent<Rigidbody2D>();
+  if (*owner_) return *owner_;
+  // Asked for every contact event: look up the hierarchy only after it changed.
+  ParentBody& cached = *parentBody_;
+  uint64_t now = engine::GameObject::HierarchyStamp();
+  if (cached.stamp != now) cached = {now, gameObject().GetComponentInParent<Rigidbody2D>()};
+  return cached.body;
 }
 
 void Collider2D::CreateFixtures() {
@@ -63,8 +68,7 @@ void Collider2D::CreateFixtures() {
     def.position.Set(p.x, p.y);
     def.angle = t.rotation() * engine::kDegToRad;
     body = *ownBody_ = world.box2d().CreateBody(&def);
-    *syncedPosition_ = p;
-    *syncedRotation_ = t.rotation();
+    synced_->Take(t);
     world.sync_.Add(*this);
   }
   std::vector<std::unique_ptr<b2Shape>> shapes;

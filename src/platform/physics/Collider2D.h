@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec2.h"
+#include "platform/physics/BodySync.h"
 #include "platform/physics/LiveState.h"
 
 class b2Body;
@@ -89,8 +90,12 @@ class Collider2D : public engine::Component {
   LiveState<Rigidbody2D*> owner_;
   LiveState<PhysicsWorld*> world_;
   mutable LiveState<uint32_t> serial_;
-  LiveState<engine::Vec2> syncedPosition_;
-  LiveState<float> syncedRotation_;
+  LiveState<SyncedPose> synced_;
+  struct ParentBody {
+    uint64_t stamp = 0;  // hierarchy stamps start at 1
+    Rigidbody2D* body = nullptr;
+  };
+  mutable LiveState<ParentBody> parentBody_;
 };
 
 }  // namespace physics

@@ -16,24 +16,19 @@ CollisionFilter::CollisionFilter() {
   masks_.fill(0xFFFFFFFFu);
 }
 
-std::pair<uint32_t, uint32_t> CollisionFilter::Key(uint32_t a, uint32_t b) {
-  return a < b ? std::pair{a, b} : std::pair{b, a};
-}
-
 void CollisionFilter::SetIgnoredPair(uint32_t a, uint32_t b, bool ignore) {
   if (ignore)
-    ignored_.insert(Key(a, b));
+    ignored_.Insert(a, b);
   else
-    ignored_.erase(Key(a, b));
+    ignored_.Erase(a, b);
 }
 
 bool CollisionFilter::IsIgnoredPair(uint32_t a, uint32_t b) const {
-  return ignored_.count(Key(a, b)) > 0;
+  return ignored_.Contains(a, b);
 }
 
 void CollisionFilter::ForgetCollider(uint32_t serial) {
-  std::erase_if(ignored_,
-                [serial](const auto& k) { return k.first == serial || k.second == serial; });
+  ignored_.EraseAllOf(serial);
 }
 
 void CollisionFilter::SetLayersCollide(int a, int b, bool collide) {

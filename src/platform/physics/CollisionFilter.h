@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cstdint>
-#include <set>
-#include <utility>
+
+#include "platform/physics/PairSet.h"
 
 namespace physics {
 
@@ -28,9 +28,8 @@ class CollisionFilter : public b2ContactFilter {
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
  private:
-  static std::pair<uint32_t, uint32_t> Key(uint32_t a, uint32_t b);
   std::array<uint32_t, kLayers> masks_;
-  std::set<std::pair<uint32_t, uint32_t>> ignored_;
+  PairSet ignored_;
 };
 
 }  // namespace physics

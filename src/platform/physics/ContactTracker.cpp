@@ -21,6 +21,17 @@ engine::Vec2 V(b2Vec2 v) {
 }
 }  // namespace
 
+ContactTracker::ContactTracker() {
+  // Room for a busy level from the start, so play never grows the lists.
+  constexpr size_t kPairs = 256;
+  constexpr size_t kEvents = 64;
+  pairs_.reserve(kPairs);
+  touches_.reserve(kPairs);
+  stays_.reserve(kPairs);
+  queue_.reserve(kEvents);
+  delivering_.reserve(kEvents);
+}
+
 ContactTracker::Key ContactTracker::KeyOf(Collider2D*& a, Collider2D*& b) {
   if (*b->serial_ < *a->serial_) std::swap(a, b);
   return {*a->serial_, *b->serial_};
@@ -45,14 +56,31 @@ void ContactTracker::Capture(b2Contact* contact, Collider2D* a, Collision2D& out
       V(other->GetLinearVelocityFromWorldPoint(at) - self->GetLinearVelocityFromWorldPoint(at));
 }
 
+std::vector<ContactTracker::Pair>::iterator ContactTracker::FindPair(Key key) {
+  return std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                          [](const Pair& p, const Key& k) { return p.key < k; });
+}
+
+b2Contact* ContactTracker::FirstTouch(Key key) const {
+  auto it = std::lower_bound(touches_.begin(), touches_.end(), key,
+                             [](const Touch& t, const Key& k) { return t.key < k; });
+  return it != touches_.end() && it->key == key ? it->contact : nullptr;
+}
+
 void ContactTracker::BeginContact(b2Contact* contact) {
   Collider2D* a = ColliderOf(contact->GetFixtureA());
   Collider2D* b = ColliderOf(contact->GetFixtureB());
   Key key = KeyOf(a, b);
   bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-  auto [it, added] = pairs_.try_emplace(key, Pair{a, b, trigger, true, {}});
-  it->second.contacts.push_back(contact);
-  if (!added) return;
+  auto touch = std::upper_bound(touches_.begin(), touches_.end(), key,
+                                [](const Key& k, const Touch& t) { return k < t.key; });
+  touches_.insert(touch, {key, contact});
+  auto it = FindPair(key);
+  if (it != pairs_.end() && it->key == key) {
+    ++it->touches;
+    return;
+  }
+  pairs_.insert(it, Pair{key, a, b, trigger, true, 1});
   Event e{Kind::Enter, trigger, a, b, {}};
   Capture(contact, a, e.seenByA);
   queue_.push_back(e);
@@ -61,11 +89,15 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 void ContactTracker::EndContact(b2Contact* contact) {
   Collider2D* a = ColliderOf(contact->GetFixtureA());
   Collider2D* b = ColliderOf(contact->GetFixtureB());
-  auto it = pairs_.find(KeyOf(a, b));
-  if (it == pairs_.end()) return;
-  std::erase(it->second.contacts, contact);
-  if (!it->second.contacts.empty()) return;
-  queue_.push_back({Kind::Exit, it->second.trigger, a, b, {}});
+  Key key = KeyOf(a, b);
+  auto it = FindPair(key);
+  if (it == pairs_.end() || it->key != key) return;
+  auto touch = std::lower_bound(touches_.begin(), touches_.end(), key,
+                                [](const Touch& t, const Key& k) { return t.key < k; });
+  while (touch != touches_.end() && touch->key == key && touch->contact != contact) ++touch;
+  if (touch != touches_.end() && touch->key == key) touches_.erase(touch);
+  if (--it->touches > 0) return;
+  queue_.push_back({Kind::Exit, it->trigger, a, b, {}});
   pairs_.erase(it);
 }
 
@@ -85,15 +117,16 @@ void ContactTracker::Dispatch() {
   delivering_.swap(queue_);
   for (const Event& e : delivering_) Deliver(e);
   stays_.clear();
-  for (auto& [key, pair] : pairs_) {
-    if (!pair.fresh) stays_.push_back(key);
+  for (Pair& pair : pairs_) {
+    if (!pair.fresh) stays_.push_back(pair.key);
     pair.fresh = false;
   }
+  // By key: a handler may end pairs (a collider going away) as we go.
   for (const Key& key : stays_) {
-    auto it = pairs_.find(key);
-    if (it == pairs_.end()) continue;
-    Event e{Kind::Stay, it->second.trigger, it->second.a, it->second.b, {}};
-    Capture(it->second.contacts.front(), e.a, e.seenByA);
+    auto it = FindPair(key);
+    if (it == pairs_.end() || it->key != key) continue;
+    Event e{Kind::Stay, it->trigger, it->a, it->b, {}};
+    Capture(FirstTouch(key), e.a, e.seenByA);
     Deliver(e);
   }
 }
@@ -105,7 +138,9 @@ void ContactTracker::Forget(Collider2D& c) {
     if (involved) mine.push_back(e);
     return involved;
   });
-  std::erase_if(pairs_, [&](const auto& kv) { return kv.second.a == &c || kv.second.b == &c; });
+  auto mineKey = [s = *c.serial_](const Key& k) { return k.first == s || k.second == s; };
+  std::erase_if(pairs_, [&](const Pair& p) { return p.a == &c || p.b == &c; });
+  std::erase_if(touches_, [&](const Touch& t) { return mineKey(t.key); });
   for (const Event& e : mine)
     if (e.kind == Kind::Exit) Deliver(e);
 }

@@ -3,7 +3,6 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -17,9 +16,11 @@ class Collider2D;
 /// delivers them after the step as enter / stay / exit events: first the
 /// enters and exits in the order Box2D reported them, then a stay for every
 /// pair still touching (in a fixed order by the colliders' creation). Box2D
-/// callbacks only record; no game code runs inside them.
+/// callbacks only record; no game code runs inside them. Everything lives in
+/// flat lists that keep their room, so a steady frame allocates nothing.
 class ContactTracker : public b2ContactListener {
  public:
+  ContactTracker();
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 
@@ -42,18 +43,27 @@ class ContactTracker : public b2ContactListener {
     Collision2D seenByA;  // relative velocity and points as `a` sees them
   };
   struct Pair {
+    Key key;
     Collider2D* a;
     Collider2D* b;
     bool trigger;
-    bool fresh;  // entered since the last dispatch
-    std::vector<b2Contact*> contacts;
+    bool fresh;   // entered since the last dispatch
+    int touches;  // Box2D contacts between the two (one per fixture pair)
+  };
+  struct Touch {
+    Key key;
+    b2Contact* contact;
   };
 
   static void Capture(b2Contact* contact, Collider2D* a, Collision2D& out);
   static Key KeyOf(Collider2D*& a, Collider2D*& b);
   void Deliver(const Event& e);
+  std::vector<Pair>::iterator FindPair(Key key);
+  /// The first of a pair's contacts still touching, as Box2D began them.
+  b2Contact* FirstTouch(Key key) const;
 
-  std::map<Key, Pair> pairs_;
+  std::vector<Pair> pairs_;     // by key: stays go out in this order
+  std::vector<Touch> touches_;  // by key, then in the order they began
   std::vector<Event> queue_;
   std::vector<Event> delivering_;
   std::vector<Key> stays_;

@@ -74,8 +74,7 @@ void Rigidbody2D::CreateBody() {
   def.enabled = simulated_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   *body_ = world.box2d().CreateBody(&def);
-  *syncedPosition_ = p;
-  *syncedRotation_ = degrees;
+  synced_->Take(transform());
   world.sync_.Add(*this);
   AdoptColliders();
   ApplyMass();

@@ -5,6 +5,7 @@
 #include "platform/content/Registered.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec2.h"
+#include "platform/physics/BodySync.h"
 #include "platform/physics/LiveState.h"
 #include "platform/physics/RigidbodyType2D.h"
 
@@ -109,9 +110,7 @@ class Rigidbody2D : public content::Registered<Rigidbody2D> {
   LiveState<PhysicsWorld*> world_;
   LiveState<std::optional<engine::Vec2>> movePosition_;
   LiveState<std::optional<float>> moveRotation_;
-  // Pose last written to or read from the transform, to notice code moving it.
-  LiveState<engine::Vec2> syncedPosition_;
-  LiveState<float> syncedRotation_;
+  LiveState<SyncedPose> synced_;
 };
 
 }  // namespace physics

@@ -41,6 +41,8 @@ class ParticleBurst {
   /// Moves every piece on by `dt` seconds and drops the expired ones.
   void Step(float dt, engine::Vec2 gravity, float lifetime);
   void Clear() { pieces_.clear(); }
+  /// Makes room for `count` pieces at once, so throws that fit allocate nothing.
+  void Reserve(int count) { pieces_.reserve(static_cast<size_t>(count > 0 ? count : 0)); }
   const std::vector<Piece>& pieces() const { return pieces_; }
 
  private:

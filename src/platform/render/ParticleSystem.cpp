@@ -41,6 +41,8 @@ void ParticleSystem::Describe(content::TypeBuilder<ParticleSystem>& t) {
 }
 
 void ParticleSystem::Awake() {
+  // Room for a burst up front, so bursts in play allocate nothing.
+  burst_.Reserve(count);
   if (playOnAwake) Play();
 }
 

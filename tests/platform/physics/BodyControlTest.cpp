@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <box2d/b2_body.h>
+
 #include "PhysicsScene.h"
 #include "platform/physics/HingeJoint2D.h"
 
@@ -132,6 +134,24 @@ TEST(Transforms, CodeMovingATransformTeleportsItsBody) {
   s.Step();
   EXPECT_NEAR(rb->position().x, 7.0f, 1e-5f);
   EXPECT_NEAR(rb->rotation(), 90.0f, 1e-4f);
+}
+
+TEST(Transforms, MovingAParentTeleportsTheBodiesBelowEvenAtRest) {
+  PhysicsScene s;
+  s.Box("Floor", {0, 0}, {10, 1});
+  engine::GameObject* holder = s.w.engine.CreateObject("Holder");
+  Rigidbody2D* rb = nullptr;
+  engine::GameObject* crate = s.Box("Crate", {0, 1}, {1, 1}, &rb);
+  crate->transform().SetParent(&holder->transform());
+  s.Step(200);  // settled on the floor, asleep
+  ASSERT_FALSE(rb->body()->IsAwake());
+  engine::Vec2 rest = crate->transform().position();
+  s.Step(5);
+  EXPECT_EQ(crate->transform().position(), rest) << "a resting body leaves its transform alone";
+  holder->transform().SetLocalPosition({20, 5});
+  s.Step();
+  EXPECT_NEAR(rb->position().x, rest.x + 20, 1e-4f);
+  EXPECT_TRUE(rb->body()->IsAwake());
 }
 
 TEST(Activation, InactiveObjectsLeaveTheWorld) {

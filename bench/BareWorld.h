@@ -1,0 +1,42 @@
+#pragma once
+
+#include <box2d/b2_world.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace bench {
+
+/// A plain Box2D copy of a game's world: the same bodies, fixtures and
+/// joints with no game code attached but the pair filter (so it finds the
+/// same contacts). Brought to the game world's state now and then, it runs
+/// freely for a few steps, so a timed step of it is what Box2D alone spends
+/// on that world.
+class BareWorld {
+ public:
+  BareWorld(b2World& game, b2ContactFilter& filter);
+
+  /// Copies the game world's state and motors (rebuilding first when bodies,
+  /// fixtures or joints came or went) and settles it by one step, so the
+  /// next step is an ordinary one.
+  void Sync();
+  /// One step as the game takes it.
+  void Step();
+
+ private:
+  using Shape = std::vector<const void*>;
+  Shape ShapeOf() const;
+  void Rebuild();
+  void CopyState();
+  void CopyMotors();
+
+  b2World& game_;
+  b2ContactFilter& filter_;
+  std::unique_ptr<b2World> bare_;
+  Shape shape_;
+  std::vector<std::pair<b2Body*, b2Body*>> bodies_;    // game, bare
+  std::vector<std::pair<b2Joint*, b2Joint*>> joints_;  // game, bare
+};
+
+}  // namespace bench
