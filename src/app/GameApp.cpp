@@ -181,7 +181,7 @@ int GameApp::RunWindow() {
       SDL_Quit();
       return 1;
     }
-    WindowEvents events(*engine_);
+    WindowEvents events(*engine_, KeyBindings::Load());
     while (events.Pump() && !(context_.finished && context_.finished())) {
       engine_->Tick();
       canvas->Render(*engine_);

@@ -2,24 +2,38 @@
 
 #include <SDL.h>
 
+#include "app/ControllerInput.h"
+#include "app/HeldActions.h"
+#include "app/KeyBindings.h"
 #include "platform/engine/Engine.h"
 
 namespace app {
 
 /// Turns SDL events into the engine's input and app-state notifications:
-/// arrow keys and space to keys, mouse and fingers to pointers in canvas
-/// pixels, minimise/restore to pause, focus changes to focus.
+/// bound keys and game controllers to the game's actions, mouse and fingers
+/// to pointers in canvas pixels, minimise/restore to pause, focus changes to
+/// focus.
 class WindowEvents {
  public:
-  explicit WindowEvents(engine::Engine& engine) : engine_(engine) {}
+  WindowEvents(engine::Engine& engine, KeyBindings bindings)
+      : engine_(engine),
+        bindings_(std::move(bindings)),
+        held_(engine.input()),
+        controllers_(held_, engine.input()) {}
   /// Handles every pending event; false once the window is closed.
   bool Pump();
+  /// Handles one event; false when it closes the window.
+  bool Handle(const SDL_Event& e);
+  KeyBindings& bindings() { return bindings_; }
 
  private:
   void OnKey(const SDL_KeyboardEvent& e, bool down);
   void OnWindow(const SDL_WindowEvent& e);
   void Pointer(int id, engine::PointerEvent::Phase phase, float x, float y);
   engine::Engine& engine_;
+  KeyBindings bindings_;
+  HeldActions held_;
+  ControllerInput controllers_;
   bool mouseDown_ = false;
 };
 

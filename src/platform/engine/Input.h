@@ -33,6 +33,11 @@ class Input {
   /// second, and snaps to 0 first when the raw value turns the other way.
   float GetAxis(std::string_view axis) const;
 
+  /// A game controller drives the game (its last input came from one); the
+  /// on-screen controls step aside while it does.
+  bool ControllerInUse() const { return controllerInUse_; }
+  void SetControllerInUse(bool inUse) { controllerInUse_ = inUse; }
+
   void PushPointer(const PointerEvent& e) { pointers_.push_back(e); }
   /// The pointer events of this frame, in arrival order.
   const std::vector<PointerEvent>& Pointers() const { return pointers_; }
@@ -52,6 +57,7 @@ class Input {
   std::vector<PointerEvent> pointers_;
   float horizontal_ = 0.0f;
   float vertical_ = 0.0f;
+  bool controllerInUse_ = false;
 };
 
 }  // namespace engine
