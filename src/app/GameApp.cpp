@@ -17,6 +17,7 @@
 #include "platform/sdk/SdkRegistry.h"
 #include "platform/store/SaveStore.h"
 #include "platform/systems/StandardSystems.h"
+#include "rewards/RewardsContext.h"
 #include "services/AddServices.h"
 
 namespace app {
@@ -40,10 +41,13 @@ int GameApp::Run() {
   engine::Log::OpenFile(context_.dataDir + "/game.log");
   std::string error;
   context_.options.GetNumber("seconds", &error);
+  std::optional<double> seed = context_.options.GetNumber("seed", &error);
   if (!error.empty()) {
     engine::Log::Error(error);
     return 2;
   }
+  // Scripted runs draw the same lucky-spin prizes every time.
+  if (seed) rewards::SetRandomSeed(static_cast<uint32_t>(*seed));
   bool virtualTime = context_.headless || context_.options.Has("screenshot") ||
                      context_.options.Has("list-notifications");
   if (virtualTime) {
