@@ -10,6 +10,8 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/ui/UiWidgetComponents.h"
+#include "rewards/RewardsComponents.h"
 #include "rider/RiderComponents.h"
 #include "services/ServicesComponents.h"
 #include "ui/UiComponents.h"
@@ -26,10 +28,12 @@ void RegisterAllComponents() {
   audio::RegisterAudioComponents(r);
   anim::RegisterAnimComponents(r);
   camera::RegisterCameraComponents(r);
+  ui::RegisterUiWidgetComponents(r);
   RegisterCoreComponents(r);
   RegisterServicesComponents(r);
   RegisterRiderComponents(r);
   RegisterLevelComponents(r);
   RegisterUiComponents(r);
+  RegisterRewardsComponents(r);
   RegisterAppComponents(r);
 }

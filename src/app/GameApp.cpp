@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 
@@ -19,6 +20,7 @@
 #include "platform/sdk/SdkRegistry.h"
 #include "platform/store/SaveStore.h"
 #include "platform/systems/StandardSystems.h"
+#include "rewards/RewardsContext.h"
 #include "services/AddServices.h"
 
 namespace app {
@@ -37,6 +39,9 @@ std::string BadOption(const AppOptions& o) {
       source && !net::HttpClient::IsHttpUrl(*source) && !std::filesystem::is_regular_file(*source))
     error = fmt::format("--remote-config: \"{}\" is neither an http(s) URL nor a regular file",
                         *source);
+  if (std::optional<double> seed = o.GetNumber("seed", &error);
+      seed && !(*seed >= 0 && *seed <= 4294967295.0 && std::floor(*seed) == *seed))
+    error = fmt::format("--seed needs a whole number from 0 to 4294967295, got {}", *seed);
   return error;
 }
 }  // namespace
@@ -59,6 +64,9 @@ int GameApp::Run() {
     engine::Log::Error(error);
     return 2;
   }
+  // Scripted runs draw the same lucky-spin prizes every time.
+  if (std::optional<double> seed = context_.options.GetNumber("seed"))
+    rewards::SetRandomSeed(static_cast<uint32_t>(*seed));
   bool virtualTime = context_.headless || context_.options.Has("screenshot") ||
                      context_.options.Has("list-notifications");
   if (virtualTime) {

@@ -32,13 +32,21 @@ ui::Text* AddFpsLabel(engine::GameObject& root) {
 
 // Screens drawn over all others, bottom to top: the result over the run's
 // overlay, pop-ups over it, and the no-connection notice over everything.
-constexpr std::string_view kOnTop[] = {"PanelWinLose", "PanelPause",      "PanelSetting",
-                                       "PanelRating",  "TransitionScene", "PanelNoInternet"};
+constexpr std::string_view kOnTop[] = {"PanelWinLose",    "PanelPause",     "PanelDailyReward",
+                                       "PanelLuckyPopup", "PanelSetting",   "PanelRating",
+                                       "TransitionScene", "PanelNoInternet"};
 
 // 0 for the screens in no particular layer, else 1 + the place in `kOnTop`.
 size_t Layer(const std::filesystem::path& file) {
   auto it = std::find(std::begin(kOnTop), std::end(kOnTop), file.stem().string());
   return it == std::end(kOnTop) ? 0 : 1 + static_cast<size_t>(it - std::begin(kOnTop));
+}
+// The asset folder a screen file is in: the one holding its "ui" folder, so
+// files the screen names (a skeleton, reward records) resolve beside it.
+std::string AssetsDirOf(const std::filesystem::path& file) {
+  for (std::filesystem::path p = file.parent_path(); p.has_relative_path(); p = p.parent_path())
+    if (p.filename() == "ui") return p.parent_path().string();
+  return {};
 }
 }  // namespace
 
@@ -63,7 +71,8 @@ engine::GameObject* ScreenRoot::Build(engine::Engine& engine, const std::vector<
   auto* dispatcher = root->CreateChild("EventSystem")->AddComponent<ui::InputDispatcher>();
   for (const std::string& file : files) {
     content::LoadReport report(file);
-    std::unique_ptr<engine::GameObject> screen = ui::ScreenLoader::Load(file, report, {});
+    std::unique_ptr<engine::GameObject> screen =
+        ui::ScreenLoader::Load(file, report, AssetsDirOf(file));
     for (const std::string& line : report.errors()) engine::Log::Error(line);
     if (!screen) continue;
     auto* rect = screen->GetComponent<ui::RectTransform>();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Log.h"
 #include "ui/TransitionScene.h"
 #include "ui/UIManager.h"
@@ -13,6 +14,8 @@ namespace {
 TEST(ScreenRoot, LoadsTheShippedScreensOnceAndRegistersThemClosed) {
   uitest::UiRig rig;
   engine::LogCapture log;
+  // Screens name the game's sounds (the lucky spin's tick).
+  audio::AudioSystem::Of(rig.w.engine).SetClipFolder(SourceDir() + "/assets/audio");
   std::string uiDir = SourceDir() + "/assets/ui";
   std::vector<std::string> files = ScreenRoot::ScreenFiles(uiDir);
   ASSERT_FALSE(files.empty());

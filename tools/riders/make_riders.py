@@ -27,27 +27,34 @@ CRANK = 0.9
 SKINS = {
     "the_Titan": dict(type=0, colors={"skin": "#8d5524", "shirt": "#c0392b", "pants": "#2c3e72",
                                       "shoe": "#3b2a1a", "hair": "#1b1b1b", "hat": "#d4a017",
-                                      "trim": "#f1c40f"}, hat="helmet"),
+                                      "trim": "#f1c40f"}, hat="helmet", look="armour"),
     "Dapper_Gent": dict(type=1, colors={"skin": "#f2c9a0", "shirt": "#7b4a2a", "pants": "#4a3322",
                                         "shoe": "#1f1410", "hair": "#5a3a1a", "hat": "#141414",
-                                        "trim": "#b03a2e"}, hat="tophat"),
+                                        "trim": "#b03a2e"}, hat="tophat", look="gent"),
     "Fryer": dict(type=2, colors={"skin": "#f5d0a9", "shirt": "#f4f4f4", "pants": "#6d6d6d",
                                   "shoe": "#2b2b2b", "hair": "#a0522d", "hat": "#ffffff",
-                                  "trim": "#e67e22"}, hat="toque"),
+                                  "trim": "#e67e22"}, hat="toque", look="chef"),
     "AgentNoir": dict(type=3, colors={"skin": "#e0ac69", "shirt": "#1c1c24", "pants": "#15151b",
                                       "shoe": "#0a0a0a", "hair": "#0f0f0f", "hat": "#26262e",
-                                      "trim": "#ffffff"}, hat="fedora"),
+                                      "trim": "#ffffff"}, hat="fedora", look="agent"),
 }
 
 # One skin per vehicle, named as the vehicle enumeration names them.
 VEHICLES = {
     "Origin": dict(tyre="#2b2b2b", rim="#9aa4ad", frame="#8e44ad", seat="#222222", style="uni"),
     "bike_1": dict(tyre="#1e1e1e", rim="#d0d0d0", frame="#1f6f3f", seat="#5b3a1e", style="penny"),
-    "bike_2": dict(tyre="#141414", rim="#e74c3c", frame="#c0392b", seat="#111111", style="moto"),
-    "bike_3": dict(tyre="#202020", rim="#ecf0f1", frame="#bdc3c7", seat="#2c2c2c", style="chopper"),
-    "bike_4": dict(tyre="#262626", rim="#39ff14", frame="#00a8e8", seat="#ff4fa3", style="bmx"),
-    "bike_5": dict(tyre="#2a1a00", rim="#ffd700", frame="#d4af37", seat="#7a0019", style="penny"),
+    "bike_2": dict(tyre="#141414", rim="#e74c3c", frame="#c0392b", seat="#111111", style="moto",
+                   accent="#ff3b2f"),
+    "bike_3": dict(tyre="#202020", rim="#ecf0f1", frame="#bdc3c7", seat="#2c2c2c", style="chopper",
+                   accent="#ff6a00"),
+    "bike_4": dict(tyre="#262626", rim="#39ff14", frame="#00a8e8", seat="#ff4fa3", style="bmx",
+                   accent="#ffe600"),
+    "bike_5": dict(tyre="#2a1a00", rim="#ffd700", frame="#d4af37", seat="#7a0019", style="rocket"),
 }
+
+
+# Tyre widths: knobbly on the motorbike, fat on the chopper, thin on the penny-farthing.
+TYRES = {"uni": 0.36, "penny": 0.28, "moto": 0.7, "chopper": 0.55, "bmx": 0.45, "rocket": 0.36}
 
 
 def sub(a, b):
@@ -110,10 +117,13 @@ def skeleton():
         ("arm_far_upper", "upperArm_L", "upperArm"), ("arm_far_fore", "foreArm_L", "foreArm"),
         ("leg_far_thigh", "thigh_L", "thigh"), ("leg_far_shin", "shin_L", "shin"),
         ("leg_far_foot", "foot_L", "foot"), ("pedal_b", "pedal_b", "pedal"),
-        ("vehicle_back", "frame", "back"), ("tyre", "wheel", "tyre"), ("spokes", "wheel", "spokes"),
+        ("vehicle_flame", "frame", "flame"), ("vehicle_back", "frame", "back"),
+        ("tyre", "wheel", "tyre"), ("spokes", "wheel", "spokes"),
         ("vehicle_frame", "frame", "frame"), ("seat", "frame", "seat"),
+        ("vehicle_front", "frame", "front"),
         ("pedal_a", "pedal_a", "pedal"), ("stomach", "stomach", "stomach"),
-        ("chest", "chest", "chest"), ("head", "head", "head"), ("face", "head", "face"),
+        ("chest", "chest", "chest"), ("chest_detail", "chest", "detail"),
+        ("head", "head", "head"), ("face", "head", "face"), ("face_detail", "head", "detail"),
         ("hat", "head", "hat"),
         ("leg_near_thigh", "thigh_R", "thigh"), ("leg_near_shin", "shin_R", "shin"),
         ("leg_near_foot", "foot_R", "foot"), ("handlebar", "frame", "handlebar"),
@@ -150,7 +160,9 @@ def skeleton():
         colors = dict(s["colors"])
         colors["shirt_far"] = shade(colors["shirt"])
         colors["pants_far"] = shade(colors["pants"])
-        skins[name] = {"colors": colors, "attachments": {"hat": {"hat": HATS[s["hat"]]}}}
+        attachments = {"hat": {"hat": HATS[s["hat"]]}}
+        attachments.update(LOOKS[s["look"]])
+        skins[name] = {"colors": colors, "attachments": attachments}
     for name, v in VEHICLES.items():
         skins[name] = vehicle_skin(v)
     ik = [
@@ -163,7 +175,15 @@ def skeleton():
         {"name": "leg_R", "bones": ["thigh_R", "shin_R"], "target": "pedal_a",
          "bendPositive": True},
     ]
-    animations = {"idle": {"head": {"rotate": [[0, 0], [0.6, 4], [1.2, 0]]}}}
+    animations = {
+        # Balancing on the spot: the wheel rocks and the head nods.
+        "Idle": {"head": {"rotate": [[0, 0], [0.6, 4], [1.2, 0]]},
+                 "wheel": {"rotate": [[0, 0], [0.6, 14], [1.2, 0]]}},
+        # Riding forwards: one wheel turn a second, leaning into it.
+        "tien": {"wheel": {"rotate": [[0, 0], [0.5, -180], [1.0, -360]]},
+                 "head": {"rotate": [[0, -6], [0.5, -2], [1.0, -6]]},
+                 "chest": {"rotate": [[0, -4], [0.5, -2], [1.0, -4]]}},
+    }
     return {"bones": bones, "slots": slots, "skins": skins, "ik": ik, "animations": animations}
 
 
@@ -191,6 +211,47 @@ HATS = {
 }
 
 
+def poly(points, color, outline="$line", thickness=0.06):
+    shape = {"type": "polygon", "points": [pt(p) for p in points], "color": color}
+    if outline:
+        shape.update(outline=outline, thickness=thickness)
+    return shape
+
+
+# Each skin's own face and chest details, over the shared body.
+LOOKS = {
+    "armour": {
+        "face": {"face": poly([(0.15, 1.02), (1.02, 1.02), (1.0, 1.34), (0.15, 1.38)], "$trim")},
+        "face_detail": {"detail": poly([(0.45, 1.12), (0.95, 1.12), (0.95, 1.24), (0.45, 1.24)],
+                                       "#6fd3ff", outline=None)},
+        "chest_detail": {"detail": poly([(-0.55, 0.55), (0.8, 0.55), (0.88, 2.05), (0.15, 2.3),
+                                         (-0.5, 2.1)], "$trim", thickness=0.08)},
+    },
+    "gent": {
+        "face_detail": {"detail": poly([(0.45, 0.72), (0.75, 0.8), (1.02, 0.72), (1.05, 0.58),
+                                        (0.8, 0.66), (0.5, 0.56)], "$hair", outline=None)},
+        "chest_detail": {"detail": poly([(0.25, 2.35), (0.2, 2.05), (0.55, 2.2), (0.9, 2.0),
+                                         (0.9, 2.4), (0.55, 2.25)], "$trim", thickness=0.05)},
+    },
+    "chef": {
+        "face_detail": {"detail": poly([(0.35, 0.78), (0.7, 0.86), (1.08, 0.76), (1.12, 0.52),
+                                        (0.85, 0.66), (0.6, 0.62), (0.32, 0.5)], "$hair",
+                                       outline=None)},
+        "chest_detail": {"detail": poly([(-0.2, 0.0), (0.85, 0.0), (0.9, 1.6), (0.55, 1.75),
+                                         (0.55, 1.5), (-0.15, 1.5)], "$trim", thickness=0.06)},
+    },
+    "agent": {
+        "face": {"face": poly([(0.3, 1.03), (1.0, 1.03), (0.96, 1.3), (0.3, 1.34)], "#050505",
+                              outline=None)},
+        "face_detail": {"detail": poly([(0.62, 1.2), (0.9, 1.2), (0.9, 1.26), (0.62, 1.26)],
+                                       "#8fa3b8", outline=None)},
+        "chest_detail": {"detail": poly([(0.35, 2.4), (0.95, 2.32), (0.85, 1.75), (0.78, 0.9),
+                                         (0.66, 0.75), (0.55, 0.9), (0.58, 1.95)], "$trim",
+                                        thickness=0.04)},
+    },
+}
+
+
 def lines(*segments):
     pts = []
     for a, b in segments:
@@ -204,8 +265,9 @@ def vehicle_skin(v):
     spokes = [(math.cos(math.radians(a)) * (WHEEL_R - 0.25), math.sin(math.radians(a)) * (WHEEL_R - 0.25))
               for a in range(0, 360, 30)]
     att = {
-        "tyre": {"tyre": {"type": "circle", "radius": WHEEL_R - 0.18, "color": "#00000000",
-                          "outline": "$tyre", "thickness": 0.36}},
+        "tyre": {"tyre": {"type": "circle", "radius": WHEEL_R - TYRES[v["style"]] / 2,
+                          "color": "#00000000", "outline": "$tyre",
+                          "thickness": TYRES[v["style"]]}},
         "spokes": {"spokes": {"type": "lines", "thickness": 0.07, "color": "$rim",
                               "points": lines(*[((0, 0), s) for s in spokes])}},
         "pedal_a": {"pedal": {"type": "box", "w": 0.8, "h": 0.25, "color": "$frame",
@@ -223,6 +285,7 @@ def vehicle_skin(v):
     stem = ((0.1, top[1] - 0.2), handle)
     post = ((0, 0), (0, top[1] - 0.1))
     style = v["style"]
+    front = None
     if style == "uni":
         frame = lines(post, ((-0.25, 0), (-0.25, top[1] - 0.4)), ((0.25, 0), (0.25, top[1] - 0.4)), stem)
         back = None
@@ -234,25 +297,47 @@ def vehicle_skin(v):
                 "color": "$rim", "outline": "$tyre", "thickness": 0.22}
     elif style == "moto":
         frame = lines(post, stem, ((-0.3, 0.2), (-0.3, top[1] - 0.3)), ((0.3, 0.2), (0.3, top[1] - 0.3)))
-        back = {"type": "polygon", "points": [[-2.9, 0.4], [-1.2, 2.9], [1.2, 2.9], [2.9, 0.4],
-                                              [2.5, 0.4], [1.0, 2.5], [-1.0, 2.5], [-2.5, 0.4]],
+        back = {"type": "polygon", "points": [[-2.95, 0.3], [-1.3, 3.05], [1.3, 3.05], [2.95, 0.3],
+                                              [2.3, 0.3], [0.95, 2.45], [-0.95, 2.45], [-2.3, 0.3]],
                 "color": "$frame", "outline": "$line", "thickness": 0.06}
+        front = [[0.6, 2.1], [1.95, 3.2], [1.7, 3.95], [0.4, 3.35]]
     elif style == "chopper":
-        frame = lines(post, ((0, top[1] - 0.3), (handle[0] + 0.2, handle[1] + 0.9)),
-                      ((handle[0] + 0.2, handle[1] + 0.9), handle), ((0, 0.3), (1.4, top[1] - 0.6)))
-        back = {"type": "polygon", "points": [[-1.2, top[1] + 0.2], [-0.9, top[1] + 1.6],
-                                              [-0.6, top[1] + 1.6], [-0.7, top[1] + 0.2]],
-                "color": "$frame", "outline": "$line", "thickness": 0.05}
+        # A stretched fork out to a small front wheel, and a tall sissy bar.
+        nose = (3.7, 0.8 - HUB[1])
+        frame = lines(post, stem, ((handle[0] - 0.1, handle[1] + 0.4), nose),
+                      ((-0.7, top[1] - 0.1), (-1.0, top[1] + 1.8)),
+                      ((-1.0, top[1] + 1.8), (-0.5, top[1] + 1.9)), ((0, 0.3), (1.4, top[1] - 0.6)))
+        back = {"type": "circle", "x": r3(nose[0]), "y": r3(nose[1]), "radius": 0.8,
+                "color": "$rim", "outline": "$tyre", "thickness": 0.3}
+        front = [[0.3, 2.3], [1.5, 3.1], [1.3, 3.6], [0.2, 3.1]]
+    elif style == "rocket":
+        frame = lines(post, stem, ((-0.2, top[1] - 0.6), (-1.3, top[1] - 0.9)),
+                      ((-0.2, 0.6), (-1.3, 0.6)))
+        back = {"type": "polygon", "points": [[-1.5, -0.4], [-1.3, 0.0], [-1.3, top[1] + 0.8],
+                                              [-2.2, top[1] + 2.2], [-3.1, top[1] + 0.8],
+                                              [-3.1, 0.0], [-2.9, -0.4], [-3.6, -1.1],
+                                              [-0.8, -1.1]],
+                "color": "$frame", "outline": "$line", "thickness": 0.06}
+        att["vehicle_flame"] = {"flame": {"type": "polygon",
+                                          "points": [[-2.8, -1.1], [-1.6, -1.1], [-1.8, -2.0],
+                                                     [-2.2, -2.6], [-2.6, -2.0]],
+                                          "color": "#ff7a1a", "outline": "#ffd23a",
+                                          "thickness": 0.12}}
     else:  # bmx
         stab = (-2.3, 0.5 - HUB[1])
         frame = lines(post, stem, ((0, top[1] - 0.5), (-1.9, stab[1] + 0.6)), ((-1.9, stab[1] + 0.6), stab))
         back = {"type": "circle", "x": r3(stab[0]), "y": r3(stab[1]), "radius": 0.5,
                 "color": "$rim", "outline": "$tyre", "thickness": 0.16}
-    att["vehicle_frame"] = {"frame": {"type": "lines", "thickness": 0.3, "color": "$frame",
+        front = [[1.0, 3.3], [1.75, 3.5], [1.65, 4.25], [0.9, 4.05]]
+    att["vehicle_frame"] = {"frame": {"type": "lines", "thickness": 0.38, "color": "$frame",
                                       "points": frame}}
+    if front:
+        att["vehicle_front"] = {"front": {"type": "polygon", "points": front, "color": "$accent",
+                                          "outline": "$line", "thickness": 0.06}}
     if back:
         att["vehicle_back"] = {"back": back}
-    colors = {"tyre": v["tyre"], "rim": v["rim"], "frame": v["frame"], "seat": v["seat"]}
+    colors = {"tyre": v["tyre"], "rim": v["rim"], "frame": v["frame"], "seat": v["seat"],
+              "accent": v.get("accent", v["frame"])}
     return {"colors": colors, "attachments": att}
 
 
@@ -387,7 +472,7 @@ def rider(skin, s):
              armLeft=ids["upperArm_L"], armRight=ids["upperArm_R"], legLeft=ids["thigh_L"],
              legRight=ids["thigh_R"], head=head, rbBody=chest, allRigidbody=all_bodies),
         comp("SkeletonAnimation", skeletonDataAsset="riders/rider.skel.json",
-             initialSkinName="Origin", baseSkinName=skin, startAnimation="idle"),
+             initialSkinName="Origin", baseSkinName=skin, startAnimation="Idle"),
         comp("IgnoreCollision")],
         "children": children}
 

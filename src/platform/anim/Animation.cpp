@@ -15,7 +15,11 @@ Animation::Animation(std::string name, std::vector<Timeline> timelines)
 }
 
 void Animation::Apply(Skeleton& skeleton, float time, bool loop, float alpha) const {
-  if (loop && duration_ > 0.0f) time = std::fmod(time, duration_);
+  if (loop && duration_ > 0.0f) {
+    time = std::fmod(time, duration_);
+    // A track played backwards (negative time scale) wraps to the end.
+    if (time < 0.0f) time += duration_;
+  }
   for (const Timeline& t : timelines_) {
     Bone& bone = skeleton.bones()[static_cast<size_t>(t.bone)];
     const BoneData& setup = bone.data();

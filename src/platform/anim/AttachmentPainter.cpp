@@ -6,18 +6,29 @@ namespace anim {
 
 void AttachmentPainter::Paint(render::Renderer& r, const Skeleton& skeleton,
                               const engine::Transform& root) {
-  renderer_ = &r;
-  root_ = &root;
-  for (const Slot& slot : skeleton.slots())
-    if (slot.attachment) PaintSlot(r, slot);
+  ToCanvas toWorld = [&r, &root](engine::Vec2 p) {
+    return r.WorldToScreen(root.TransformPoint(p));
+  };
+  Paint(r, skeleton, toWorld, r.WorldToPixels(root.lossyScale().x));
+}
+
+void AttachmentPainter::Paint(render::Renderer& r, const Skeleton& skeleton,
+                              const ToCanvas& toCanvas, float pixelsPerUnit,
+                              const SlotFilter& filter) {
+  toCanvas_ = &toCanvas;
+  pixelsPerUnit_ = pixelsPerUnit;
+  const std::vector<Slot>& slots = skeleton.slots();
+  for (size_t i = 0; i < slots.size(); ++i)
+    if (slots[i].attachment && (!filter || filter(i))) PaintSlot(r, slots[i]);
+  toCanvas_ = nullptr;
 }
 
 engine::Vec2 AttachmentPainter::ToScreen(const Bone& bone, engine::Vec2 local) const {
-  return renderer_->WorldToScreen(root_->TransformPoint(bone.LocalToWorld(local)));
+  return (*toCanvas_)(bone.LocalToWorld(local));
 }
 
 float AttachmentPainter::ToPixels(const Bone& bone, float length) const {
-  return renderer_->WorldToPixels(length * bone.worldScale() * root_->lossyScale().x);
+  return length * bone.worldScale() * pixelsPerUnit_;
 }
 
 void AttachmentPainter::Outline(render::Renderer& r, render::Color c, float pixels) {

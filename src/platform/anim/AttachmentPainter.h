@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/anim/Skeleton.h"
@@ -11,11 +12,21 @@ class Renderer;
 
 namespace anim {
 
-/// Draws a skeleton's slots as flat shapes, mapping skeleton space to the
-/// world through the owning object's transform.
+/// Draws a skeleton's slots as flat shapes: in the world through the owning
+/// object's transform, or anywhere on the canvas through a mapping of
+/// skeleton space (a screen's rider preview, a shop icon).
 class AttachmentPainter {
  public:
+  /// Maps a point of skeleton space to canvas pixels.
+  using ToCanvas = std::function<engine::Vec2(engine::Vec2)>;
+  /// Which slots to draw (by index); empty draws them all.
+  using SlotFilter = std::function<bool(size_t)>;
+
+  /// In the world layer: skeleton space is `root`'s local space.
   void Paint(render::Renderer& r, const Skeleton& skeleton, const engine::Transform& root);
+  /// Through `toCanvas`, at `pixelsPerUnit` canvas pixels per skeleton unit.
+  void Paint(render::Renderer& r, const Skeleton& skeleton, const ToCanvas& toCanvas,
+             float pixelsPerUnit, const SlotFilter& filter = {});
 
  private:
   void PaintSlot(render::Renderer& r, const Slot& slot);
@@ -23,8 +34,8 @@ class AttachmentPainter {
   float ToPixels(const Bone& bone, float length) const;
   void Outline(render::Renderer& r, render::Color c, float pixels);
 
-  render::Renderer* renderer_ = nullptr;
-  const engine::Transform* root_ = nullptr;
+  const ToCanvas* toCanvas_ = nullptr;
+  float pixelsPerUnit_ = 1;
   std::vector<engine::Vec2> scratch_;
 };
 

@@ -71,6 +71,16 @@ void AnimationPlayer::Play(std::string_view name) {
   if (it->second.loop) sequence_->SetLoops(-1);
 }
 
+void AnimationPlayer::Play(std::string_view name, std::function<void()> onEnd) {
+  Play(name);
+  if (!sequence_) return onEnd();
+  sequence_->OnComplete(std::move(onEnd));
+}
+
+void AnimationPlayer::OnEnable() {
+  if (!playOnEnable.empty()) Play(playOnEnable);
+}
+
 void AnimationPlayer::Stop() {
   if (sequence_) sequence_->Kill(false);
   sequence_.reset();

@@ -202,6 +202,7 @@ void ReadParticles(Fields& f, engine::GameObject& o) {
 void ReadAnimations(Fields& f, engine::GameObject& o) {
   auto* player = o.AddComponent<AnimationPlayer>();
   f.Read("unscaled", player->useUnscaledTime);
+  f.Read("play", player->playOnEnable);
   const Fields::Json* clips = f.Raw("clips");
   if (!clips || !clips->is_object()) return f.Problem("clips", "expected an object of named clips");
   for (auto it = clips->begin(); it != clips->end(); ++it) {
@@ -219,6 +220,8 @@ void CheckAnimationTargets(content::LoadReport& problems, const std::string& ele
                            engine::GameObject& o) {
   auto* player = o.GetComponent<AnimationPlayer>();
   if (!player) return;
+  if (!player->playOnEnable.empty() && !player->clips.count(player->playOnEnable))
+    problems.Element(element, "animations.play", "no clip \"" + player->playOnEnable + "\"");
   for (const auto& [name, clip] : player->clips)
     for (const ClipTrack& t : clip.tracks)
       if (!t.target.empty() && !o.transform().Find(t.target))

@@ -1,0 +1,24 @@
+#include "rewards/ItemReward.h"
+
+#include <algorithm>
+
+#include "core/SaveData.h"
+
+bool ItemReward::IsOwnedVehicle(const SaveData& save) const {
+  return type == RewardType::Wheel &&
+         std::ranges::find(save.WheelData, Vehicle()) != save.WheelData.end();
+}
+
+void ItemReward::Claim(SaveData& save) const {
+  switch (type) {
+    case RewardType::Coin:
+      save.UpdateCoin(Value);
+      break;
+    case RewardType::Wheel:
+      // A vehicle is listed once, however often it is won.
+      if (!IsOwnedVehicle(save)) save.WheelData.push_back(Vehicle());
+      break;
+    case RewardType::Character:
+      break;
+  }
+}
