@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
