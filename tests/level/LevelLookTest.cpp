@@ -53,7 +53,7 @@ std::vector<std::string> Shoot(const std::string& name, const std::vector<double
                                 (dir / "script.json").string() + "'",
                             "look-data-" + name);
   auto line = nlohmann::json::parse(out, nullptr, false);
-  if (line.is_discarded() || !line["script"]["ok"].get<bool>()) return {};
+  if (line.is_discarded() || !line.value("ok", false)) return {};
   return shots;
 }
 

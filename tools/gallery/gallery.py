@@ -61,7 +61,7 @@ def shoot(build, replay, moments, work, tag):
     Path(script_file).write_text(json.dumps(script))
     result = run_game(build, ["--replay", str(replay), "--script", script_file],
                       os.path.join(work, "data-shots-" + tag))
-    if not result.get("script", {}).get("ok"):
+    if not result.get("ok"):
         sys.exit("%s: the screenshot script failed: %s" % (tag, result))
     return shots
 
