@@ -6,7 +6,9 @@
 #include "platform/engine/Transform.h"
 
 void MapBase::Describe(content::TypeBuilder<MapBase>& t) {
-  t.Field("SpawnPos", &MapBase::SpawnPos).Field("Index", &MapBase::Index);
+  t.Field("SpawnPos", &MapBase::SpawnPos)
+      .Field("Index", &MapBase::Index)
+      .Field("theme", &MapBase::theme);
 }
 
 engine::Vec2 MapBase::GetPosSpawn() const {

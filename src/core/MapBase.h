@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/content/Registered.h"
 #include "platform/engine/Vec2.h"
@@ -16,6 +17,8 @@ class MapBase : public content::Registered<MapBase> {
 
   engine::Transform* SpawnPos = nullptr;
   int32_t Index = 0;
+  /// The look of the map by name ("meadow", "city", ...); empty: picked from `Index`.
+  std::string theme;
 
   /// World position of `SpawnPos` (the map's own position without one).
   engine::Vec2 GetPosSpawn() const;

@@ -1,6 +1,7 @@
 #include "level/LevelComponents.h"
 
 #include "level/Arrow.h"
+#include "level/Backdrop.h"
 #include "level/Bom.h"
 #include "level/Bridge.h"
 #include "level/BridgeSwitch.h"
@@ -15,13 +16,16 @@
 #include "level/JoinLine.h"
 #include "level/Knife.h"
 #include "level/KnockbackZone.h"
+#include "level/LevelCamera.h"
 #include "level/LineControl.h"
 #include "level/LockK.h"
+#include "level/Mount.h"
 #include "level/MoveableSpikeTrap.h"
 #include "level/Pulley.h"
 #include "level/Rocket.h"
 #include "level/SeeSaw.h"
 #include "level/SpikeTrap.h"
+#include "level/StateLamp.h"
 #include "level/Switch.h"
 #include "level/TrapSwitch.h"
 #include "level/WarningSign.h"
@@ -30,6 +34,7 @@
 
 void RegisterLevelComponents(content::ComponentRegistry& r) {
   r.Add<Arrow>("Arrow");
+  r.Add<Backdrop>("Backdrop");
   r.Add<Bom>("Bom");
   r.Add<Bridge>("Bridge");
   r.Add<BridgeSwitch>("BridgeSwitch");
@@ -44,13 +49,16 @@ void RegisterLevelComponents(content::ComponentRegistry& r) {
   r.Add<JoinLine>("JoinLine");
   r.Add<Knife>("Knife");
   r.Add<KnockbackZone>("KnockbackZone");
+  r.Add<LevelCamera>("LevelCamera");
   r.Add<LineControl>("LineControl");
   r.Add<LockK>("LockK");
   r.Add<MoveableSpikeTrap>("MoveableSpikeTrap");
+  r.Add<Mount>("Mount");
   r.Add<Pulley>("Pulley");
   r.Add<Rocket>("Rocket");
   r.Add<SeeSaw>("SeeSaw");
   r.Add<SpikeTrap>("SpikeTrap");
+  r.Add<StateLamp>("StateLamp");
   r.Add<Switch>("Switch");
   r.Add<TrapSwitch>("TrapSwitch");
   r.Add<WarningSign>("WarningSign");

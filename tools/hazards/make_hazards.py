@@ -14,6 +14,10 @@ KnifeTrap."""
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+import props  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "templates")
 
@@ -257,7 +261,7 @@ def crossbow():
     root = t.obj("CrossBowTrap")
     bracket = t.obj("Bracket", components=[sprite([
         rect((1.2, 1.2), (2.6, 2.6), IRON), rect((1.2, 1.2), (1.6, 1.6), STEEL_DARK),
-        circle((1.2, 1.2), 0.35, STEEL)], 1)])
+        circle((1.2, 1.2), 0.35, STEEL)], 1), props.mount(frm=(1.2, 0), width=0.9)])
     bow = t.obj("Bow", rotation=aim, components=[sprite([
         rect((-0.6, 0), (5.2, 0.8), WOOD), rect((-0.6, 0.22), (5.2, 0.2), WOOD_DARK),
         rect((-3.0, -0.35), (1.2, 1.4), WOOD_DARK),
@@ -294,7 +298,7 @@ def rocket():
         circle((-2.65, 4.0), 0.75, "#1a1c1f"),
         poly([(-3.3, 4.5), (-3.3, 3.5), (-4.0, 4.0)], RED),
         rect((1.6, 2.2), (1.8, 1.2), STEEL_DARK), circle((1.2, 2.2), 0.2, RED),
-        circle((2.0, 2.2), 0.2, "#3ddc5a")], 1)])
+        circle((2.0, 2.2), 0.2, "#3ddc5a")], 1), props.mount(foot=5.0, width=1.0)])
     picture = t.obj("Picture", components=[sprite([
         poly([(1.6, -0.32), (3.6, 0), (1.6, 0.32)], FLAME),
         poly([(1.6, -0.18), (2.6, 0), (1.6, 0.18)], FLAME_CORE),
@@ -392,7 +396,8 @@ def wrecking_ball():
     root = t.obj("WreckingBall", components=[sprite([
         rect((0, 0.6), (8, 1.2), STEEL_DARK), rect((0, 1.05), (8, 0.3), STEEL),
         circle((-3.3, 0.6), 0.14, STEEL_LIGHT, repeat=4, step=[2.2, 0]),
-        circle((0, 0), 0.6, IRON), circle((0, 0), 0.25, STEEL)], 1)])
+        circle((0, 0), 0.6, IRON), circle((0, 0), 0.25, STEEL)], 1),
+        props.gantry(spread=7.4, frm=(0, 0.6))])
     rope = t.obj("Rope", components=[sprite([
         ring((0, -0.7), 0.36, 0.13, STEEL_SHADE, repeat=int(chain / 0.7), step=[0, -0.7])], 0)])
     ball_outline = regular(12, 3.0, start=math.pi / 12)

@@ -14,7 +14,11 @@ properties then set fields (`Class.field`), for example a lift's ride
   tools/levels/templates.py        # rewrites every mechanism template
 """
 import json
+import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "art"))
+import props  # noqa: E402
 
 OUT = Path(__file__).resolve().parents[2] / "assets" / "templates"
 
@@ -121,18 +125,24 @@ def stripes(width, height, y, color_a, color_b, count):
 # --- Part: finish, panel, coin ------------------------------------------
 
 def finish_line():
-    """The finish: a tall trigger between two poles under a chequered banner."""
+    """The finish: a tall trigger under an arch of two pillars on plinths, a
+    chequered banner and a "FINISH" board, with a chequered line across the
+    road between them."""
     t = Tree("FinishLine")
     r = t.root
     comp(r, "FinishPos")
     comp(r, "BoxCollider2D", size=[4, 40], offset=[0, 20], isTrigger=True)
-    squares = []
-    for row in range(2):
-        for col in range(6):
-            colour = BLACK if (row + col) % 2 else WHITE
-            squares.append(rect((-5 + col * 2 + 1, 15 + row * 1.5 + 0.75), (2, 1.5), colour))
-    picture(r, [rect((-6, 9), (0.6, 18), STEEL), rect((6, 9), (0.6, 18), STEEL)] + squares +
-            [circle((-6, 18.3), 0.6, YELLOW), circle((6, 18.3), 0.6, YELLOW)])
+    pillars = []
+    for x in (-6, 6):
+        pillars += [rect((x, 9.6), (0.9, 17), STEEL), rect((x - 0.25, 9.6), (0.25, 17), "#8a959e"),
+                    rect((x, 0.6), (2.6, 1.2), STEEL_DARK), rect((x, 1.15), (2.6, 0.2), "#8a959e"),
+                    poly([(x, 18.1), (x, 20.4), (x + 2.0 * (1 if x < 0 else -1), 19.7)], RED)]
+    banner = [rect((0, 16.4), (13.2, 3.6), BLACK)] + props.chequer(-6, 14.8, 12, 3, 1.0)
+    board = [rect((0, 19.4), (7.2, 2.4), RED), rect((0, 19.4), (6.6, 1.8), "#b8322a")]
+    road = props.chequer(-1.5, -1.5, 3, 3, 1.0)
+    picture(r, pillars + banner + board + road)
+    label = t.child(r, "Label", (0, 19.4))
+    comp(label, "WorldText", text="FINISH", size=1.5, color=WHITE, sortingOrder=1)
     return t.root
 
 
@@ -141,7 +151,9 @@ def swing_panel():
     strikes it, then it swings on its hinge (`Edge`)."""
     t = Tree("SwingPanel")
     r = t.root
-    picture(r, [rect((0, 0.3), (6, 0.6), STEEL_DARK), rect((-3, -6), (0.5, 13), STEEL_DARK)])
+    picture(r, [rect((0, 0.3), (7, 0.6), STEEL_DARK), rect((0, 0.45), (7, 0.2), STEEL),
+                circle((0, 0), 0.45, STEEL)])
+    r["components"].append(props.mount(frm=(-3.3, 0.3)))
     panel = t.child(r, "Panel", (0, 0))
     comp(panel, "Rigidbody2D", bodyType="Kinematic", mass=0.3, gravityScale=1)
     comp(panel, "BoxCollider2D", size=[5, 9], offset=[0, -5.5])
@@ -176,14 +188,20 @@ def big_bonus_coin():
 # --- Part: switches and bridges ------------------------------------------
 
 def floor_switch():
-    """A red button on a low plate; the wheel presses it and it sinks, then
-    fires the calls the map wires to it (`Switch.actionSwitch`)."""
+    """A big red button in a striped housing; the wheel presses it and it
+    sinks, then fires the calls the map wires to it (`Switch.actionSwitch`).
+    The lamp on its post beside it turns from red to green once pressed."""
     t = Tree("FloorSwitch")
     r = t.root
     comp(r, "BoxCollider2D", size=[5, 0.6], offset=[0, 0.3], friction=0.8)
     comp(r, "Switch")
-    picture(r, [poly([(-3.5, 0), (3.5, 0), (2.6, 0.6), (-2.6, 0.6)], STEEL_DARK),
-                rect((0, 0.9), (3.4, 0.7), RED), rect((0, 1.15), (3.0, 0.2), "#f07a70")])
+    picture(r, [poly([(-3.6, 0), (3.6, 0), (3.0, 0.7), (-3.0, 0.7)], BLACK)] +
+            stripes(5.6, 0.4, 0.35, YELLOW, BLACK, 7) +
+            [rect((0, 0.95), (3.8, 0.5), STEEL_DARK),
+             poly([(-1.9, 1.1), (1.9, 1.1), (1.5, 1.9), (-1.5, 1.9)], RED),
+             rect((0, 1.95), (3.0, 0.35), RED), rect((-0.3, 1.85), (1.8, 0.18), "#f49a90")], order=1)
+    lamp = t.child(r, "Lamp", (5.2, 0))
+    lamp.setdefault("components", []).append(props.state_lamp(r["id"]))
     return t.root
 
 
@@ -262,8 +280,13 @@ def ball_switch():
     comp(r, "Animator", updateMode="AnimatePhysics",
          clips=[clip("Swing", [curve("rotation", [(0, -50), (1.0, 50), (2.0, -50)])], loop=True)])
     comp(r, "BridgeSwitch", sfxBallSwing="whoosh")
-    picture(r, [circle((0, 0), 0.5, STEEL_DARK), line([(0, 0), (0, -chain + 1)], 0.2, STEEL),
-                circle((0, -chain), 1.5, RED), circle((-0.45, -chain + 0.45), 0.45, "#f49a90")])
+    # A target to hit: red and white rings on a chain from a gantry over the road.
+    picture(r, [line([(0, 0), (0, -chain + 1.4)], 0.3, STEEL_DARK),
+                rect((0, -0.7), (0.55, 0.3), STEEL, repeat=int(chain / 1.4), step=(0, -1.4)),
+                circle((0, -chain), 1.75, STEEL_DARK), circle((0, -chain), 1.5, RED),
+                circle((0, -chain), 1.05, WHITE), circle((0, -chain), 0.6, RED),
+                circle((0, 0), 0.7, STEEL_DARK), circle((0, 0), 0.3, STEEL)], order=1)
+    r["components"].append(props.gantry(spread=27, frm=(0, 0.6)))
     return t.root
 
 
@@ -290,6 +313,8 @@ def lift():
     comp(platform, "Ground")
     comp(platform, "Elevetor", animator=r["id"], audioSource=r["id"])
     platform_picture(platform, width, YELLOW)
+    # A ram under the platform that grows as it rises.
+    platform["components"].append(props.mount(frm=(0, -1.3), width=1.4, foot=4.0))
     return t.root
 
 
@@ -306,6 +331,7 @@ def shuttle():
     comp(r, "Ground")
     comp(r, "ElevetorFixed", rb=r["id"], startPos=start["id"], endPos=end["id"])
     platform_picture(r, width, "#4aa3df")
+    r["components"].append(props.mount(frm=(0, -1.3), width=1.0, foot=3.0))
     return t.root
 
 
@@ -318,8 +344,10 @@ def pulley_lift():
     t = Tree("PulleyLift")
     r = t.root
     width, hang, travel = 12, 24, 16
-    picture(r, [rect((0, hang + 2.5), (8, 1), STEEL_DARK), ring((0, hang), 1.6, 0.5, STEEL),
+    picture(r, [rect((0, hang + 2.5), (width + 3, 1), STEEL_DARK), ring((0, hang), 1.6, 0.5, STEEL),
+                line([(0, hang), (0, hang + 2.5)], 0.5, STEEL_DARK),
                 circle((0, hang), 0.5, STEEL_DARK)], order=1)
+    r["components"].append(props.gantry(spread=width + 2, frm=(0, hang + 2.5)))
     anchor = t.child(r, "Anchor", (0, 0))
     platform = t.child(r, "Platform", (0, 0))
     comp(platform, "Rigidbody2D", bodyType="Kinematic")
@@ -395,7 +423,8 @@ def rope_bridge():
 
 def gate():
     """A gate over the road that drops shut behind the vehicle once it has
-    passed (`LockK`, state "K"): the way back is closed."""
+    passed (`LockK`, state "K"): the way back is closed. Open, its striped
+    bar waits inside the housing on top of the frame."""
     t = Tree("Gate")
     r = t.root
     height = 16
@@ -404,12 +433,17 @@ def gate():
     comp(r, "Animator", enabled=False, clips=[clip("K", [curve("y", [(0, height), (0.35, 0)], "Bar",
                                                                   "linear")])])
     comp(r, "LockK", animator=r["id"], collider2D=r["id"])
-    picture(r, [rect((-1.8, height / 2 + 1), (0.8, height + 2), STEEL_DARK),
-                rect((1.8, height / 2 + 1), (0.8, height + 2), STEEL_DARK),
-                rect((0, height + 2.2), (4.4, 0.8), STEEL_DARK)], order=1)
+    top = 2 * height + 1
+    picture(r, [rect((-1.8, top / 2), (0.8, top), STEEL_DARK), rect((1.8, top / 2), (0.8, top), STEEL_DARK),
+                rect((-1.8, 0.4), (1.8, 0.8), "#2e3136"), rect((1.8, 0.4), (1.8, 0.8), "#2e3136")], order=1)
+    # The housing hides the raised bar; drawn over it.
+    housing = t.child(r, "Housing", (0, 0))
+    picture(housing, [rect((0, height + 1 + height / 2), (4.6, height + 0.4), STEEL_DARK),
+                      rect((0, height + 1 + height / 2), (3.6, height - 0.6), "#59636b")] +
+            stripes(4.6, 1.0, height + 1.2, YELLOW, BLACK, 4), order=3)
     picture(bar, stripes(2.4, 1.0, 0.5, RED, WHITE, 2) +
             [rect((0, height / 2), (1.6, height), "#b0b8c0"),
-             rect((0, height / 2), (0.6, height), STEEL)])
+             rect((0, 2.6), (1.6, 1.3), RED, repeat=6, step=(0, 2.6))])
     return t.root
 
 

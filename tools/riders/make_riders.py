@@ -436,7 +436,8 @@ def rider(skin, s):
             {"name": "GroundCheck", "id": ids["GroundCheck"], "position": [0, -WHEEL_R],
              "components": [comp("BoxCollider2D", isTrigger=True, size=[1.8, 0.7]),
                             comp("CheckIsGround", rbRotate=up, rbWheel=wheel)]},
-            {"name": "ForcusPoint", "id": ids["ForcusPoint"], "position": [10, 6]}]},
+            # The camera frames the rider around this point and leads by itself.
+            {"name": "ForcusPoint", "id": ids["ForcusPoint"], "position": [0, 3.5]}]},
         {"name": "Wheel", "id": wheel, "position": pt(HUB), "components": [
             body(0.3, 1),
             comp("CircleCollider2D", radius=WHEEL_R, friction=1.0),

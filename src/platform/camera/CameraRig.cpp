@@ -18,7 +18,9 @@ constexpr float kTwoPi = 6.28318530718f;
 void CameraRig::Describe(content::TypeBuilder<CameraRig>& t) {
   t.Field("position", &CameraRig::position_)
       .Field("pixelsPerUnit", &CameraRig::pixelsPerUnit_)
-      .Field("smoothTime", &CameraRig::smoothTime_);
+      .Field("smoothTime", &CameraRig::smoothTime_)
+      .Field("leadSeconds", &CameraRig::leadSeconds_)
+      .Field("minPixelsPerUnit", &CameraRig::minPixelsPerUnit_);
 }
 
 CameraRig::CameraRig() : presets_{ShakePreset{}} {}
@@ -30,6 +32,9 @@ CameraRig::CameraRig(const CameraRig& other)
       presets_(other.presets_),
       position_(other.position_),
       pixelsPerUnit_(other.pixelsPerUnit_),
+      zoom_(other.pixelsPerUnit_),
+      leadSeconds_(other.leadSeconds_),
+      minPixelsPerUnit_(other.minPixelsPerUnit_),
       smoothTime_(other.smoothTime_) {}
 
 CameraRig* CameraRig::Main() {
@@ -38,6 +43,7 @@ CameraRig* CameraRig::Main() {
 
 void CameraRig::OnEnable() {
   g_main = this;
+  zoom_ = pixelsPerUnit_;
   render::DrawList::Current().Add(this);
 }
 
@@ -88,8 +94,25 @@ void CameraRig::Follow(float dt) {
   engine::Vec2 goal = position_;
   if (wx > 0) goal.x = sum.x / wx;
   if (wy > 0) goal.y = sum.y / wy;
+  if (leadSeconds_ > 0 && wx > 0 && wy > 0) {
+    // Framing eases its own lead and zoom; smoothing on top would lag the subject.
+    position_ = Frame(dt, goal);
+    return;
+  }
   float k = smoothTime_ > 0 ? 1.0f - std::exp(-dt / smoothTime_) : 1.0f;
   position_ += (goal - position_) * k;
+}
+
+engine::Vec2 CameraRig::Frame(float dt, engine::Vec2 goal) {
+  FramingSettings s;
+  s.leadSeconds = leadSeconds_;
+  s.maxPixelsPerUnit = pixelsPerUnit_;
+  s.minPixelsPerUnit = std::min(minPixelsPerUnit_, pixelsPerUnit_);
+  render::WorldView screen;
+  Framing f = framing_.Update(
+      dt, goal, {static_cast<float>(screen.width), static_cast<float>(screen.height)}, s);
+  zoom_ = f.pixelsPerUnit;
+  return f.center;
 }
 
 void CameraRig::UpdateShake(float dt) {
@@ -112,7 +135,12 @@ void CameraRig::LateUpdate() {
 render::WorldView CameraRig::view() const {
   render::WorldView v;
   v.center = viewCenter();
-  v.pixelsPerUnit = pixelsPerUnit_;
+  v.pixelsPerUnit = zoom_;
+  if (bounds_) {
+    engine::Vec2 half{static_cast<float>(v.width) * 0.5f / zoom_,
+                      static_cast<float>(v.height) * 0.5f / zoom_};
+    v.center = bounds_->Contain(v.center, half);
+  }
   return v;
 }
 

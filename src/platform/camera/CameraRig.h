@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "platform/camera/CameraFraming.h"
 #include "platform/camera/CameraTarget.h"
 #include "platform/content/Registered.h"
 #include "platform/engine/Component.h"
@@ -12,7 +14,9 @@ namespace camera {
 
 /// The game camera: follows its targets after every frame's updates, shakes
 /// by authored preset, and sets the renderer's world view before anything in
-/// the world is drawn. The enabled rig is reachable as `CameraRig::Main()`.
+/// the world is drawn. With `leadSeconds` set it frames its first target for
+/// play (see `CameraFraming`); with bounds set the view never leaves them.
+/// The enabled rig is reachable as `CameraRig::Main()`.
 class CameraRig : public content::Registered<CameraRig>, public render::Drawable {
  public:
   static void Describe(content::TypeBuilder<CameraRig>& t);
@@ -43,8 +47,14 @@ class CameraRig : public content::Registered<CameraRig>, public render::Drawable
   void SetPosition(engine::Vec2 p) { position_ = p; }
   /// Where it looks this frame, shake included.
   engine::Vec2 viewCenter() const { return position_ + shakeOffset_; }
-  float pixelsPerUnit() const { return pixelsPerUnit_; }
-  void SetPixelsPerUnit(float ppu) { pixelsPerUnit_ = ppu; }
+  /// The scale this frame: the authored one, or less while framing zooms out.
+  float pixelsPerUnit() const { return zoom_; }
+  void SetPixelsPerUnit(float ppu) { pixelsPerUnit_ = zoom_ = ppu; }
+  /// Turns play framing on (seconds of travel shown ahead) or off (0).
+  void SetLeadSeconds(float seconds) { leadSeconds_ = seconds; }
+  /// Keeps the view inside `b` (nothing: anywhere).
+  void SetBounds(std::optional<ViewBounds> b) { bounds_ = b; }
+  const std::optional<ViewBounds>& bounds() const { return bounds_; }
   /// The mapping from world units to canvas pixels for this frame.
   render::WorldView view() const;
   engine::Vec2 WorldToScreen(engine::Vec2 world) const { return view().ToScreen(world); }
@@ -58,12 +68,18 @@ class CameraRig : public content::Registered<CameraRig>, public render::Drawable
 
  private:
   void Follow(float dt);
+  engine::Vec2 Frame(float dt, engine::Vec2 goal);
   void UpdateShake(float dt);
 
   std::vector<CameraTarget> targets_;
   std::vector<ShakePreset> presets_;
   engine::Vec2 position_;
   float pixelsPerUnit_ = 30.0f;
+  float zoom_ = 30.0f;
+  float leadSeconds_ = 0.0f;
+  float minPixelsPerUnit_ = 5.5f;
+  CameraFraming framing_;
+  std::optional<ViewBounds> bounds_;
   // Seconds for the camera to close most of the gap to its targets; 0 snaps.
   float smoothTime_ = 0.0f;
   float shakeTime_ = 0.0f;

@@ -11,6 +11,17 @@
 #include "platform/physics/Joint2D.h"
 
 namespace physics {
+namespace {
+// Keeps the nearest solid static fixture along a ray.
+struct StaticHit : b2RayCastCallback {
+  std::optional<b2Vec2> point;
+  float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2&, float fraction) override {
+    if (f->IsSensor() || f->GetBody()->GetType() != b2_staticBody) return -1.0f;
+    point = p;
+    return fraction;
+  }
+};
+}  // namespace
 
 PhysicsWorld::PhysicsWorld(engine::Engine&) : world_(b2Vec2(0.0f, -9.81f)) {
   world_.SetContactListener(&contacts_);
@@ -52,6 +63,14 @@ void PhysicsWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const {
   return *a.serial_ && *b.serial_ && filter_.IsIgnoredPair(*a.serial_, *b.serial_);
+}
+
+std::optional<engine::Vec2> PhysicsWorld::RaycastStatic(engine::Vec2 from, engine::Vec2 to) const {
+  if (engine::Vec2::Distance(from, to) < 1e-4f) return std::nullopt;
+  StaticHit hit;
+  world_.RayCast(&hit, {from.x, from.y}, {to.x, to.y});
+  if (!hit.point) return std::nullopt;
+  return engine::Vec2{hit.point->x, hit.point->y};
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {

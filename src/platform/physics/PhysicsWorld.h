@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
@@ -50,6 +51,11 @@ class PhysicsWorld : public engine::EngineSystem, private b2DestructionListener 
   /// Stops (or restores) contacts between two layers (0..31).
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
+  /// The nearest point where the segment from `from` to `to` meets a solid
+  /// collider of a static body, or nothing. A query only: it changes nothing
+  /// in the world, so drawing code may ask it.
+  std::optional<engine::Vec2> RaycastStatic(engine::Vec2 from, engine::Vec2 to) const;
 
   /// One world step with its contact events.
   void OnFixedStep(float dt) override;

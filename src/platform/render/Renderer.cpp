@@ -16,6 +16,10 @@ SDL_Vertex Vertex(Vec2 p, Color c) {
   return SDL_Vertex{SDL_FPoint{p.x, p.y}, SDL_Color{c.r, c.g, c.b, c.a}, SDL_FPoint{0, 0}};
 }
 
+bool Opaque(const SDL_Vertex& v) {
+  return v.color.a == 255;
+}
+
 int CircleSegments(float radius) {
   return std::max(12, std::min(64, static_cast<int>(radius * 0.8f)));
 }
@@ -37,15 +41,26 @@ Renderer::Renderer(SDL_Renderer* sdl, std::vector<std::string> fonts)
 
 Renderer::~Renderer() = default;
 
+void Renderer::Geometry(std::span<const SDL_Vertex> v, std::span<const int> idx, bool opaque) {
+  // The software renderer blends each triangle through a scratch surface of
+  // its size; opaque ones need none of that. Blending stays the default.
+  if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(sdl_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+  if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
 void Renderer::Clear(Color c) {
   SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(sdl_);
 }
 
 void Renderer::FillRect(const Rect& r, Color c) {
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
   SDL_FRect fr{r.x, r.y, r.w, r.h};
   SDL_RenderFillRectF(sdl_, &fr);
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawRect(const Rect& r, Color c, float t) {
@@ -62,7 +77,7 @@ void Renderer::DrawLine(Vec2 a, Vec2 b, Color c, float thickness) {
   Vec2 n = Vec2{-d.y, d.x} * (thickness * 0.5f / len);
   SDL_Vertex v[4] = {Vertex(a + n, c), Vertex(b + n, c), Vertex(b - n, c), Vertex(a - n, c)};
   int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(sdl_, nullptr, v, 4, idx, 6);
+  Geometry(v, idx, c.a == 255);
 }
 
 void Renderer::FillCircle(Vec2 center, float radius, Color c) {
@@ -75,8 +90,7 @@ void Renderer::FillCircle(Vec2 center, float radius, Color c) {
     v.push_back(Vertex(center + Vec2{std::cos(a), std::sin(a)} * radius, c));
     if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
   }
-  SDL_RenderGeometry(sdl_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                     static_cast<int>(idx.size()));
+  Geometry(v, idx, c.a == 255);
 }
 
 void Renderer::DrawCircle(Vec2 center, float radius, Color c, float thickness) {
@@ -96,8 +110,23 @@ void Renderer::FillPolygon(std::span<const Vec2> points, Color c) {
   std::vector<SDL_Vertex> v;
   v.reserve(points.size());
   for (Vec2 p : points) v.push_back(Vertex(p, c));
-  SDL_RenderGeometry(sdl_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                     static_cast<int>(idx.size()));
+  Geometry(v, idx, c.a == 255);
+}
+
+void Renderer::FillMesh(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+  // Runs of opaque triangles go without blending, the rest with it.
+  auto opaque = [&](size_t t) {
+    for (size_t k = t; k < t + 3; ++k)
+      if (!Opaque(vertices[static_cast<size_t>(indices[k])])) return false;
+    return true;
+  };
+  size_t start = 0;
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    size_t next = t + 3;
+    if (next + 2 < indices.size() && opaque(next) == opaque(start)) continue;
+    Geometry(vertices, indices.subspan(start, next - start), opaque(start));
+    start = next;
+  }
 }
 
 void Renderer::FillRotatedRect(Vec2 center, float w, float h, float degrees, Color c) {

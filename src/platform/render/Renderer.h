@@ -46,6 +46,9 @@ class Renderer {
   void DrawCircle(engine::Vec2 center, float radius, Color c, float thickness = 1);
   /// A simple polygon (convex or not, no self-crossing), in either winding.
   void FillPolygon(std::span<const engine::Vec2> points, Color c);
+  /// Triangles over `vertices` (canvas pixels, a colour each, shaded across
+  /// each triangle), three `indices` each.
+  void FillMesh(std::span<const SDL_Vertex> vertices, std::span<const int> indices);
   /// A rectangle of size (w, h) centred on `center`, rotated `degrees` anticlockwise
   /// on screen.
   void FillRotatedRect(engine::Vec2 center, float w, float h, float degrees, Color c);
@@ -67,6 +70,8 @@ class Renderer {
   void ResetClip();
 
  private:
+  void Geometry(std::span<const SDL_Vertex> v, std::span<const int> idx, bool opaque);
+
   SDL_Renderer* sdl_;
   std::unique_ptr<TextCache> text_;
   WorldView view_;

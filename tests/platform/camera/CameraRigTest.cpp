@@ -65,4 +65,26 @@ TEST(CameraRig, MapsWorldToScreenAroundItsCentre) {
   EXPECT_EQ(r.rig->ScreenToWorld({290, 460}), (engine::Vec2{11, 6}));
 }
 
+TEST(CameraRig, FramingLeadsItsTargetAndTheViewStaysInsideTheBounds) {
+  Rig r;
+  engine::Transform& rider = r.Target("Rider", {10, 40});
+  r.rig->SetPixelsPerUnit(9);
+  r.rig->SetLeadSeconds(2.2f);
+  r.rig->SetBounds(camera::ViewBounds{-60, 400, 0});
+  r.rig->AddTarget(&rider, 1, 1);
+  for (int i = 0; i < 300; ++i) {
+    rider.SetPosition(rider.position() + engine::Vec2{40.0f / 60.0f, 0});
+    if (i == 200) r.rig->Shake(0);
+    r.w.Frame();
+    render::WorldView v = r.rig->view();
+    engine::Vec2 lo = v.ToWorld({0, static_cast<float>(v.height)});
+    engine::Vec2 hi = v.ToWorld({static_cast<float>(v.width), 0});
+    ASSERT_GE(lo.x, -60 - 1e-3f);
+    ASSERT_LE(hi.x, 400 + 1e-3f);
+    ASSERT_GE(lo.y, -1e-3f);
+  }
+  EXPECT_GT(r.rig->position().x, rider.position().x);  // looking ahead, not at the rider
+  EXPECT_LT(r.rig->pixelsPerUnit(), 9);
+}
+
 }  // namespace

@@ -1,0 +1,27 @@
+#include "level/LevelCamera.h"
+
+#include "core/MapBase.h"
+#include "core/MapController.h"
+#include "level/GroundView.h"
+#include "platform/camera/CameraRig.h"
+#include "platform/engine/GameObject.h"
+
+void LevelCamera::OnEnable() {
+  MapController::ActionSpawnNormalMap.Subscribe(this, [this] { Fit(); });
+  MapController::ActionSpawnBounsMap.Subscribe(this, [this] { Fit(); });
+  Fit();
+}
+
+void LevelCamera::OnDisable() {
+  MapController::ActionSpawnNormalMap.Unsubscribe(this);
+  MapController::ActionSpawnBounsMap.Unsubscribe(this);
+}
+
+void LevelCamera::Fit() {
+  auto* rig = GetComponent<camera::CameraRig>();
+  const MapBase* map = MapController::Instance ? MapController::Instance->CzMap() : nullptr;
+  if (!rig) return;
+  std::optional<GroundExtent> ground = map ? GroundView::ExtentOf(map->gameObject()) : std::nullopt;
+  if (!ground) return rig->SetBounds(std::nullopt);
+  rig->SetBounds(camera::ViewBounds{ground->left, ground->right, ground->bottom});
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/content/Registered.h"
+
+/// Sits beside the camera rig and keeps its view inside the current map:
+/// from the left end to the right end of the map's ground and never below
+/// its bottom (the sky above is open). Set again whenever a map is spawned.
+class LevelCamera : public content::Registered<LevelCamera> {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Fit();
+};
