@@ -1,5 +1,6 @@
 #include "ads/AddAds.h"
 
+#include "ads/AdmobAOAManager.h"
 #include "ads/AdmobManager.h"
 #include "ads/AdsBreak.h"
 #include "ads/AdsManager.h"
@@ -35,6 +36,7 @@ AdsManager& AddAds(engine::Engine& engine, const AdsConfig& config) {
   ads->_panelIntersFake = HiddenChild(*root, "PanelIntersFake");
   ads->_btnCloseMrecFake = ads->_panelIntersFake->CreateChild("BtnCloseMrecFake");
   root->AddComponent<AdmobManager>(network, config.admobRewardedAdUnitId);
+  root->AddComponent<AdmobAOAManager>(network);
   root->AddComponent<AdsBreak>()->Panel = HiddenChild(*root, "AdsBreakPanel");
   // The ad SDKs start once consent has been gathered (or was given before).
   GoogleMobileAdsController::TestDeviceIds = config.testDeviceIds;

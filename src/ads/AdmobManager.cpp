@@ -1,5 +1,6 @@
 #include "ads/AdmobManager.h"
 
+#include "ads/AdmobAOAManager.h"
 #include "ads/RemoteValues.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -51,6 +52,7 @@ void AdmobManager::Init() {
   Log::Debug("REQUEST ADS");
   engine::Time::SetTimeScale(1);
   LoadInterstitial();
+  if (AdmobAOAManager::I) AdmobAOAManager::I->LoadAd();
 }
 
 // --- interstitial ------------------------------------------------------------------

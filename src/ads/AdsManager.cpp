@@ -1,7 +1,10 @@
 #include "ads/AdsManager.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
+#include "ads/AdmobAOAManager.h"
 #include "ads/AdmobManager.h"
 #include "ads/AdsBreak.h"
 #include "ads/RemoteValues.h"
@@ -64,8 +67,44 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::Start() {
+  OnGameSceneStarted();
+}
+
+void AdsManager::OnGameSceneStarted() {
   _timeCloseAds = -999.0f;
+  int32_t opens = Store().Get(SaveKeys::CountOpenGame);
+  Store().Set(SaveKeys::CountOpenGame, opens == INT32_MAX ? opens : opens + 1);
   _isCanShowAOAWhenBackToGame = true;
+  if (IsCanShowAOA() && AdmobAOAManager::I && AdmobAOAManager::I->IsCanShowAds())
+    AdmobAOAManager::I->LoadAd();
+}
+
+// --- app-open -------------------------------------------------------------------
+
+bool AdsManager::IsCanShowAOA() const {
+  return RemoteValues::Bool(EnumRemoteVarible::open_ad_on_off) && !IsRemoveAds() &&
+         _isCanShowAOAWhenBackToGame;
+}
+
+void AdsManager::ShowAOA(bool isFirstTime) {
+  int64_t now = gameObject().engine()->dateTime().UtcMillis();
+  double sinceClose = TimeCloseAOA == INT64_MIN ? INFINITY : (now - TimeCloseAOA) / 1000.0;
+  if (!isFirstTime &&
+      sinceClose < static_cast<double>(RemoteValues::Long(EnumRemoteVarible::open_ad_capping_time)))
+    return;
+  if (AdmobAOAManager::I) AdmobAOAManager::I->ShowAd();
+}
+
+void AdsManager::OnApplicationPause(bool paused) {
+  int64_t now = gameObject().engine()->dateTime().UtcMillis();
+  if (paused) {
+    _timeStartPause = now;
+    return;
+  }
+  double away = (now - _timeStartPause) / 1000.0;
+  if (IsCanShowAOA() &&
+      away >= static_cast<double>(RemoteValues::Long(EnumRemoteVarible::time_pause_to_show_AOA)))
+    ShowAOA(false);
 }
 
 void AdsManager::OnDestroy() {

@@ -55,6 +55,19 @@ class AdsManager : public content::Registered<AdsManager> {
   /// The capping clock: real seconds since start when the last full-screen ad closed.
   float TimeCloseAds() const { return _timeCloseAds; }
 
+  /// App-open ads: switched on remotely, ads not removed, and no full-screen
+  /// ad requested or up.
+  bool IsCanShowAOA() const;
+  /// Shows the direct network's app-open ad; unless `isFirstTime`, only once
+  /// `open_ad_capping_time` seconds have passed since the last one closed.
+  void ShowAOA(bool isFirstTime);
+  /// The game scene started: counts the open, re-allows app-open ads and
+  /// refreshes a held app-open ad.
+  void OnGameSceneStarted();
+  /// UTC milliseconds when the last app-open ad closed; the earliest time
+  /// before any, so the first is never capped.
+  int64_t TimeCloseAOA = INT64_MIN;
+
   void ShowIntersFake();
   void CloseIntersFake_OnClick();
   void HideMRec();
@@ -64,6 +77,7 @@ class AdsManager : public content::Registered<AdsManager> {
 
   void Awake() override;
   void Start() override;
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
   int _typeAds = 0;
@@ -117,6 +131,8 @@ class AdsManager : public content::Registered<AdsManager> {
   int32_t _interstitialRetryAttempt = 0;
   int32_t _rewardedRetryAttempt = 0;
   float _timeCloseAds = -999.0f;
+  /// UTC milliseconds when the app last went to the background.
+  int64_t _timeStartPause = 0;
   bool _isCanShowAOAWhenBackToGame = true;
   bool _isMrecLoaded = false;
   bool _isMrecShow = false;
