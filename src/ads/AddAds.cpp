@@ -1,6 +1,7 @@
 #include "ads/AddAds.h"
 
 #include "ads/AdmobAOAManager.h"
+#include "ads/AdmobBannerLoader.h"
 #include "ads/AdmobManager.h"
 #include "ads/AdsBreak.h"
 #include "ads/AdsManager.h"
@@ -35,7 +36,9 @@ AdsManager& AddAds(engine::Engine& engine, const AdsConfig& config) {
   auto* ads = root->AddComponent<AdsManager>(mediation, config);
   ads->_panelIntersFake = HiddenChild(*root, "PanelIntersFake");
   ads->_btnCloseMrecFake = ads->_panelIntersFake->CreateChild("BtnCloseMrecFake");
-  root->AddComponent<AdmobManager>(network, config.admobRewardedAdUnitId);
+  auto* admob = root->AddComponent<AdmobManager>(network, config.admobRewardedAdUnitId);
+  admob->_bannerCollapsible =
+      root->AddComponent<AdmobBannerLoader>(network, config.isCollapsibleBanner);
   root->AddComponent<AdmobAOAManager>(network);
   root->AddComponent<AdsBreak>()->Panel = HiddenChild(*root, "AdsBreakPanel");
   // The ad SDKs start once consent has been gathered (or was given before).

@@ -1,6 +1,7 @@
 #include "ads/AdmobManager.h"
 
 #include "ads/AdmobAOAManager.h"
+#include "ads/AdmobBannerLoader.h"
 #include "ads/RemoteValues.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -49,6 +50,10 @@ void AdmobManager::Init() {
   _network->SetRaiseAdEventsOnMainThread(true);
   _network->SetiOSAppPauseOnBackground(true);
   _isInitialized = true;
+  if (_bannerCollapsible) {
+    _bannerCollapsible->OnLoadFail = [this] { OnBannerLoadFail(); };
+    _bannerCollapsible->OnLoadSuccess = [this] { OnBannerLoadSuccess(); };
+  }
   Log::Debug("REQUEST ADS");
   engine::Time::SetTimeScale(1);
   LoadInterstitial();

@@ -110,6 +110,7 @@ void ReadUnits(const json& root, AdsConfig& c, std::vector<std::string>& errors)
   mediation.Text("bannerAdUnitId", c.bannerAdUnitId);
   Section network(root, "network", errors);
   network.Text("rewardedAdUnitId", c.admobRewardedAdUnitId);
+  network.Flag("isCollapsibleBanner", c.isCollapsibleBanner);
 }
 
 void ReadManager(const json& root, AdsConfig& c, std::vector<std::string>& errors) {
@@ -123,6 +124,7 @@ void ReadManager(const json& root, AdsConfig& c, std::vector<std::string>& error
   m.Flags("typeAds", formats, c.typeAds);
   m.Number("timeDelayShowBtnCloseIntersFake", c.timeDelayShowBtnCloseIntersFake, 0, 600);
   m.Flag("isShowMRECWhenIntersFailed", c.isShowMRECWhenIntersFailed);
+  m.Flag("isShowBannerOnLoad", c.isShowBannerOnLoad);
   m.Flag("isUseAdmobIntersBackFill", c.isUseAdmobIntersBackFill);
   m.Flag("isUseAdmobRewardBackFill", c.isUseAdmobRewardBackFill);
   m.Flag("isUseInterWhenRewardFailed", c.isUseInterWhenRewardFailed);

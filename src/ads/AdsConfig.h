@@ -22,11 +22,14 @@ struct AdsConfig {
   std::string bannerAdUnitId;
   /// The direct network's rewarded ad unit (`AdmobManager.RewardedAdUnitId`).
   std::string admobRewardedAdUnitId;
+  /// The direct network's banner loads collapsible banners.
+  bool isCollapsibleBanner = true;
 
   /// `AdsManager::TypeAds` flags to set up once the SDK is initialised.
   int typeAds = 0;
   float timeDelayShowBtnCloseIntersFake = 5.0f;
   bool isShowMRECWhenIntersFailed = false;
+  bool isShowBannerOnLoad = false;
   bool isUseAdmobIntersBackFill = false;
   bool isUseAdmobRewardBackFill = false;
   bool isUseInterWhenRewardFailed = false;

@@ -52,9 +52,11 @@ AdsManager::AdsManager(sdk::AdMediationSdk& sdk, const ads::AdsConfig& config)
       _isUseAdmobIntersBackFill(config.isUseAdmobIntersBackFill),
       _isUseAdmobRewardBackFill(config.isUseAdmobRewardBackFill),
       _isUseInterWhenRewardFailed(config.isUseInterWhenRewardFailed),
+      _isShowBannerOnLoad(config.isShowBannerOnLoad),
       _sdk(&sdk),
       _interstitialAdUnitId(config.interstitialAdUnitId),
-      _rewardedAdUnitId(config.rewardedAdUnitId) {}
+      _rewardedAdUnitId(config.rewardedAdUnitId),
+      _bannerAdUnitId(config.bannerAdUnitId) {}
 
 // --- start-up ------------------------------------------------------------------
 
@@ -68,43 +70,6 @@ void AdsManager::Awake() {
 
 void AdsManager::Start() {
   OnGameSceneStarted();
-}
-
-void AdsManager::OnGameSceneStarted() {
-  _timeCloseAds = -999.0f;
-  int32_t opens = Store().Get(SaveKeys::CountOpenGame);
-  Store().Set(SaveKeys::CountOpenGame, opens == INT32_MAX ? opens : opens + 1);
-  _isCanShowAOAWhenBackToGame = true;
-  if (IsCanShowAOA() && AdmobAOAManager::I && AdmobAOAManager::I->IsCanShowAds())
-    AdmobAOAManager::I->LoadAd();
-}
-
-// --- app-open -------------------------------------------------------------------
-
-bool AdsManager::IsCanShowAOA() const {
-  return RemoteValues::Bool(EnumRemoteVarible::open_ad_on_off) && !IsRemoveAds() &&
-         _isCanShowAOAWhenBackToGame;
-}
-
-void AdsManager::ShowAOA(bool isFirstTime) {
-  int64_t now = gameObject().engine()->dateTime().UtcMillis();
-  double sinceClose = TimeCloseAOA == INT64_MIN ? INFINITY : (now - TimeCloseAOA) / 1000.0;
-  if (!isFirstTime &&
-      sinceClose < static_cast<double>(RemoteValues::Long(EnumRemoteVarible::open_ad_capping_time)))
-    return;
-  if (AdmobAOAManager::I) AdmobAOAManager::I->ShowAd();
-}
-
-void AdsManager::OnApplicationPause(bool paused) {
-  int64_t now = gameObject().engine()->dateTime().UtcMillis();
-  if (paused) {
-    _timeStartPause = now;
-    return;
-  }
-  double away = (now - _timeStartPause) / 1000.0;
-  if (IsCanShowAOA() &&
-      away >= static_cast<double>(RemoteValues::Long(EnumRemoteVarible::time_pause_to_show_AOA)))
-    ShowAOA(false);
 }
 
 void AdsManager::OnDestroy() {
@@ -123,6 +88,7 @@ void AdsManager::OnDestroy() {
   _sdk->Banner.OnAdRevenuePaidEvent.Unsubscribe(this);
   _sdk->MRec.OnAdRevenuePaidEvent.Unsubscribe(this);
   _sdk->AppOpen.OnAdRevenuePaidEvent.Unsubscribe(this);
+  UnsubscribeViews();
   if (Instance == this) Instance = nullptr;
 }
 
@@ -147,6 +113,8 @@ void AdsManager::OnSdkInitialized() {
   _sdk->AppOpen.OnAdRevenuePaidEvent.Subscribe(this, revenue);
   if (_typeAds & Inters) SetUpInterstitials();
   if (_typeAds & Rewarded) SetUpRewardedAds();
+  if (_typeAds & Banner) SetUpBanners();
+  if (_typeAds & Mrec) SetUpMRecs();
 }
 
 void AdsManager::OnAdRevenuePaidEvent(const sdk::MediationAdInfo& adInfo) {
@@ -254,7 +222,8 @@ bool AdsManager::PassedCapping(bool isInterSpecial) {
 
 void AdsManager::ShowInterstitial(Callback actionDone, const std::string& placement,
                                   bool ignoreCapping, bool isInterSpecial) {
-  if (!RemoteValues::Bool(EnumRemoteVarible::inter_ad_on_off) || !PanelRatingState::IsCallShowRate()) {
+  if (!RemoteValues::Bool(EnumRemoteVarible::inter_ad_on_off) ||
+      !PanelRatingState::IsCallShowRate()) {
     Run(actionDone);
     return;
   }
@@ -459,7 +428,7 @@ void AdsManager::ShowIntersFake() {
 engine::Routine AdsManager::ShowIntersFakeRoutine() {
   if (_btnCloseMrecFake) _btnCloseMrecFake->SetActive(false);
   if (_panelIntersFake) _panelIntersFake->SetActive(true);
-  std::string unit = RemoteValues::String(EnumRemoteVarible::MREC_AD_UNIT_ID);
+  std::string unit = MRecUnit();
   _sdk->UpdateMRecPosition(unit, sdk::AdViewPosition::Centered);
   _sdk->ShowMRec(unit);
   _isMrecShow = true;
@@ -472,9 +441,4 @@ void AdsManager::CloseIntersFake_OnClick() {
   HideMRec();
   if (_panelIntersFake) _panelIntersFake->SetActive(false);
   _timeCloseAds = RealTime();
-}
-
-void AdsManager::HideMRec() {
-  _sdk->HideMRec(RemoteValues::String(EnumRemoteVarible::MREC_AD_UNIT_ID));
-  _isMrecShow = false;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "ads/AdsConfig.h"
 #include "platform/content/Registered.h"
@@ -70,10 +71,24 @@ class AdsManager : public content::Registered<AdsManager> {
 
   void ShowIntersFake();
   void CloseIntersFake_OnClick();
+
+  /// The bottom banner: the mediation banner for organic users, the native
+  /// banner and its zone for everybody else; nothing when ads are removed or
+  /// banners are switched off remotely.
+  void ShowBanner();
+  void ShowBanner(sdk::AdViewPosition position);
+  void HideBanner();
+  /// The medium rectangle (300 x 250 density-independent units).
+  void ShowMRec();
+  void ShowMRec(sdk::AdViewPosition viewPosition, const std::string& location);
+  /// Places its top-left corner at `x`, `y` screen pixels.
+  void ShowMRec(float x, float y);
   void HideMRec();
+  void LoadMREC();
+  /// Its size in screen pixels.
+  std::pair<float, float> GetMRecPixelSize() const;
   bool IsMrecShow() const { return _isMrecShow; }
-  /// Kept by the medium-rectangle side; the fake interstitial needs a loaded one.
-  void SetIsMrecLoaded(bool loaded) { _isMrecLoaded = loaded; }
+  bool IsMrecLoaded() const { return _isMrecLoaded; }
 
   void Awake() override;
   void Start() override;
@@ -88,6 +103,9 @@ class AdsManager : public content::Registered<AdsManager> {
   bool _isUseAdmobIntersBackFill = false;
   bool _isUseAdmobRewardBackFill = false;
   bool _isUseInterWhenRewardFailed = false;
+  bool _isShowBannerOnLoad = false;
+  sdk::AdViewPosition _defaultBannerPosition = sdk::AdViewPosition::BottomCenter;
+  sdk::AdViewPosition _defaultMRECPosition = sdk::AdViewPosition::Centered;
 
  private:
   using Token = const std::string& (services::AdjustManager::*)() const;
@@ -95,6 +113,12 @@ class AdsManager : public content::Registered<AdsManager> {
   void OnSdkInitialized();
   void SetUpInterstitials();
   void SetUpRewardedAds();
+  void SetUpBanners();
+  void SetUpMRecs();
+  void LoadBanner();
+  static std::string MRecUnit();
+  void LogMRecEvent(const char* what);
+  void UnsubscribeViews();
   bool PassedCapping(bool isInterSpecial);
   void ShowReadyInterstitial(Callback actionDone);
   void NoInterstitialReady(Callback actionDone);
@@ -126,6 +150,7 @@ class AdsManager : public content::Registered<AdsManager> {
   sdk::AdMediationSdk* _sdk;
   std::string _interstitialAdUnitId;
   std::string _rewardedAdUnitId;
+  std::string _bannerAdUnitId;
   Callback _callBackReward;
   Callback _callBackInters;
   int32_t _interstitialRetryAttempt = 0;
@@ -136,6 +161,7 @@ class AdsManager : public content::Registered<AdsManager> {
   bool _isCanShowAOAWhenBackToGame = true;
   bool _isMrecLoaded = false;
   bool _isMrecShow = false;
+  std::string _currentMrecLocation;
   std::string _intersPlacement;
   std::string _rewardPlacement;
   bool isInterAutoShow = false;

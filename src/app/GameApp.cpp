@@ -40,6 +40,7 @@ int GameApp::Run() {
   engine::Log::OpenFile(context_.dataDir + "/game.log");
   std::string error;
   context_.options.GetNumber("seconds", &error);
+  if (error.empty()) pause_ = SimulatedPause::From(context_.options, error);
   if (!error.empty()) {
     engine::Log::Error(error);
     return 2;
@@ -99,6 +100,7 @@ long GameApp::StepVirtual(double seconds) {
   long done = 0;
   for (; done < frames; ++done) {
     if (context_.finished && context_.finished()) break;
+    if (pause_) pause_->BeforeFrame(static_cast<double>(done) * kFrame, *engine_, clock);
     clock.Advance(kFrame);
     engine_->Tick();
   }

@@ -8,7 +8,8 @@ namespace app {
 
 /// Turns SDL events into the engine's input and app-state notifications:
 /// arrow keys and space to keys, mouse and fingers to pointers in canvas
-/// pixels, minimise/restore to pause, focus changes to focus.
+/// pixels, focus changes to focus, leaving the window (minimised or
+/// unfocused) to pause and coming back to resume.
 class WindowEvents {
  public:
   explicit WindowEvents(engine::Engine& engine) : engine_(engine) {}
@@ -18,9 +19,11 @@ class WindowEvents {
  private:
   void OnKey(const SDL_KeyboardEvent& e, bool down);
   void OnWindow(const SDL_WindowEvent& e);
+  void SetPaused(bool paused);
   void Pointer(int id, engine::PointerEvent::Phase phase, float x, float y);
   engine::Engine& engine_;
   bool mouseDown_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace app
