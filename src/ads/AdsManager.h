@@ -7,6 +7,7 @@
 
 #include "ads/AdsConfig.h"
 #include "platform/content/Registered.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/CallbackGuard.h"
 
@@ -96,8 +97,9 @@ class AdsManager : public content::Registered<AdsManager> {
   void OnDestroy() override;
 
   int _typeAds = 0;
-  engine::GameObject* _panelIntersFake = nullptr;
-  engine::GameObject* _btnCloseMrecFake = nullptr;
+  /// The fake interstitial's panel and close button; the screens hand theirs over.
+  engine::ObjectRef _panelIntersFake;
+  engine::ObjectRef _btnCloseMrecFake;
   float _timeDelayShowBtnCloseIntersFake = 5.0f;
   bool _isShowMRECWhenIntersFailed = false;
   bool _isUseAdmobIntersBackFill = false;

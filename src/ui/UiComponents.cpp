@@ -1,7 +1,10 @@
 #include "ui/UiComponents.h"
 
 #include "platform/content/ComponentRegistry.h"
+#include "ui/AdsScreenPanels.h"
 #include "ui/ButtonBase.h"
+#include "ui/ButtonPrivacyOption.h"
+#include "ui/ButtonPrivacyOptionChecker.h"
 #include "ui/ChacracterInHome.h"
 #include "ui/CoinManagerFx.h"
 #include "ui/Control.h"
@@ -23,7 +26,10 @@
 
 void RegisterUiComponents(content::ComponentRegistry& r) {
   AddScreenIcons();
+  r.Add<AdsScreenPanels>("AdsScreenPanels");
   r.Add<ButtonBase>("ButtonBase");
+  r.Add<ButtonPrivacyOption>("ButtonPrivacyOption");
+  r.Add<ButtonPrivacyOptionChecker>("ButtonPrivacyOptionChecker");
   r.Add<ChacracterInHome>("ChacracterInHome");
   r.Add<CoinManagerFx>("CoinManagerFx");
   r.Add<Control>("Control");

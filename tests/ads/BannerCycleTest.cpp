@@ -119,6 +119,7 @@ TEST_F(OverlayCycleTest, AnOverlayNotLoadedAtAPassIsLoadedThenAndShownAtTheNext)
   EXPECT_TRUE(c->_nativeBannerZone->activeSelf()) << "the ordinary banner stays";
   vm.Run(6.0);
   EXPECT_TRUE(view->IsLoaded);
+  FrameAt(t0 + 20.0);
   EXPECT_TRUE(Shown("Test native overlay").empty()) << "not before the next pass";
   FrameAt(t0 + 45.05);
   EXPECT_EQ(Shown("Test native overlay").size(), 1u);
