@@ -81,11 +81,12 @@ class DirectBannerTest : public adstest::AdsFixture {
     SetRemoteLong("time_auto_close_collap_banner", 15);
     services::AdjustManager::SetIsUserOrganic(true);
   }
-  bool Visible(const std::string& prefix) {
+  const sdk::AdPlaceholder* Find(const std::string& prefix) {
     for (const auto& [id, p] : Surface().Placeholders())
-      if (p.visible && p.label.rfind(prefix, 0) == 0) return true;
-    return false;
+      if (p.visible && p.label.rfind(prefix, 0) == 0) return &p;
+    return nullptr;
   }
+  bool Visible(const std::string& prefix) { return Find(prefix) != nullptr; }
 };
 
 TEST_F(DirectBannerTest, ALoadedCollapsibleBannerReplacesTheMediationBannerForItsTime) {
@@ -99,6 +100,17 @@ TEST_F(DirectBannerTest, ALoadedCollapsibleBannerReplacesTheMediationBannerForIt
   EXPECT_TRUE(AdmobManager::Instance->IsCollapsibleShow());
   EXPECT_TRUE(Visible("Test banner admob-test-banner-collapsible (collapsible)"));
   EXPECT_FALSE(Visible("Test banner 3c71")) << "the mediation banner gives way";
+  const sdk::AdPlaceholder* top = Find("Test banner admob");
+  ASSERT_TRUE(top);
+  float expanded = top->rect.h;
+  EXPECT_NE(top->label.find("expanded"), std::string::npos);
+  vm.engine.input().PushPointer(
+      {0, engine::PointerEvent::Phase::Up, {top->rect.x + 10, top->rect.y + 10}});
+  vm.Frame();
+  top = Find("Test banner admob");
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->rect.h * 3, expanded) << "a tap collapses it";
+  EXPECT_EQ(top->label.find("expanded"), std::string::npos);
   vm.Run(15.0);
   EXPECT_FALSE(AdmobManager::Instance->IsCollapsibleShow());
   EXPECT_FALSE(Visible("Test banner admob"));
