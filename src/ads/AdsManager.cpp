@@ -68,10 +68,6 @@ void AdsManager::Awake() {
     attribution->GetAdid(_guard.Wrap([this](const std::string& adid) { _sdk->SetUserId(adid); }));
 }
 
-void AdsManager::Start() {
-  OnGameSceneStarted();
-}
-
 void AdsManager::OnDestroy() {
   _sdk->OnSdkInitializedEvent.Unsubscribe(this);
   for (auto* c : {static_cast<sdk::AdMediationSdk::FullScreenCallbacks*>(&_sdk->Interstitial),

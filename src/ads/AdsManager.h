@@ -63,8 +63,8 @@ class AdsManager : public content::Registered<AdsManager> {
   /// Shows the direct network's app-open ad; unless `isFirstTime`, only once
   /// `open_ad_capping_time` seconds have passed since the last one closed.
   void ShowAOA(bool isFirstTime);
-  /// The game scene started: counts the open, re-allows app-open ads and
-  /// refreshes a held app-open ad.
+  /// The game scene started (`AdsGameScene`): counts the open, re-allows
+  /// app-open ads and refreshes a held app-open ad.
   void OnGameSceneStarted();
   /// UTC milliseconds when the last app-open ad closed; the earliest time
   /// before any, so the first is never capped.
@@ -92,7 +92,6 @@ class AdsManager : public content::Registered<AdsManager> {
   bool IsMrecLoaded() const { return _isMrecLoaded; }
 
   void Awake() override;
-  void Start() override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 

@@ -8,6 +8,7 @@
 
 #include "ads/AddAds.h"
 #include "app/AdsOptions.h"
+#include "app/BootScene.h"
 #include "app/Canvas.h"
 #include "app/DeviceOptions.h"
 #include "app/GameScene.h"
@@ -18,10 +19,12 @@
 #include "platform/store/SaveStore.h"
 #include "platform/systems/StandardSystems.h"
 #include "services/AddServices.h"
+#include "ui/Loading.h"
 
 namespace app {
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
+constexpr double kBootRunSeconds = 10.0;
 }  // namespace
 
 int GameApp::Main(int argc, const char* const* argv) {
@@ -64,8 +67,17 @@ int GameApp::Run() {
     return 2;
   }
   if (!StartServices()) return 1;
-  engine_->scenes().Register("Game", [this](engine::Engine& e) { BuildGameScene(e, context_); });
-  BuildGameScene(*engine_, context_);
+  engine_->scenes().Register(Loading::kGameScene,
+                             [this](engine::Engine& e) { BuildGameScene(e, context_); });
+  if (StartsInBootScene(context_.options)) {
+    // The splash alone lasts six seconds of game time.
+    context_.defaultSeconds = kBootRunSeconds;
+    BuildBootScene(*engine_, context_);
+    context_.reporters.push_back(
+        [this](nlohmann::json& line) { line["scene"] = engine_->scenes().activeScene(); });
+  } else {
+    BuildGameScene(*engine_, context_);
+  }
   if (context_.exitCode != 0) return context_.exitCode;
   if (context_.options.Has("list-notifications")) return ListNotifications();
   if (context_.options.Has("screenshot")) return RunScreenshot();

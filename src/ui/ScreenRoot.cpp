@@ -56,14 +56,15 @@ std::vector<std::string> ScreenRoot::ScreenFiles(const std::string& uiDir) {
   return {found.begin(), found.end()};
 }
 
-engine::GameObject* ScreenRoot::Build(engine::Engine& engine, const std::vector<std::string>& files,
-                                      bool chooseFirstScreen) {
+engine::GameObject* ScreenRoot::BuildCanvas(engine::Engine& engine,
+                                            const std::vector<std::string>& files,
+                                            const std::string& assetsDir) {
   engine::GameObject* root = engine.CreateObject("UIRoot");
   ui::Canvas::AddTo(*root);
-  auto* dispatcher = root->CreateChild("EventSystem")->AddComponent<ui::InputDispatcher>();
+  root->CreateChild("EventSystem")->AddComponent<ui::InputDispatcher>();
   for (const std::string& file : files) {
     content::LoadReport report(file);
-    std::unique_ptr<engine::GameObject> screen = ui::ScreenLoader::Load(file, report, {});
+    std::unique_ptr<engine::GameObject> screen = ui::ScreenLoader::Load(file, report, assetsDir);
     for (const std::string& line : report.errors()) engine::Log::Error(line);
     if (!screen) continue;
     auto* rect = screen->GetComponent<ui::RectTransform>();
@@ -71,6 +72,13 @@ engine::GameObject* ScreenRoot::Build(engine::Engine& engine, const std::vector<
     // Laid out while it had no parent: anchors now meet the full canvas.
     rect->Relayout();
   }
+  return root;
+}
+
+engine::GameObject* ScreenRoot::Build(engine::Engine& engine, const std::vector<std::string>& files,
+                                      bool chooseFirstScreen) {
+  engine::GameObject* root = BuildCanvas(engine, files);
+  auto* dispatcher = root->GetComponentInChildren<ui::InputDispatcher>();
   ui::Text* fps = AddFpsLabel(*root);
   // Added last, while the root is off so its settings are in before it
   // wakes: it registers the screens that are now below it.

@@ -10,6 +10,7 @@
 #include "ui/Control.h"
 #include "ui/HoldButton.h"
 #include "ui/InAppReview.h"
+#include "ui/Loading.h"
 #include "ui/PanelGamePlay.h"
 #include "ui/PanelHome.h"
 #include "ui/PanelLevel.h"
@@ -20,6 +21,7 @@
 #include "ui/PanelWinLose.h"
 #include "ui/PopupReward.h"
 #include "ui/ScreenIcons.h"
+#include "ui/SkeletonGraphic.h"
 #include "ui/TransitionScene.h"
 #include "ui/UICoin.h"
 #include "ui/UILevelItem.h"
@@ -35,6 +37,7 @@ void RegisterUiComponents(content::ComponentRegistry& r) {
   r.Add<Control>("Control");
   r.Add<HoldButton>("HoldButton");
   r.Add<InAppReview>("InAppReview");
+  r.Add<Loading>("Loading");
   r.Add<PanelGamePlay>("PanelGamePlay");
   r.Add<PanelHome>("PanelHome");
   r.Add<PanelLevel>("PanelLevel");
@@ -44,6 +47,7 @@ void RegisterUiComponents(content::ComponentRegistry& r) {
   r.Add<PanelSetting>("PanelSetting");
   r.Add<PanelWinLose>("PanelWinLose");
   r.Add<PopupReward>("PopupReward");
+  r.Add<SkeletonGraphic>("SkeletonGraphic");
   r.Add<TransitionScene>("TransitionScene");
   r.Add<UICoin>("UICoin");
   r.Add<UILevelItem>("UILevelItem");
