@@ -79,6 +79,8 @@ class AdsManager : public content::Registered<AdsManager> {
   void ShowBanner();
   void ShowBanner(sdk::AdViewPosition position);
   void HideBanner();
+  /// The mediation banner's height in screen pixels while it is shown, else 0.
+  float BannerPixelHeight() const;
   /// The medium rectangle (300 x 250 density-independent units).
   void ShowMRec();
   void ShowMRec(sdk::AdViewPosition viewPosition, const std::string& location);
@@ -162,6 +164,7 @@ class AdsManager : public content::Registered<AdsManager> {
   bool _isCanShowAOAWhenBackToGame = true;
   bool _isMrecLoaded = false;
   bool _isMrecShow = false;
+  bool _isBannerShow = false;
   std::string _currentMrecLocation;
   std::string _intersPlacement;
   std::string _rewardPlacement;

@@ -17,6 +17,7 @@ namespace {
 constexpr double kReloadDelay = 0.5;
 constexpr float kMRecWidthDp = 300.0f;
 constexpr float kMRecHeightDp = 250.0f;
+constexpr float kBannerHeightDp = 50.0f;
 
 void LogEvent(const std::string& name) {
   if (auto* analytics = services::AnalyticsManager::Instance) analytics->LogEvent(name);
@@ -56,6 +57,7 @@ void AdsManager::ShowBanner() {
   if (IsRemoveAds() || !RemoteValues::Bool(EnumRemoteVarible::banner_ad_on_off)) return;
   if (AdjustManager::IsUserOrganic()) {
     _sdk->ShowBanner(_bannerAdUnitId);
+    _isBannerShow = true;
     return;
   }
   if (NativeBannerController::I) NativeBannerController::I->ShowNativeBanner();
@@ -65,10 +67,15 @@ void AdsManager::ShowBanner() {
 void AdsManager::HideBanner() {
   if (AdjustManager::IsUserOrganic()) {
     _sdk->HideBanner(_bannerAdUnitId);
+    _isBannerShow = false;
     return;
   }
   if (NativeBannerController::I) NativeBannerController::I->HideNativeBanner();
   if (NativeOverlayCollapController::I) NativeOverlayCollapController::I->DeActiveBannerZone();
+}
+
+float AdsManager::BannerPixelHeight() const {
+  return _isBannerShow ? kBannerHeightDp * _sdk->GetScreenDensity() : 0.0f;
 }
 
 // --- medium rectangle -------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "ui/UiComponents.h"
 
 #include "platform/content/ComponentRegistry.h"
+#include "ui/AdSafeArea.h"
 #include "ui/AdsScreenPanels.h"
 #include "ui/ButtonBase.h"
 #include "ui/ButtonPrivacyOption.h"
@@ -28,6 +29,7 @@
 
 void RegisterUiComponents(content::ComponentRegistry& r) {
   AddScreenIcons();
+  r.Add<AdSafeArea>("AdSafeArea");
   r.Add<AdsScreenPanels>("AdsScreenPanels");
   r.Add<ButtonBase>("ButtonBase");
   r.Add<ButtonPrivacyOption>("ButtonPrivacyOption");
