@@ -10,6 +10,8 @@ class SkeletonGraphic : public content::Registered<SkeletonGraphic, anim::Skelet
  public:
   static void Describe(content::TypeBuilder<SkeletonGraphic>& t);
 
+  SkeletonGraphic() { drawOrder = static_cast<int>(render::DrawLayer::Ui) + 1; }
+
   float pixelsPerUnit = 20.0f;
 
   void Draw(render::Renderer& r) override;
