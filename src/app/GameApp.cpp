@@ -112,9 +112,10 @@ long GameApp::StepVirtual(double seconds) {
   long done = 0;
   for (; done < frames; ++done) {
     if (context_.finished && context_.finished()) break;
-    if (pause_) pause_->BeforeFrame(static_cast<double>(done) * kFrame, *engine_, clock);
+    if (pause_) pause_->BeforeFrame(static_cast<double>(framesRun_) * kFrame, *engine_, clock);
     clock.Advance(kFrame);
     engine_->Tick();
+    ++framesRun_;
   }
   return done;
 }
@@ -133,8 +134,12 @@ void GameApp::PrintResult(long frames) {
 }
 
 int GameApp::RunHeadless() {
-  long frames =
-      StepVirtual(context_.options.GetNumber("seconds").value_or(context_.defaultSeconds));
+  std::optional<double> seconds = context_.options.GetNumber("seconds");
+  long frames = StepVirtual(seconds.value_or(context_.defaultSeconds));
+  // A mode the game scene brought after the splash (a script) may need longer.
+  double run = static_cast<double>(frames) * kFrame;
+  if (!seconds && context_.defaultSeconds > run)
+    frames += StepVirtual(context_.defaultSeconds - run);
   engine_->SendApplicationQuit();
   PrintResult(frames);
   return context_.exitCode;

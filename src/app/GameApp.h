@@ -36,6 +36,8 @@ class GameApp {
   std::unique_ptr<engine::DateTimeSource> date_;
   std::unique_ptr<engine::Engine> engine_;
   std::optional<SimulatedPause> pause_;
+  /// Frames run on the virtual clock so far.
+  long framesRun_ = 0;
 };
 
 }  // namespace app

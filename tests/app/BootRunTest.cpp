@@ -16,7 +16,10 @@ namespace fs = std::filesystem;
 // folder kept across the runs of one test (the consent is given once).
 class BootRun : public ::testing::Test {
  protected:
-  BootRun() : dir_(fs::path(::testing::TempDir()) / "boot_run") {
+  BootRun()
+      : dir_(fs::path(::testing::TempDir()) /
+             (std::string("boot_run_") +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     Run("--seconds 1");
