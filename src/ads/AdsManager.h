@@ -91,6 +91,12 @@ class AdsManager : public content::Registered<AdsManager> {
   /// Its size in screen pixels.
   std::pair<float, float> GetMRecPixelSize() const;
   bool IsMrecShow() const { return _isMrecShow; }
+  /// True unless the device reports that no network is reachable.
+  bool CheckInternet() const;
+  /// Starts the mediation SDK again when the network is back and it has not started.
+  void TryToReInit();
+  /// The operating system's short toast; the desktop has none and logs it.
+  void ShowMessage(const std::string& msg);
   bool IsMrecLoaded() const { return _isMrecLoaded; }
 
   void Awake() override;

@@ -2,8 +2,11 @@
 #include "ads/NativeBannerController.h"
 #include "ads/NativeOverlayCollapController.h"
 #include "ads/RemoteValues.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Screen.h"
+#include "platform/sdk/DeviceServices.h"
 #include "services/AdjustManager.h"
 #include "services/AnalyticsManager.h"
 
@@ -128,6 +131,22 @@ void AdsManager::HideMRec() {
 std::pair<float, float> AdsManager::GetMRecPixelSize() const {
   float density = _sdk->GetScreenDensity();
   return {kMRecWidthDp * density, kMRecHeightDp * density};
+}
+
+// --- connectivity ------------------------------------------------------------------
+
+bool AdsManager::CheckInternet() const {
+  engine::Engine* e = gameObject().engine();
+  return !e ||
+         sdk::DeviceServices::Of(*e).os().Reachability() != sdk::NetworkReachability::NotReachable;
+}
+
+void AdsManager::TryToReInit() {
+  if (CheckInternet() && !_sdk->IsInitialized()) _sdk->InitializeSdk();
+}
+
+void AdsManager::ShowMessage(const std::string& msg) {
+  Log::Debug("Toast: " + msg);
 }
 
 void AdsManager::UnsubscribeViews() {

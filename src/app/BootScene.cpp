@@ -1,13 +1,18 @@
 #include "app/BootScene.h"
 
 #include "ui/Loading.h"
+#include "ui/PanelNoInternet.h"
 #include "ui/ScreenRoot.h"
 
 namespace app {
 
 void BuildBootScene(engine::Engine& engine, const AppContext& context) {
   std::string uiDir = context.assetsDir + "/ui";
-  ScreenRoot::BuildCanvas(engine, {uiDir + "/boot/Splash.json"}, context.assetsDir);
+  engine::GameObject* root = ScreenRoot::BuildCanvas(
+      engine, {uiDir + "/boot/Splash.json", uiDir + "/PanelNoInternet.json"}, context.assetsDir);
+  auto* loading = root->GetComponentInChildren<Loading>(true);
+  auto* notice = root->GetComponentInChildren<PanelNoInternet>(true);
+  if (loading && notice) loading->panelNoInternet = &notice->gameObject();
 }
 
 bool StartsInBootScene(const AppOptions& options) {

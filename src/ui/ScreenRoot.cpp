@@ -31,9 +31,12 @@ ui::Text* AddFpsLabel(engine::GameObject& root) {
 }
 
 // Screens drawn over all others, bottom to top: the result over the run's
-// overlay, pop-ups over it, and the no-connection notice over everything.
-constexpr std::string_view kOnTop[] = {"PanelWinLose", "PanelPause",      "PanelSetting",
-                                       "PanelRating",  "TransitionScene", "PanelNoInternet"};
+// overlay, pop-ups over it, the ad layer (its zones, the ad-break count-down
+// and the fake interstitial) over them, and the no-connection notice over
+// everything.
+constexpr std::string_view kOnTop[] = {"PanelWinLose",   "PanelPause", "PanelSetting",
+                                       "PanelRating",    "UIAdLayer",  "TransitionScene",
+                                       "PanelNoInternet"};
 
 // 0 for the screens in no particular layer, else 1 + the place in `kOnTop`.
 size_t Layer(const std::filesystem::path& file) {

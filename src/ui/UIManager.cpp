@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "ads/NativeOverlayCollapController.h"
 #include "core/GamePlay.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/TypeBuilder.h"
@@ -57,9 +58,11 @@ void UIManager::Register() {
 
 void UIManager::ChooseFirstScreen() {
   if (!chooseFirstScreen) return;
-  // The native overlay's banner comes with the overlay ads.
-  if (GamePlay::Instance && GamePlay::Instance->IsTutorial() && Find("PanelHome"))
-    return Get<PanelHome>().PlayGame();
+  if (GamePlay::Instance && GamePlay::Instance->IsTutorial() && Find("PanelHome")) {
+    Get<PanelHome>().PlayGame();
+    if (NativeOverlayCollapController::I) NativeOverlayCollapController::I->ShowBanner();
+    return;
+  }
   ShowByName("PanelHome", {});
 }
 
