@@ -60,7 +60,8 @@ void UIManager::ChooseFirstScreen() {
   if (!chooseFirstScreen) return;
   if (GamePlay::Instance && GamePlay::Instance->IsTutorial() && Find("PanelHome")) {
     Get<PanelHome>().PlayGame();
-    if (NativeOverlayCollapController::I) NativeOverlayCollapController::I->ShowBanner();
+    // The ad layer below this root wakes after it: the banner comes at Start.
+    bannerAtStart_ = true;
     return;
   }
   ShowByName("PanelHome", {});
@@ -68,6 +69,8 @@ void UIManager::ChooseFirstScreen() {
 
 void UIManager::Start() {
   engine::Time::SetTargetFrameRate(60);
+  if (bannerAtStart_ && NativeOverlayCollapController::I)
+    NativeOverlayCollapController::I->ShowBanner();
 }
 
 void UIManager::Update() {
