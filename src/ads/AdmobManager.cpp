@@ -1,5 +1,7 @@
 #include "ads/AdmobManager.h"
 
+#include "ads/AdmobAOAManager.h"
+#include "ads/AdmobBannerLoader.h"
 #include "ads/RemoteValues.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -48,9 +50,14 @@ void AdmobManager::Init() {
   _network->SetRaiseAdEventsOnMainThread(true);
   _network->SetiOSAppPauseOnBackground(true);
   _isInitialized = true;
+  if (_bannerCollapsible) {
+    _bannerCollapsible->OnLoadFail = [this] { OnBannerLoadFail(); };
+    _bannerCollapsible->OnLoadSuccess = [this] { OnBannerLoadSuccess(); };
+  }
   Log::Debug("REQUEST ADS");
   engine::Time::SetTimeScale(1);
   LoadInterstitial();
+  if (AdmobAOAManager::I) AdmobAOAManager::I->LoadAd();
 }
 
 // --- interstitial ------------------------------------------------------------------

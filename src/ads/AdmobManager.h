@@ -11,6 +11,8 @@
 /// The direct ad network's full-screen fall-backs for the mediation ads: an
 /// interstitial that completes its caller's request exactly once, and a
 /// rewarded ad that runs its callback only when it grants the reward.
+class AdmobBannerLoader;
+
 class AdmobManager : public engine::ComponentOf<AdmobManager> {
  public:
   using Callback = std::function<void()>;
@@ -32,11 +34,22 @@ class AdmobManager : public engine::ComponentOf<AdmobManager> {
   void LoadRewarded();
   void DestroyInterstitial();
   void DestroyRewarded();
+  /// The direct banner slot: a banner refreshed every `time_refresh_banner`
+  /// scaled seconds that, once loaded, replaces the mediation banner for the
+  /// auto-close time.
+  void ShowBanner();
+  void HideBanner();
+  void ReloadBanner();
+  bool IsCollapsibleShow() const { return _isCollapsibleShow; }
+
+  /// The direct network of the running ads, or null without them.
+  static sdk::AdNetworkSdk* Network() { return Instance ? Instance->_network : nullptr; }
 
   void Awake() override;
   void OnDestroy() override;
 
   std::string RewardedAdUnitId;
+  AdmobBannerLoader* _bannerCollapsible = nullptr;
 
  private:
   using Ad = std::shared_ptr<sdk::NetworkFullScreenAd>;
@@ -45,11 +58,17 @@ class AdmobManager : public engine::ComponentOf<AdmobManager> {
   void RegisterInterstitialHandlers(sdk::NetworkFullScreenAd& ad);
   void RegisterRewardedHandlers(sdk::NetworkFullScreenAd& ad);
   void CloseInterstitial();
+  void OnBannerLoadSuccess();
+  void OnBannerLoadFail();
+  engine::Routine RefreshBanner();
+  engine::Routine CloseBannerAfter(double seconds);
 
   sdk::AdNetworkSdk* _network;
   Ad _interstitialAd;
   Ad _rewardedAd;
   Callback _callBackCloseInters;
   bool _isInitialized = false;
+  bool _isBannerShowing = false;
+  bool _isCollapsibleShow = false;
   sdk::CallbackGuard _guard;
 };

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Saturate.h"
+#include "platform/ui/Text.h"
 #include "services/AnalyticsManager.h"
 #include "uistate/PanelRatingState.h"
 
@@ -22,7 +23,7 @@ void AdsBreak::OnDestroy() {
 }
 
 void AdsBreak::Describe(content::TypeBuilder<AdsBreak>& t) {
-  t.Internal("Panel", &AdsBreak::Panel);
+  t.Internal("Panel", &AdsBreak::Panel).Internal("textTime", &AdsBreak::textTime);
 }
 
 void AdsBreak::StartAutoShowAd() {
@@ -38,12 +39,17 @@ void AdsBreak::StopAutoShowAd() {
   _autoShowAdTimer = {};
 }
 
+void AdsBreak::ShowDigit(const char* digit) {
+  _digit = digit;
+  if (textTime) textTime->text = _digit;
+}
+
 engine::Routine AdsBreak::AutoShowAd() {
   auto wait = RemoteValues::Long(EnumRemoteVarible::inter_ad_special_capping_time);
   co_await engine::WaitForSecondsRealtime(static_cast<double>(wait));
   if (Panel) Panel->SetActive(true);
   for (const char* digit : {"3", "2", "1"}) {
-    textTime = digit;
+    ShowDigit(digit);
     co_await engine::WaitForSecondsRealtime(1.0);
   }
   if (!AdsManager::IsRemoveAds()) {

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "platform/content/Registered.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Ref.h"
 
-namespace engine {
-class GameObject;
+namespace ui {
+class Text;
 }
 
 /// Timed ad breaks: after the remote number of real seconds a panel counts
@@ -22,16 +24,19 @@ class AdsBreak : public content::Registered<AdsBreak> {
   void StopAutoShowAd();
   bool IsTimerSet() const { return static_cast<bool>(_autoShowAdTimer); }
   /// The digit the count-down panel shows.
-  const std::string& TimeText() const { return textTime; }
+  const std::string& TimeText() const { return _digit; }
 
   void Awake() override;
   void OnDestroy() override;
 
-  engine::GameObject* Panel = nullptr;
+  /// The count-down panel and its digit's label; the screens hand theirs over.
+  engine::ObjectRef Panel;
+  engine::Ref<ui::Text> textTime;
 
  private:
   engine::Routine AutoShowAd();
+  void ShowDigit(const char* digit);
 
-  std::string textTime;
+  std::string _digit;
   engine::RoutineHandle _autoShowAdTimer;
 };

@@ -55,6 +55,17 @@ class Section {
         Fail(key, "must be a number from " + Format(min) + " to " + Format(max));
     }
   }
+  void Texts(const char* key, std::vector<std::string>& out) {
+    const json* v = Find(key);
+    if (!v) return;
+    out.clear();
+    if (!v->is_array()) return Fail(key, "must be a list of texts");
+    for (const json& item : *v) {
+      if (!item.is_string() || item.get<std::string>().empty())
+        return Fail(key, "must be a list of non-empty texts");
+      out.push_back(item.get<std::string>());
+    }
+  }
   void Flags(const char* key, const std::map<std::string, int>& names, int& out) {
     const json* v = Find(key);
     if (!v) return;
@@ -99,6 +110,7 @@ void ReadUnits(const json& root, AdsConfig& c, std::vector<std::string>& errors)
   mediation.Text("bannerAdUnitId", c.bannerAdUnitId);
   Section network(root, "network", errors);
   network.Text("rewardedAdUnitId", c.admobRewardedAdUnitId);
+  network.Flag("isCollapsibleBanner", c.isCollapsibleBanner);
 }
 
 void ReadManager(const json& root, AdsConfig& c, std::vector<std::string>& errors) {
@@ -112,6 +124,7 @@ void ReadManager(const json& root, AdsConfig& c, std::vector<std::string>& error
   m.Flags("typeAds", formats, c.typeAds);
   m.Number("timeDelayShowBtnCloseIntersFake", c.timeDelayShowBtnCloseIntersFake, 0, 600);
   m.Flag("isShowMRECWhenIntersFailed", c.isShowMRECWhenIntersFailed);
+  m.Flag("isShowBannerOnLoad", c.isShowBannerOnLoad);
   m.Flag("isUseAdmobIntersBackFill", c.isUseAdmobIntersBackFill);
   m.Flag("isUseAdmobRewardBackFill", c.isUseAdmobRewardBackFill);
   m.Flag("isUseInterWhenRewardFailed", c.isUseInterWhenRewardFailed);
@@ -130,6 +143,18 @@ void ReadLocalSdk(const json& root, sdk::LocalAdSettings& s, std::vector<std::st
   l.Number("revenuePerImpression", s.revenuePerImpression, 0, 1000);
   l.Text("networkName", s.networkName);
   l.Number("screenDensity", s.screenDensity, 0.5, 8);
+}
+
+void ReadConsent(const json& root, AdsConfig& c, std::vector<std::string>& errors) {
+  Section consent(root, "consent", errors);
+  consent.Flag("required", c.consent.required);
+  consent.Flag("granted", c.consent.granted);
+  bool fails = false;
+  consent.Flag("fails", fails);
+  if (fails) c.consent.updateError = kConsentUpdateError;
+  consent.Number("latencySeconds", c.consent.latencySeconds, 0, 600);
+  consent.Flag("privacyOptionsRequired", c.consent.privacyOptionsRequired);
+  consent.Texts("testDeviceIds", c.testDeviceIds);
 }
 
 }  // namespace
@@ -152,8 +177,10 @@ std::optional<AdsConfig> AdsConfig::Load(const std::string& path,
   ReadUnits(root, c, errors);
   ReadManager(root, c, errors);
   ReadLocalSdk(root, c.localSdk, errors);
+  ReadConsent(root, c, errors);
   for (auto& [key, value] : root.items())
-    if (key != "mediation" && key != "network" && key != "adsManager" && key != "localSdk")
+    if (key != "mediation" && key != "network" && key != "adsManager" && key != "localSdk" &&
+        key != "consent")
       errors.push_back("ads.json: " + key + ": unknown section");
   if (errors.size() != before) return std::nullopt;
   return c;

@@ -1,7 +1,10 @@
 #include "ads/AdsManager.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
+#include "ads/AdmobAOAManager.h"
 #include "ads/AdmobManager.h"
 #include "ads/AdsBreak.h"
 #include "ads/RemoteValues.h"
@@ -50,9 +53,11 @@ AdsManager::AdsManager(sdk::AdMediationSdk& sdk, const ads::AdsConfig& config)
       _isUseAdmobIntersBackFill(config.isUseAdmobIntersBackFill),
       _isUseAdmobRewardBackFill(config.isUseAdmobRewardBackFill),
       _isUseInterWhenRewardFailed(config.isUseInterWhenRewardFailed),
+      _isShowBannerOnLoad(config.isShowBannerOnLoad),
       _sdk(&sdk),
       _interstitialAdUnitId(config.interstitialAdUnitId),
-      _rewardedAdUnitId(config.rewardedAdUnitId) {}
+      _rewardedAdUnitId(config.rewardedAdUnitId),
+      _bannerAdUnitId(config.bannerAdUnitId) {}
 
 // --- start-up ------------------------------------------------------------------
 
@@ -62,11 +67,6 @@ void AdsManager::Awake() {
   sdk::SdkRegistry* registry = sdk::SdkRegistry::Current();
   if (sdk::AttributionService* attribution = registry ? registry->attribution() : nullptr)
     attribution->GetAdid(_guard.Wrap([this](const std::string& adid) { _sdk->SetUserId(adid); }));
-}
-
-void AdsManager::Start() {
-  _timeCloseAds = -999.0f;
-  _isCanShowAOAWhenBackToGame = true;
 }
 
 void AdsManager::OnDestroy() {
@@ -85,6 +85,7 @@ void AdsManager::OnDestroy() {
   _sdk->Banner.OnAdRevenuePaidEvent.Unsubscribe(this);
   _sdk->MRec.OnAdRevenuePaidEvent.Unsubscribe(this);
   _sdk->AppOpen.OnAdRevenuePaidEvent.Unsubscribe(this);
+  UnsubscribeViews();
   if (Instance == this) Instance = nullptr;
 }
 
@@ -109,6 +110,8 @@ void AdsManager::OnSdkInitialized() {
   _sdk->AppOpen.OnAdRevenuePaidEvent.Subscribe(this, revenue);
   if (_typeAds & Inters) SetUpInterstitials();
   if (_typeAds & Rewarded) SetUpRewardedAds();
+  if (_typeAds & Banner) SetUpBanners();
+  if (_typeAds & Mrec) SetUpMRecs();
 }
 
 void AdsManager::OnAdRevenuePaidEvent(const sdk::MediationAdInfo& adInfo) {
@@ -216,7 +219,8 @@ bool AdsManager::PassedCapping(bool isInterSpecial) {
 
 void AdsManager::ShowInterstitial(Callback actionDone, const std::string& placement,
                                   bool ignoreCapping, bool isInterSpecial) {
-  if (!RemoteValues::Bool(EnumRemoteVarible::inter_ad_on_off) || !PanelRatingState::IsCallShowRate()) {
+  if (!RemoteValues::Bool(EnumRemoteVarible::inter_ad_on_off) ||
+      !PanelRatingState::IsCallShowRate()) {
     Run(actionDone);
     return;
   }
@@ -421,7 +425,7 @@ void AdsManager::ShowIntersFake() {
 engine::Routine AdsManager::ShowIntersFakeRoutine() {
   if (_btnCloseMrecFake) _btnCloseMrecFake->SetActive(false);
   if (_panelIntersFake) _panelIntersFake->SetActive(true);
-  std::string unit = RemoteValues::String(EnumRemoteVarible::MREC_AD_UNIT_ID);
+  std::string unit = MRecUnit();
   _sdk->UpdateMRecPosition(unit, sdk::AdViewPosition::Centered);
   _sdk->ShowMRec(unit);
   _isMrecShow = true;
@@ -434,9 +438,4 @@ void AdsManager::CloseIntersFake_OnClick() {
   HideMRec();
   if (_panelIntersFake) _panelIntersFake->SetActive(false);
   _timeCloseAds = RealTime();
-}
-
-void AdsManager::HideMRec() {
-  _sdk->HideMRec(RemoteValues::String(EnumRemoteVarible::MREC_AD_UNIT_ID));
-  _isMrecShow = false;
 }

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "ads/AdsConfig.h"
 #include "platform/content/Registered.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/CallbackGuard.h"
 
@@ -55,25 +57,64 @@ class AdsManager : public content::Registered<AdsManager> {
   /// The capping clock: real seconds since start when the last full-screen ad closed.
   float TimeCloseAds() const { return _timeCloseAds; }
 
+  /// App-open ads: switched on remotely, ads not removed, and no full-screen
+  /// ad requested or up.
+  bool IsCanShowAOA() const;
+  /// Shows the direct network's app-open ad; unless `isFirstTime`, only once
+  /// `open_ad_capping_time` seconds have passed since the last one closed.
+  void ShowAOA(bool isFirstTime);
+  /// The game scene started (`AdsGameScene`): counts the open, re-allows
+  /// app-open ads and refreshes a held app-open ad.
+  void OnGameSceneStarted();
+  /// UTC milliseconds when the last app-open ad closed; the earliest time
+  /// before any, so the first is never capped.
+  int64_t TimeCloseAOA = INT64_MIN;
+
   void ShowIntersFake();
   void CloseIntersFake_OnClick();
+
+  /// The bottom banner: the mediation banner for organic users, the native
+  /// banner and its zone for everybody else; nothing when ads are removed or
+  /// banners are switched off remotely.
+  void ShowBanner();
+  void ShowBanner(sdk::AdViewPosition position);
+  void HideBanner();
+  /// The mediation banner's height in screen pixels while it is shown, else 0.
+  float BannerPixelHeight() const;
+  /// The medium rectangle (300 x 250 density-independent units).
+  void ShowMRec();
+  void ShowMRec(sdk::AdViewPosition viewPosition, const std::string& location);
+  /// Places its top-left corner at `x`, `y` screen pixels.
+  void ShowMRec(float x, float y);
   void HideMRec();
+  void LoadMREC();
+  /// Its size in screen pixels.
+  std::pair<float, float> GetMRecPixelSize() const;
   bool IsMrecShow() const { return _isMrecShow; }
-  /// Kept by the medium-rectangle side; the fake interstitial needs a loaded one.
-  void SetIsMrecLoaded(bool loaded) { _isMrecLoaded = loaded; }
+  /// True unless the device reports that no network is reachable.
+  bool CheckInternet() const;
+  /// Starts the mediation SDK again when the network is back and it has not started.
+  void TryToReInit();
+  /// The operating system's short toast; the desktop has none and logs it.
+  void ShowMessage(const std::string& msg);
+  bool IsMrecLoaded() const { return _isMrecLoaded; }
 
   void Awake() override;
-  void Start() override;
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
   int _typeAds = 0;
-  engine::GameObject* _panelIntersFake = nullptr;
-  engine::GameObject* _btnCloseMrecFake = nullptr;
+  /// The fake interstitial's panel and close button; the screens hand theirs over.
+  engine::ObjectRef _panelIntersFake;
+  engine::ObjectRef _btnCloseMrecFake;
   float _timeDelayShowBtnCloseIntersFake = 5.0f;
   bool _isShowMRECWhenIntersFailed = false;
   bool _isUseAdmobIntersBackFill = false;
   bool _isUseAdmobRewardBackFill = false;
   bool _isUseInterWhenRewardFailed = false;
+  bool _isShowBannerOnLoad = false;
+  sdk::AdViewPosition _defaultBannerPosition = sdk::AdViewPosition::BottomCenter;
+  sdk::AdViewPosition _defaultMRECPosition = sdk::AdViewPosition::Centered;
 
  private:
   using Token = const std::string& (services::AdjustManager::*)() const;
@@ -81,6 +122,12 @@ class AdsManager : public content::Registered<AdsManager> {
   void OnSdkInitialized();
   void SetUpInterstitials();
   void SetUpRewardedAds();
+  void SetUpBanners();
+  void SetUpMRecs();
+  void LoadBanner();
+  static std::string MRecUnit();
+  void LogMRecEvent(const char* what);
+  void UnsubscribeViews();
   bool PassedCapping(bool isInterSpecial);
   void ShowReadyInterstitial(Callback actionDone);
   void NoInterstitialReady(Callback actionDone);
@@ -112,14 +159,19 @@ class AdsManager : public content::Registered<AdsManager> {
   sdk::AdMediationSdk* _sdk;
   std::string _interstitialAdUnitId;
   std::string _rewardedAdUnitId;
+  std::string _bannerAdUnitId;
   Callback _callBackReward;
   Callback _callBackInters;
   int32_t _interstitialRetryAttempt = 0;
   int32_t _rewardedRetryAttempt = 0;
   float _timeCloseAds = -999.0f;
+  /// UTC milliseconds when the app last went to the background.
+  int64_t _timeStartPause = 0;
   bool _isCanShowAOAWhenBackToGame = true;
   bool _isMrecLoaded = false;
   bool _isMrecShow = false;
+  bool _isBannerShow = false;
+  std::string _currentMrecLocation;
   std::string _intersPlacement;
   std::string _rewardPlacement;
   bool isInterAutoShow = false;

@@ -34,6 +34,25 @@ std::optional<double> Number(const AppOptions& options, const char* name, double
   return std::nullopt;
 }
 
+/// A yes/no option when given; an error when it is neither.
+std::optional<bool> YesNo(const AppOptions& options, const char* name,
+                          std::vector<std::string>& errors) {
+  std::optional<std::string> v = options.Get(name);
+  if (!options.Has(name)) return std::nullopt;
+  if (v == "yes") return true;
+  if (v == "no") return false;
+  errors.push_back(fmt::format("--{}: must be yes or no", name));
+  return std::nullopt;
+}
+
+void ConsentOverrides(const AppOptions& options, sdk::LocalConsentSettings& c,
+                      std::vector<std::string>& errors) {
+  if (auto v = YesNo(options, "consent-required", errors)) c.required = *v;
+  if (auto v = YesNo(options, "consent-granted", errors)) c.granted = *v;
+  if (options.Has("consent-fails")) c.updateError = ads::kConsentUpdateError;
+  if (auto v = Number(options, "consent-latency", 0, 600, errors)) c.latencySeconds = *v;
+}
+
 }  // namespace
 
 std::optional<ads::AdsConfig> AdsConfigFor(const AppContext& context,
@@ -52,6 +71,7 @@ std::optional<ads::AdsConfig> AdsConfigFor(const AppContext& context,
       errors.push_back("--ads-seed: must be a whole number");
   }
   s.headless = context.headless;
+  ConsentOverrides(context.options, config->consent, errors);
   if (errors.size() != before) return std::nullopt;
   return config;
 }

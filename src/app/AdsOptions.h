@@ -13,7 +13,9 @@ namespace app {
 /// config/ads.json, with the local SDKs' behaviour overridden by
 /// `--ads-latency S`, `--ads-fill R`, `--ads-load-error R`,
 /// `--ads-display-fail R`, `--ads-reward-after S`, `--ads-close-after S` and
-/// `--ads-seed N`; headless runs close their test ads by themselves. Nothing,
+/// `--ads-seed N`, and the consent SDK's by `--consent-required yes|no`,
+/// `--consent-granted yes|no`, `--consent-fails` and `--consent-latency S`;
+/// headless runs close their test ads by themselves. Nothing,
 /// with one line per problem in `errors`, when the file or an option is bad.
 std::optional<ads::AdsConfig> AdsConfigFor(const AppContext& context,
                                            std::vector<std::string>& errors);

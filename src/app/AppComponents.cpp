@@ -1,5 +1,6 @@
 #include "app/AppComponents.h"
 
+#include "ads/AdsComponents.h"
 #include "app/PanelAdsDemo.h"
 #include "app/PanelUiDemo.h"
 #include "core/CoreComponents.h"
@@ -32,6 +33,7 @@ void RegisterAllComponents() {
   RegisterCoreComponents(r);
   RegisterServicesComponents(r);
   RegisterRiderComponents(r);
+  RegisterAdsComponents(r);
   RegisterLevelComponents(r);
   RegisterUiComponents(r);
   RegisterRewardsComponents(r);

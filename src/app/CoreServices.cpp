@@ -24,7 +24,7 @@ void SetUpAudio(engine::Engine& engine, const CoreServicesSetup& setup) {
 }
 
 // The sound manager's editor data: its voices, the music and its cue clips.
-void AddSoundManager(engine::Engine& engine) {
+void AddSoundManager(engine::Engine& engine, const DataManager& data) {
   audio::AudioSystem& clips = audio::AudioSystem::Of(engine);
   engine::GameObject* host = engine.CreateObject("SoundManager");
   auto* sounds = host->AddComponent<SoundManager>();
@@ -50,7 +50,7 @@ void AddSoundManager(engine::Engine& engine) {
   source->SetLoop(true);
   source->playOnAwake = true;
   // Silent from its first sample when the player turned music off.
-  source->SetMute(!DataManager::Instance->SaveData.IsMusic);
+  source->SetMute(!data.SaveData.IsMusic);
   sounds->musicAudio = source;
   music->SetActive(true);
 }
@@ -60,8 +60,11 @@ void AddSoundManager(engine::Engine& engine) {
 void AddCoreServices(engine::Engine& engine, const CoreServicesSetup& setup) {
   OpenSaveStore(setup.dataDir);
   SetUpAudio(engine, setup);
-  engine.CreateObject("DataManager")->AddComponent<DataManager>();
-  AddSoundManager(engine);
+  // Read now: a scene built in the background wakes its components only
+  // when it is switched to, and the music's mute is set before that.
+  auto* data = engine.CreateObject("DataManager")->AddComponent<DataManager>();
+  data->Init();
+  AddSoundManager(engine, *data);
 }
 
 }  // namespace app

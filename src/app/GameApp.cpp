@@ -10,6 +10,7 @@
 
 #include "ads/AddAds.h"
 #include "app/AdsOptions.h"
+#include "app/BootScene.h"
 #include "app/Canvas.h"
 #include "app/DeviceOptions.h"
 #include "app/GameScene.h"
@@ -22,6 +23,7 @@
 #include "platform/systems/StandardSystems.h"
 #include "rewards/RewardsContext.h"
 #include "services/AddServices.h"
+#include "ui/Loading.h"
 
 namespace app {
 namespace {
@@ -44,6 +46,8 @@ std::string BadOption(const AppOptions& o) {
     error = fmt::format("--seed needs a whole number from 0 to 4294967295, got {}", *seed);
   return error;
 }
+
+constexpr double kBootRunSeconds = 10.0;
 }  // namespace
 
 int GameApp::Main(int argc, const char* const* argv) {
@@ -60,7 +64,9 @@ GameApp::GameApp(AppOptions options) {
 
 int GameApp::Run() {
   engine::Log::OpenFile(context_.dataDir + "/game.log");
-  if (std::string error = BadOption(context_.options); !error.empty()) {
+  std::string error = BadOption(context_.options);
+  if (error.empty()) pause_ = SimulatedPause::From(context_.options, error);
+  if (!error.empty()) {
     engine::Log::Error(error);
     return 2;
   }
@@ -86,8 +92,17 @@ int GameApp::Run() {
     return 2;
   }
   if (!StartServices()) return 1;
-  engine_->scenes().Register("Game", [this](engine::Engine& e) { BuildGameScene(e, context_); });
-  BuildGameScene(*engine_, context_);
+  engine_->scenes().Register(Loading::kGameScene,
+                             [this](engine::Engine& e) { BuildGameScene(e, context_); });
+  if (StartsInBootScene(context_.options)) {
+    // The splash alone lasts six seconds of game time.
+    context_.defaultSeconds = kBootRunSeconds;
+    BuildBootScene(*engine_, context_);
+    context_.reporters.push_back(
+        [this](nlohmann::json& line) { line["scene"] = engine_->scenes().activeScene(); });
+  } else {
+    BuildGameScene(*engine_, context_);
+  }
   if (context_.exitCode != 0) return context_.exitCode;
   if (context_.options.Has("list-notifications")) return ListNotifications();
   if (context_.options.Has("screenshot")) return RunScreenshot();
@@ -122,8 +137,10 @@ long GameApp::StepVirtual(double seconds) {
   long done = 0;
   for (; done < frames; ++done) {
     if (context_.finished && context_.finished()) break;
+    if (pause_) pause_->BeforeFrame(static_cast<double>(framesRun_) * kFrame, *engine_, clock);
     clock.Advance(kFrame);
     engine_->Tick();
+    ++framesRun_;
   }
   return done;
 }
@@ -142,8 +159,12 @@ void GameApp::PrintResult(long frames) {
 }
 
 int GameApp::RunHeadless() {
-  long frames =
-      StepVirtual(context_.options.GetNumber("seconds").value_or(context_.defaultSeconds));
+  std::optional<double> seconds = context_.options.GetNumber("seconds");
+  long frames = StepVirtual(seconds.value_or(context_.defaultSeconds));
+  // A mode the game scene brought after the splash (a script) may need longer.
+  double run = static_cast<double>(frames) * kFrame;
+  if (!seconds && context_.defaultSeconds > run)
+    frames += StepVirtual(context_.defaultSeconds - run);
   engine_->SendApplicationQuit();
   PrintResult(frames);
   return context_.exitCode;

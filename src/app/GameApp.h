@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/AppContext.h"
+#include "app/SimulatedPause.h"
 #include "platform/engine/Engine.h"
 
 namespace app {
@@ -33,6 +35,9 @@ class GameApp {
   std::unique_ptr<engine::Clock> clock_;
   std::unique_ptr<engine::DateTimeSource> date_;
   std::unique_ptr<engine::Engine> engine_;
+  std::optional<SimulatedPause> pause_;
+  /// Frames run on the virtual clock so far.
+  long framesRun_ = 0;
 };
 
 }  // namespace app

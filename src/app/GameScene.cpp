@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "ads/AdsGameScene.h"
 #include "app/CoreServices.h"
 #include "app/LevelMode.h"
 #include "app/MapMode.h"
@@ -11,6 +12,7 @@ namespace app {
 
 void BuildGameScene(engine::Engine& engine, AppContext& context) {
   app::AddCoreServices(engine, {context.dataDir, context.assetsDir, !context.headless});
+  engine.CreateObject("AdsGameScene")->AddComponent<AdsGameScene>();
   if (context.options.Has("map")) return MapMode::BuildIfAsked(engine, context);
   if (!UiDemoMode::BuildIfAsked(engine, context)) {
     if (!LevelMode::LoadFlow(engine, context)) {

@@ -8,9 +8,10 @@
 namespace app {
 namespace {
 
+// The ad layer comes along: its zones show the banner, native and overlay ads.
 template <class Panel>
 void ShowDemo(engine::Engine& engine, const std::string& uiDir, const std::string& name) {
-  ScreenRoot::Build(engine, {uiDir + "/demo/" + name + ".json"});
+  ScreenRoot::Build(engine, {uiDir + "/demo/" + name + ".json", uiDir + "/UIAdLayer.json"});
   UIManager::Instance->Show<Panel>();
 }
 

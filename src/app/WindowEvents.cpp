@@ -74,19 +74,29 @@ void WindowEvents::OnWindow(const SDL_WindowEvent& e) {
   switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       engine_.SendApplicationFocus(true);
+      SetPaused(false);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       engine_.SendApplicationFocus(false);
+      SetPaused(true);
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
-      engine_.SendApplicationPause(true);
+      SetPaused(true);
       break;
     case SDL_WINDOWEVENT_RESTORED:
-      engine_.SendApplicationPause(false);
+      SetPaused(false);
       break;
     default:
       break;
   }
+}
+
+// A phone pauses the app whenever it leaves the foreground; on the desktop
+// that is a minimised or unfocused window, reported once per stay away.
+void WindowEvents::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  engine_.SendApplicationPause(paused);
 }
 
 void WindowEvents::Pointer(int id, Phase phase, float x, float y) {

@@ -11,8 +11,8 @@ namespace app {
 
 /// Turns SDL events into the engine's input and app-state notifications:
 /// bound keys and game controllers to the game's actions, mouse and fingers
-/// to pointers in canvas pixels, minimise/restore to pause, focus changes to
-/// focus.
+/// to pointers in canvas pixels, focus changes to focus, leaving the window
+/// (minimised or unfocused) to pause and coming back to resume.
 class WindowEvents {
  public:
   WindowEvents(engine::Engine& engine, KeyBindings bindings)
@@ -29,12 +29,14 @@ class WindowEvents {
  private:
   void OnKey(const SDL_KeyboardEvent& e, bool down);
   void OnWindow(const SDL_WindowEvent& e);
+  void SetPaused(bool paused);
   void Pointer(int id, engine::PointerEvent::Phase phase, float x, float y);
   engine::Engine& engine_;
   KeyBindings bindings_;
   HeldActions held_;
   ControllerInput controllers_;
   bool mouseDown_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace app

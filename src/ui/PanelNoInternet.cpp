@@ -49,8 +49,10 @@ void PanelNoInternet::OnHide() {
   IsShow = false;
   _isShow = false;
   _content->SetActive(false);
-  // The ads' re-initialisation and the MREC's return come with the MREC
-  // work of the ads; until then an MREC hidden here stays hidden.
+  AdsManager* ads = AdsManager::Instance;
+  if (!ads) return;
+  ads->TryToReInit();
+  if (_isShowMREC) ads->ShowMRec();
 }
 
 void PanelNoInternet::OpenWifiSettings() {

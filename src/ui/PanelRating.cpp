@@ -5,6 +5,7 @@
 #include "platform/ui/UiCodecs.h"
 
 #include "ads/AdsBreak.h"
+#include "ads/NativeOverlayCollapController.h"
 #include "core/SaveKeys.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/SaveStore.h"
@@ -63,6 +64,7 @@ void PanelRating::Show() {
   _step1->SetActive(true);
   _step2->SetActive(false);
   screens::PlayOnce(clip);
+  if (NativeOverlayCollapController::I) NativeOverlayCollapController::I->HideBanner();
 }
 
 void PanelRating::Hide() {
@@ -72,6 +74,7 @@ void PanelRating::Hide() {
   // The second showing is the last.
   if (PanelWinLose::CountShow() > 5) SetIsRated(true);
   if (AdsBreak::Instance) AdsBreak::Instance->StartAutoShowAd();
+  if (NativeOverlayCollapController::I) NativeOverlayCollapController::I->ShowBanner();
 }
 
 void PanelRating::SetStars(int lit) {

@@ -1,5 +1,6 @@
 #include "ui/PanelWinLose.h"
 
+#include "ads/NativeOverlayCollapController.h"
 #include "platform/audio/AudioClipCodec.h"
 #include "platform/content/TypeBuilder.h"
 
@@ -56,6 +57,10 @@ bool TutShop() {
 
 int32_t PanelWinLose::CountShow() {
   return store::SaveStore::Current().Get(SaveKeys::CountPlayGame);
+}
+
+void PanelWinLose::OnEnable() {
+  if (NativeOverlayCollapController::I) NativeOverlayCollapController::I->ShowBanner();
 }
 
 void PanelWinLose::SetCountShow(int32_t value) {

@@ -87,6 +87,8 @@ class PanelWinLose : public content::Registered<PanelWinLose, PanelBase>, public
   void CheckShowTut();
   bool IsActive() const { return isActive; }
 
+  /// The banner area's overlay cycle runs while the result is up.
+  void OnEnable() override;
   void OnDestroy() override;
   void AddEvent() override;
   void RemoveEvent() override;

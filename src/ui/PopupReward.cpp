@@ -1,13 +1,17 @@
 #include "ui/PopupReward.h"
 
+#include "ads/NativeOverlayCollapController.h"
 #include "platform/content/TypeBuilder.h"
 
 void PopupReward::Describe(content::TypeBuilder<PopupReward>&) {}
 
-// The native overlay's banners that a reward pop-up swaps come with the
-// overlay ads; the pop-up's own news goes out already.
+// The overlay would cover the pop-up: only the small banner while it is up.
 void PopupReward::OnEnable() {
   OnPopup.Raise();
+  if (NativeOverlayCollapController* overlay = NativeOverlayCollapController::I) {
+    overlay->HideBanner();
+    overlay->ShowSmallBanner();
+  }
 }
 
 void PopupReward::OnDisable() {

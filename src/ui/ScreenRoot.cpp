@@ -31,10 +31,12 @@ ui::Text* AddFpsLabel(engine::GameObject& root) {
 }
 
 // Screens drawn over all others, bottom to top: the result over the run's
-// overlay, pop-ups over it, and the no-connection notice over everything.
-constexpr std::string_view kOnTop[] = {"PanelWinLose",    "PanelPause",     "PanelDailyReward",
-                                       "PanelLuckyPopup", "PanelSetting",   "PanelRating",
-                                       "TransitionScene", "PanelNoInternet"};
+// overlay, pop-ups over it, the ad layer (its zones, the ad-break count-down
+// and the fake interstitial) over them, and the no-connection notice over
+// everything.
+constexpr std::string_view kOnTop[] = {"PanelWinLose",    "PanelPause",   "PanelDailyReward",
+                                       "PanelLuckyPopup", "PanelSetting", "PanelRating",
+                                       "UIAdLayer",       "TransitionScene", "PanelNoInternet"};
 
 // 0 for the screens in no particular layer, else 1 + the place in `kOnTop`.
 size_t Layer(const std::filesystem::path& file) {
@@ -64,11 +66,12 @@ std::vector<std::string> ScreenRoot::ScreenFiles(const std::string& uiDir) {
   return {found.begin(), found.end()};
 }
 
-engine::GameObject* ScreenRoot::Build(engine::Engine& engine, const std::vector<std::string>& files,
-                                      bool chooseFirstScreen) {
+engine::GameObject* ScreenRoot::BuildCanvas(engine::Engine& engine,
+                                            const std::vector<std::string>& files,
+                                            const std::string& assetsDir) {
   engine::GameObject* root = engine.CreateObject("UIRoot");
   ui::Canvas::AddTo(*root);
-  auto* dispatcher = root->CreateChild("EventSystem")->AddComponent<ui::InputDispatcher>();
+  root->CreateChild("EventSystem")->AddComponent<ui::InputDispatcher>();
   for (const std::string& file : files) {
     content::LoadReport report(file);
     std::unique_ptr<engine::GameObject> screen =
@@ -80,6 +83,13 @@ engine::GameObject* ScreenRoot::Build(engine::Engine& engine, const std::vector<
     // Laid out while it had no parent: anchors now meet the full canvas.
     rect->Relayout();
   }
+  return root;
+}
+
+engine::GameObject* ScreenRoot::Build(engine::Engine& engine, const std::vector<std::string>& files,
+                                      bool chooseFirstScreen) {
+  engine::GameObject* root = BuildCanvas(engine, files);
+  auto* dispatcher = root->GetComponentInChildren<ui::InputDispatcher>();
   ui::Text* fps = AddFpsLabel(*root);
   // Added last, while the root is off so its settings are in before it
   // wakes: it registers the screens that are now below it.

@@ -23,6 +23,12 @@ class ScreenRoot {
   /// `chooseFirstScreen` false: the caller opens the first screen.
   static engine::GameObject* Build(engine::Engine& engine, const std::vector<std::string>& files,
                                    bool chooseFirstScreen = true);
+  /// A canvas with its input dispatcher and `files` loaded below it, without
+  /// the screen registry (the boot scene's splash). Files the screens name
+  /// (a skeleton) are found under `assetsDir`.
+  static engine::GameObject* BuildCanvas(engine::Engine& engine,
+                                         const std::vector<std::string>& files,
+                                         const std::string& assetsDir = {});
   /// Makes `--validate-assets` check the screens under assets/ui.
   static void AddToValidator();
 };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "ads/NativeOverlayCollapController.h"
 #include "core/GamePlay.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/TypeBuilder.h"
@@ -57,14 +58,19 @@ void UIManager::Register() {
 
 void UIManager::ChooseFirstScreen() {
   if (!chooseFirstScreen) return;
-  // The native overlay's banner comes with the overlay ads.
-  if (GamePlay::Instance && GamePlay::Instance->IsTutorial() && Find("PanelHome"))
-    return Get<PanelHome>().PlayGame();
+  if (GamePlay::Instance && GamePlay::Instance->IsTutorial() && Find("PanelHome")) {
+    Get<PanelHome>().PlayGame();
+    // The ad layer below this root wakes after it: the banner comes at Start.
+    bannerAtStart_ = true;
+    return;
+  }
   ShowByName("PanelHome", {});
 }
 
 void UIManager::Start() {
   engine::Time::SetTargetFrameRate(60);
+  if (bannerAtStart_ && NativeOverlayCollapController::I)
+    NativeOverlayCollapController::I->ShowBanner();
 }
 
 void UIManager::Update() {

@@ -86,4 +86,6 @@ class UIManager : public content::Registered<UIManager>, public Screens {
 
   std::vector<PanelBase*> _panelBases;
   std::map<std::string, PanelBase*> _mapper;
+  /// The tutorial started at once: the banner area is asked for at Start.
+  bool bannerAtStart_ = false;
 };

@@ -1,12 +1,17 @@
 #include "ui/UiComponents.h"
 
 #include "platform/content/ComponentRegistry.h"
+#include "ui/AdSafeArea.h"
+#include "ui/AdsScreenPanels.h"
 #include "ui/ButtonBase.h"
+#include "ui/ButtonPrivacyOption.h"
+#include "ui/ButtonPrivacyOptionChecker.h"
 #include "ui/ChacracterInHome.h"
 #include "ui/CoinManagerFx.h"
 #include "ui/Control.h"
 #include "ui/HoldButton.h"
 #include "ui/InAppReview.h"
+#include "ui/Loading.h"
 #include "ui/PanelGamePlay.h"
 #include "ui/PanelHome.h"
 #include "ui/PanelLevel.h"
@@ -17,18 +22,24 @@
 #include "ui/PanelWinLose.h"
 #include "ui/PopupReward.h"
 #include "ui/ScreenIcons.h"
+#include "ui/SkeletonGraphic.h"
 #include "ui/TransitionScene.h"
 #include "ui/UICoin.h"
 #include "ui/UILevelItem.h"
 
 void RegisterUiComponents(content::ComponentRegistry& r) {
   AddScreenIcons();
+  r.Add<AdSafeArea>("AdSafeArea");
+  r.Add<AdsScreenPanels>("AdsScreenPanels");
   r.Add<ButtonBase>("ButtonBase");
+  r.Add<ButtonPrivacyOption>("ButtonPrivacyOption");
+  r.Add<ButtonPrivacyOptionChecker>("ButtonPrivacyOptionChecker");
   r.Add<ChacracterInHome>("ChacracterInHome");
   r.Add<CoinManagerFx>("CoinManagerFx");
   r.Add<Control>("Control");
   r.Add<HoldButton>("HoldButton");
   r.Add<InAppReview>("InAppReview");
+  r.Add<Loading>("Loading");
   r.Add<PanelGamePlay>("PanelGamePlay");
   r.Add<PanelHome>("PanelHome");
   r.Add<PanelLevel>("PanelLevel");
@@ -38,6 +49,7 @@ void RegisterUiComponents(content::ComponentRegistry& r) {
   r.Add<PanelSetting>("PanelSetting");
   r.Add<PanelWinLose>("PanelWinLose");
   r.Add<PopupReward>("PopupReward");
+  r.Add<SkeletonGraphic>("SkeletonGraphic");
   r.Add<TransitionScene>("TransitionScene");
   r.Add<UICoin>("UICoin");
   r.Add<UILevelItem>("UILevelItem");

@@ -38,6 +38,10 @@ class AdsFixture : public servicestest::ServicesFixture {
     config.isUseAdmobRewardBackFill = false;
     config.isUseInterWhenRewardFailed = false;
     config.isShowMRECWhenIntersFailed = false;
+    // Consent was given in an earlier run: the SDKs start on the first frame.
+    config.consent.latencySeconds = 0.0;
+    store::SaveStore::Current().SetInt(sdk::LocalConsentSdk::kStatusKey,
+                                       static_cast<int32_t>(sdk::ConsentStatus::Obtained));
     PanelRating::SetIsCallShowRate(true);
     SetRemote("inter_ad_on_off", true);
     SetRemote("inter_ads_separate_capping_time_on_off", false);

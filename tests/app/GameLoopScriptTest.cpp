@@ -128,7 +128,8 @@ TEST(GameLoopScript, OfflineAfterSomeSecondsBringsTheNoticeWhenTheRemoteSwitchAl
     {"wait":1},
     {"expect_visible":"PanelGamePlay/btnPause"},
     {"wait_for":["PanelNoInternet/btnOk",3]})",
-                                 "--offline-after 2 --remote-config '" + remote.string() + "'");
+                                 // After the splash, which the notice would freeze.
+                                 "--offline-after 9 --remote-config '" + remote.string() + "'");
   EXPECT_EQ(r.code, 0) << r.output;
 }
 

@@ -10,7 +10,8 @@ LocalNetworkBannerView::LocalNetworkBannerView(LocalNetworkContext& context, std
   float y = position == NetworkAdPosition::Top ? 0.0f : TestAdSurface::kCanvasHeight - h;
   AdPlaceholder p;
   p.label = "Test banner " + adUnitId_;
-  p.rect = {(TestAdSurface::kCanvasWidth - w) / 2.0f, y, w, h};
+  created_ = {(TestAdSurface::kCanvasWidth - w) / 2.0f, y, w, h};
+  p.rect = created_;
   placeholder_ = context_.surface.AddPlaceholder(std::move(p));
 }
 
@@ -23,7 +24,7 @@ void LocalNetworkBannerView::LoadAd(const NetworkAdRequest& request) {
   if (!p) return;
   std::weak_ptr<LocalNetworkBannerView> self = weak_from_this();
   p->onClick = [self] {
-    if (auto v = self.lock()) v->OnAdClicked.Raise();
+    if (auto v = self.lock()) v->Tap();
   };
   loaded_ = false;
   paid_ = false;
@@ -45,11 +46,29 @@ void LocalNetworkBannerView::LoadAd(const NetworkAdRequest& request) {
 void LocalNetworkBannerView::Loaded(bool collapsible) {
   loaded_ = true;
   collapsible_ = collapsible;
+  expanded_ = collapsible;
   response_ = context_.NextResponse();
-  if (AdPlaceholder* p = context_.surface.Placeholder(placeholder_))
-    p->label = "Test banner " + adUnitId_ + (collapsible ? " (collapsible)" : "");
+  Layout();
   OnBannerAdLoaded.Raise();
   Refresh();
+}
+
+void LocalNetworkBannerView::Tap() {
+  if (!expanded_) return OnAdClicked.Raise();
+  expanded_ = false;
+  Layout();
+}
+
+void LocalNetworkBannerView::Layout() {
+  AdPlaceholder* p = context_.surface.Placeholder(placeholder_);
+  if (!p) return;
+  p->rect = created_;
+  p->label = "Test banner " + adUnitId_ + (collapsible_ ? " (collapsible)" : "");
+  if (!expanded_) return;
+  // It grows away from its edge of the screen.
+  p->rect.h = created_.h * 3;
+  if (created_.y > 0) p->rect.y = created_.y + created_.h - p->rect.h;
+  p->label += " expanded: tap to collapse";
 }
 
 void LocalNetworkBannerView::Show() {

@@ -9,7 +9,9 @@
 namespace sdk {
 
 /// A banner view of the local network: a labelled placeholder at the top or
-/// bottom of the screen, as wide and high as it was created.
+/// bottom of the screen, as wide and high as it was created. A collapsible
+/// banner first shows expanded, three times as high; a tap collapses it to
+/// its created size, after which taps are clicks.
 class LocalNetworkBannerView : public NetworkBannerView,
                                public std::enable_shared_from_this<LocalNetworkBannerView> {
  public:
@@ -27,6 +29,9 @@ class LocalNetworkBannerView : public NetworkBannerView,
  private:
   void Loaded(bool collapsible);
   void Refresh();
+  void Tap();
+  /// Places and labels the placeholder for the current expanded state.
+  void Layout();
 
   LocalNetworkContext& context_;
   std::string adUnitId_;
@@ -37,6 +42,8 @@ class LocalNetworkBannerView : public NetworkBannerView,
   bool hidden_ = false;
   bool paid_ = false;
   bool collapsible_ = false;
+  bool expanded_ = false;
+  AdRect created_;
 };
 
 }  // namespace sdk

@@ -1,0 +1,24 @@
+#include "app/BootScene.h"
+
+#include "ui/Loading.h"
+#include "ui/PanelNoInternet.h"
+#include "ui/ScreenRoot.h"
+
+namespace app {
+
+void BuildBootScene(engine::Engine& engine, const AppContext& context) {
+  std::string uiDir = context.assetsDir + "/ui";
+  engine::GameObject* root = ScreenRoot::BuildCanvas(
+      engine, {uiDir + "/boot/Splash.json", uiDir + "/PanelNoInternet.json"}, context.assetsDir);
+  auto* loading = root->GetComponentInChildren<Loading>(true);
+  auto* notice = root->GetComponentInChildren<PanelNoInternet>(true);
+  if (loading && notice) loading->panelNoInternet = &notice->gameObject();
+}
+
+bool StartsInBootScene(const AppOptions& options) {
+  for (const char* mode : {"level", "replay", "map", "ui-demo", "ads-demo"})
+    if (options.Has(mode)) return false;
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,89 @@
+#include "ui/Loading.h"
+
+#include "ads/AdmobAOAManager.h"
+#include "ads/AdsManager.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/content/TypeBuilder.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "uistate/PanelNoInternetState.h"
+
+namespace {
+constexpr const char* kIntro = "logo_intro_2";
+constexpr const char* kIdle = "logo_idle";
+}  // namespace
+
+void Loading::Describe(content::TypeBuilder<Loading>& t) {
+  t.Field("fill", &Loading::fill, content::Required)
+      .Field("Wheel", &Loading::Wheel, content::Required)
+      .Field("start", &Loading::start, content::Required)
+      .Field("end", &Loading::end, content::Required)
+      .Field("skeletonGraphic", &Loading::skeletonGraphic, content::Required)
+      .Field("panelNoInternet", &Loading::panelNoInternet);
+}
+
+void Loading::Start() {
+  operation_ = gameObject().engine()->scenes().LoadSceneAsync(kGameScene);
+  operation_->allowSceneActivation = false;
+  fill->fillAmount = 0;
+  tfill = tween::DOFillAmount(fill->fillAmount, 1, kDuration, fill.get());
+  tfill->OnComplete([this] { OnBarFull(); });
+  ui::RectTransform* wheel = Wheel.get();
+  float y = wheel->anchoredPosition().y;
+  wheel->SetAnchoredPosition({start->anchoredPosition().x, y});
+  twheel = tween::To([wheel] { return wheel->anchoredPosition().x; },
+                     [wheel, y](float x) {
+                       wheel->SetAnchoredPosition({x, y});
+                     },
+                     end->anchoredPosition().x, kDuration);
+  twheel->SetTarget(wheel);
+  if (anim::AnimationState* state = skeletonGraphic->state())
+    introPlaying = state->SetAnimation(0, kIntro, false) != nullptr;
+}
+
+void Loading::OnBarFull() {
+  if (panelNoInternet) gameObject().engine()->Destroy(panelNoInternet.get());
+  if (operation_) operation_->allowSceneActivation = true;
+}
+
+void Loading::OnDestroy() {
+  // The tweens hold this component in their callbacks.
+  if (tfill) tfill->Kill();
+  if (twheel) twheel->Kill();
+}
+
+void Loading::Update() {
+  float scale = PanelNoInternetState::IsShow ? 0.0f : 1.0f;
+  if (tfill) tfill->SetTimeScale(scale);
+  if (twheel) twheel->SetTimeScale(scale);
+  PlayIdleWhenIntroEnds();
+  timeCheckAoa -= engine::Time::DeltaTime();
+  if (timeCheckAoa >= 0 || aoaShowed) return;
+  timeCheckAoa = kCheckAoaEvery;
+  CheckAoa();
+}
+
+void Loading::PlayIdleWhenIntroEnds() {
+  if (!introPlaying || !skeletonGraphic) return;
+  anim::AnimationState* state = skeletonGraphic->state();
+  anim::TrackEntry* intro = state ? state->GetCurrent(0) : nullptr;
+  if (intro && !intro->IsComplete()) return;
+  introPlaying = false;
+  if (state) state->SetAnimation(0, kIdle, true);
+}
+
+void Loading::CheckAoa() {
+  AdsManager* ads = AdsManager::Instance;
+  AdmobAOAManager* aoa = AdmobAOAManager::I;
+  if (!ads || !aoa || !ads->IsCanShowAOA() || !aoa->IsCanShowAds()) return;
+  engine::Log::Debug("ShowAOA");
+  aoaShowed = true;
+  ads->ShowAOA(true);
+}

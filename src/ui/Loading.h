@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/content/Registered.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Ref.h"
+#include "platform/tween/Tween.h"
+
+namespace anim {
+class SkeletonAnimation;
+}
+namespace engine {
+struct AsyncOperation;
+}
+namespace ui {
+class Image;
+class RectTransform;
+}  // namespace ui
+
+/// The splash of the boot scene: loads the game scene in the background,
+/// fills its bar and slides the wheel across it in six seconds of game time,
+/// plays the logo's intro then its idle loop, looks for a ready app-open ad
+/// every 0.7 s, and lets the game scene in when the bar is full. It stands
+/// still while the no-connection notice is up.
+class Loading : public content::Registered<Loading> {
+ public:
+  static void Describe(content::TypeBuilder<Loading>& t);
+  static constexpr float kDuration = 6.0f;
+  static constexpr float kCheckAoaEvery = 0.7f;
+  /// The scene the splash leads to.
+  static inline const char* kGameScene = "Game";
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  engine::Ref<ui::Image> fill;
+  engine::Ref<ui::RectTransform> Wheel;
+  engine::Ref<ui::RectTransform> start;
+  engine::Ref<ui::RectTransform> end;
+  engine::Ref<anim::SkeletonAnimation> skeletonGraphic;
+  engine::ObjectRef panelNoInternet;
+
+ private:
+  void OnBarFull();
+  void PlayIdleWhenIntroEnds();
+  void CheckAoa();
+
+  tween::TweenPtr tfill;
+  tween::TweenPtr twheel;
+  float timeCheckAoa = kCheckAoaEvery;
+  bool aoaShowed = false;
+  bool introPlaying = false;
+  std::shared_ptr<engine::AsyncOperation> operation_;
+};
