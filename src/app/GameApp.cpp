@@ -87,7 +87,7 @@ int GameApp::Run() {
     date_ = std::make_unique<engine::SystemDateTimeSource>();
   }
   engine_ = std::make_unique<engine::Engine>(*clock_, *date_, systems::StandardSystems());
-  if (std::string error; !InstallDevice(*engine_, context_, error)) {
+  if (!InstallDevice(*engine_, context_, error)) {
     engine::Log::Error(error);
     return 2;
   }

@@ -3,7 +3,6 @@
 #include "ads/AdmobAOAManager.h"
 #include "ads/AdsManager.h"
 #include "platform/anim/AnimationState.h"
-#include "platform/anim/SkeletonAnimation.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -13,6 +12,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SkeletonGraphic.h"
 #include "uistate/PanelNoInternetState.h"
 
 namespace {

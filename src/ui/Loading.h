@@ -5,15 +5,13 @@
 #include "platform/engine/Ref.h"
 #include "platform/tween/Tween.h"
 
-namespace anim {
-class SkeletonAnimation;
-}
 namespace engine {
 struct AsyncOperation;
 }
 namespace ui {
 class Image;
 class RectTransform;
+class SkeletonGraphic;
 }  // namespace ui
 
 /// The splash of the boot scene: loads the game scene in the background,
@@ -37,7 +35,7 @@ class Loading : public content::Registered<Loading> {
   engine::Ref<ui::RectTransform> Wheel;
   engine::Ref<ui::RectTransform> start;
   engine::Ref<ui::RectTransform> end;
-  engine::Ref<anim::SkeletonAnimation> skeletonGraphic;
+  engine::Ref<ui::SkeletonGraphic> skeletonGraphic;
   engine::ObjectRef panelNoInternet;
 
  private:

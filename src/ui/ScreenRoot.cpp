@@ -75,7 +75,7 @@ engine::GameObject* ScreenRoot::BuildCanvas(engine::Engine& engine,
   for (const std::string& file : files) {
     content::LoadReport report(file);
     std::unique_ptr<engine::GameObject> screen =
-        ui::ScreenLoader::Load(file, report, AssetsDirOf(file));
+        ui::ScreenLoader::Load(file, report, assetsDir.empty() ? AssetsDirOf(file) : assetsDir);
     for (const std::string& line : report.errors()) engine::Log::Error(line);
     if (!screen) continue;
     auto* rect = screen->GetComponent<ui::RectTransform>();

@@ -22,7 +22,6 @@
 #include "ui/PanelWinLose.h"
 #include "ui/PopupReward.h"
 #include "ui/ScreenIcons.h"
-#include "ui/SkeletonGraphic.h"
 #include "ui/TransitionScene.h"
 #include "ui/UICoin.h"
 #include "ui/UILevelItem.h"
@@ -49,7 +48,6 @@ void RegisterUiComponents(content::ComponentRegistry& r) {
   r.Add<PanelSetting>("PanelSetting");
   r.Add<PanelWinLose>("PanelWinLose");
   r.Add<PopupReward>("PopupReward");
-  r.Add<SkeletonGraphic>("SkeletonGraphic");
   r.Add<TransitionScene>("TransitionScene");
   r.Add<UICoin>("UICoin");
   r.Add<UILevelItem>("UILevelItem");

@@ -3,6 +3,7 @@
 #include "ads/AdsFixture.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/ui/SkeletonGraphic.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
