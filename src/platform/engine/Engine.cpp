@@ -22,7 +22,7 @@ Engine::Engine(Clock& clock, DateTimeSource& dateTime, const SystemList& systems
   g_current = this;
   // One by one, so a system may look up those listed before it.
   systems_.reserve(systems.size());
-  for (const SystemSpec& spec : systems) systems_.emplace_back(spec.type, spec.make(*this));
+  for (const SystemEntry& entry : systems) systems_.emplace_back(entry.type, entry.make(*this));
 }
 
 Engine::~Engine() {

@@ -25,16 +25,16 @@ class EngineSystem {
 };
 
 /// How to make one system: its type and a factory taking the engine.
-struct SystemSpec {
+struct SystemEntry {
   std::type_index type;
   std::unique_ptr<EngineSystem> (*make)(Engine&);
 };
 /// The systems of an engine, in the order they are made and run.
-using SystemList = std::vector<SystemSpec>;
+using SystemList = std::vector<SystemEntry>;
 
 /// The list entry for system `T`, made with `T(Engine&)`.
 template <class T>
-SystemSpec SystemOf() {
+SystemEntry SystemOf() {
   return {typeid(T),
           [](Engine& e) -> std::unique_ptr<EngineSystem> { return std::make_unique<T>(e); }};
 }
