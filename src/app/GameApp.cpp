@@ -3,9 +3,6 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include <cstdio>
-#include <iostream>
-
 #include "ads/AddAds.h"
 #include "app/AdsOptions.h"
 #include "app/Canvas.h"
@@ -14,6 +11,7 @@
 #include "app/NotificationLine.h"
 #include "app/WindowEvents.h"
 #include "platform/engine/Log.h"
+#include "platform/host/Host.h"
 #include "platform/sdk/SdkRegistry.h"
 #include "platform/store/SaveStore.h"
 #include "platform/systems/StandardSystems.h"
@@ -68,7 +66,7 @@ int GameApp::Run() {
   if (context_.exitCode != 0) return context_.exitCode;
   if (context_.options.Has("list-notifications")) return ListNotifications();
   if (context_.options.Has("screenshot")) return RunScreenshot();
-  if (context_.headless) return RunHeadless();
+  if (context_.headless && !host::HeadlessRunsDraw()) return RunHeadless();
   return RunWindow();
 }
 
@@ -107,7 +105,7 @@ long GameApp::StepVirtual(double seconds) {
 
 void GameApp::PrintResult(long frames) {
   if (context_.resultLine) {
-    std::cout << context_.resultLine() << std::endl;
+    host::ShowResult(context_.resultLine());
     return;
   }
   nlohmann::json line;
@@ -115,7 +113,12 @@ void GameApp::PrintResult(long frames) {
   line["seconds"] = static_cast<double>(frames) / 60.0;
   for (auto& report : context_.reporters) report(line);
   // Standard output carries only this line, so scripts can read it.
-  std::cout << line.dump() << std::endl;
+  host::ShowResult(line.dump());
+}
+
+long GameApp::HeadlessFrames() const {
+  double seconds = context_.options.GetNumber("seconds").value_or(context_.defaultSeconds);
+  return static_cast<long>(seconds * 60.0 + 0.5);
 }
 
 int GameApp::RunHeadless() {
@@ -159,25 +162,41 @@ int GameApp::RunWindow() {
     engine::Log::Errorf("SDL could not start: {}", SDL_GetError());
     return 1;
   }
-  int code = 0;
-  {
-    auto canvas = Canvas::Window("Ragdoll Rider");
-    if (!canvas) {
-      SDL_Quit();
-      return 1;
-    }
-    WindowEvents events(*engine_);
-    while (events.Pump() && !(context_.finished && context_.finished())) {
-      engine_->Tick();
-      canvas->Render(*engine_);
-    }
-    engine_->SendApplicationQuit();
-    if (context_.resultLine) PrintResult(0);
-    code = context_.exitCode;
-    engine_.reset();
+  canvas_ = Canvas::Window("Ragdoll Rider");
+  if (!canvas_) {
+    SDL_Quit();
+    return 1;
   }
+  events_ = std::make_unique<WindowEvents>(*engine_);
+  // A headless run drawn as it plays (in a page) steps the virtual clock one
+  // frame per display frame, so it ends as the same run without a window does.
+  long limit = context_.headless ? HeadlessFrames() : -1;
+  host::RunFrames([this, limit] { return WindowFrame(limit); }, [this] { EndWindow(); });
+  return context_.exitCode;
+}
+
+bool GameApp::WindowFrame(long limit) {
+  if (!events_->Pump() || (context_.finished && context_.finished())) return false;
+  if (limit >= 0) {
+    if (framesRun_ >= limit) return false;
+    static_cast<engine::VirtualClock&>(*clock_).Advance(kFrame);
+    ++framesRun_;
+  }
+  engine_->Tick();
+  canvas_->Render(*engine_);
+  return true;
+}
+
+void GameApp::EndWindow() {
+  engine_->SendApplicationQuit();
+  if (context_.headless)
+    PrintResult(framesRun_);
+  else if (context_.resultLine)
+    PrintResult(0);
+  events_.reset();
+  engine_.reset();
+  canvas_.reset();
   SDL_Quit();
-  return code;
 }
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/AppContext.h"
+#include "app/Canvas.h"
+#include "app/WindowEvents.h"
 #include "platform/engine/Engine.h"
 
 namespace app {
@@ -24,6 +26,13 @@ class GameApp {
   /// Prints every scheduled reminder, one JSON line each, after one frame.
   int ListNotifications();
   int RunWindow();
+  /// One frame of the window: events, a tick (on the virtual clock when
+  /// `limit` is not negative, for at most `limit` frames), drawing. False ends
+  /// the run.
+  bool WindowFrame(long limit);
+  void EndWindow();
+  /// The frames a headless run lasts at most: --seconds, else the mode's default.
+  long HeadlessFrames() const;
   /// Frames at 60 per second on the virtual clock until `seconds` pass or
   /// the mode says it is finished. Returns the frames run.
   long StepVirtual(double seconds);
@@ -33,6 +42,9 @@ class GameApp {
   std::unique_ptr<engine::Clock> clock_;
   std::unique_ptr<engine::DateTimeSource> date_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<WindowEvents> events_;
+  long framesRun_ = 0;
 };
 
 }  // namespace app

@@ -17,7 +17,6 @@ struct LocalRemoteConfig::Fetched {
 // Lives as long as the service or the last completion still queued, so a
 // completion posted during shutdown never reaches a freed service.
 struct LocalRemoteConfig::State {
-  std::atomic<bool> abort{false};
   std::map<std::string, ConfigValue::Raw> defaults;
   std::optional<std::map<std::string, ConfigValue::Raw>> fetched;
   std::map<std::string, ConfigValue::Raw> active;
@@ -45,44 +44,40 @@ LocalRemoteConfig::LocalRemoteConfig(RemoteConfigSettings settings,
     : settings_(std::move(settings)),
       mainQueue_(mainQueue),
       dateTime_(dateTime),
-      state_(std::make_shared<State>()) {}
+      state_(std::make_shared<State>()),
+      requests_(mainQueue) {}
 
-LocalRemoteConfig::~LocalRemoteConfig() {
-  state_->abort = true;
-  for (auto& w : workers_) w.join();
-}
+LocalRemoteConfig::~LocalRemoteConfig() = default;
 
 void LocalRemoteConfig::SetDefaultsAsync(const std::map<std::string, ConfigValue::Raw>& defaults) {
   state_->defaults = defaults;
 }
 
-LocalRemoteConfig::Fetched LocalRemoteConfig::Load(const RemoteConfigSettings& settings,
-                                                   const std::atomic<bool>& abort) {
+LocalRemoteConfig::Fetched LocalRemoteConfig::Parse(const std::string& text) {
   Fetched out;
-  std::string text;
-  if (settings.source.empty()) {
-    out.error = "no remote config source is configured";
-    return out;
-  }
-  if (net::HttpClient::IsHttpUrl(settings.source)) {
-    net::HttpResponse r = net::HttpClient::Get(
-        settings.source, {settings.connectTimeoutMs, settings.timeoutMs, &abort, {}});
-    if (!r.transportOk) {
-      out.error = r.error;
-      return out;
-    }
-    if (!r.Ok()) {
-      out.error = "HTTP status " + std::to_string(r.status);
-      return out;
-    }
-    text = std::move(r.body);
-  } else if (auto file = ReadFile(settings.source)) {
-    text = std::move(*file);
-  } else {
-    out.error = "cannot read " + settings.source;
-    return out;
-  }
   out.document = RemoteConfigDocument::Parse(text, &out.error);
+  return out;
+}
+
+LocalRemoteConfig::Fetched LocalRemoteConfig::FromResponse(const net::HttpResponse& r) {
+  Fetched out;
+  if (!r.transportOk)
+    out.error = r.error;
+  else if (!r.Ok())
+    out.error = "HTTP status " + std::to_string(r.status);
+  else
+    out = Parse(r.body);
+  return out;
+}
+
+LocalRemoteConfig::Fetched LocalRemoteConfig::ReadSource(const std::string& source) {
+  Fetched out;
+  if (source.empty())
+    out.error = "no remote config source is configured";
+  else if (auto file = ReadFile(source))
+    out = Parse(*file);
+  else
+    out.error = "cannot read " + source;
   return out;
 }
 
@@ -116,16 +111,20 @@ void LocalRemoteConfig::FetchAsync(double cacheExpirationSeconds,
     return;
   }
   ++state_->inFlight;
-  workers_.emplace_back([state = state_, settings = settings_, &queue = mainQueue_,
-                         &dateTime = dateTime_, done = std::move(done)]() mutable {
-    Fetched fetched = Load(settings, state->abort);
-    if (state->abort) return;
-    queue.Post([state, &dateTime, fetched = std::move(fetched), done]() mutable {
-      bool ok = fetched.document.has_value();
-      Apply(*state, std::move(fetched), dateTime.Now());
-      if (done) done(ok ? FetchTaskOutcome::Completed : FetchTaskOutcome::Faulted);
-    });
-  });
+  auto finish = [state = state_, &dateTime = dateTime_, done = std::move(done)](Fetched fetched) {
+    bool ok = fetched.document.has_value();
+    Apply(*state, std::move(fetched), dateTime.Now());
+    if (done) done(ok ? FetchTaskOutcome::Completed : FetchTaskOutcome::Faulted);
+  };
+  if (net::HttpClient::IsHttpUrl(settings_.source)) {
+    requests_.Get(settings_.source, {settings_.connectTimeoutMs, settings_.timeoutMs},
+                  [finish](net::HttpResponse r) mutable { finish(FromResponse(r)); });
+    return;
+  }
+  // A file is read at once; its answer still arrives on a later frame, as a
+  // download's does.
+  mainQueue_.Post(
+      [finish, fetched = ReadSource(settings_.source)]() mutable { finish(std::move(fetched)); });
 }
 
 void LocalRemoteConfig::ActivateAsync() {

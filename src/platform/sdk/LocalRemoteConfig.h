@@ -1,15 +1,12 @@
 #pragma once
 
-#include <atomic>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "platform/engine/DateTime.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/net/HttpRequests.h"
 #include "platform/sdk/RemoteConfigService.h"
 
 namespace sdk {
@@ -22,16 +19,15 @@ struct RemoteConfigSettings {
   long timeoutMs = 10000;
 };
 
-/// The remote-config service on a desktop: each fetch reads the configured
-/// URL (libcurl, on a worker thread) or file and posts its completion to the
-/// main thread. A missing source, a transport error, a status other than 2xx or
-/// a document that is not a JSON object fails the fetch (task faulted, status
-/// Failure with reason Error) and keeps the values as they were.
+/// The remote-config service on a desktop or in a browser: each fetch reads the
+/// configured URL (without blocking) or file and completes on the main thread. A missing source, a
+/// transport error, a status other than 2xx or a document that is not a JSON object fails the fetch
+/// (task faulted, status Failure with reason Error) and keeps the values as they were.
 class LocalRemoteConfig final : public RemoteConfigService {
  public:
   LocalRemoteConfig(RemoteConfigSettings settings, engine::MainThreadQueue& mainQueue,
                     const engine::DateTimeSource& dateTime);
-  /// Stops transfers in flight and waits for their workers.
+  /// Stops transfers in flight; their completions never run.
   ~LocalRemoteConfig() override;
   LocalRemoteConfig(const LocalRemoteConfig&) = delete;
   LocalRemoteConfig& operator=(const LocalRemoteConfig&) = delete;
@@ -46,14 +42,16 @@ class LocalRemoteConfig final : public RemoteConfigService {
  private:
   struct Fetched;
   struct State;
-  static Fetched Load(const RemoteConfigSettings& settings, const std::atomic<bool>& abort);
+  static Fetched Parse(const std::string& text);
+  static Fetched FromResponse(const net::HttpResponse& r);
+  static Fetched ReadSource(const std::string& source);
   static void Apply(State& state, Fetched fetched, const engine::DateTime& now);
 
   RemoteConfigSettings settings_;
   engine::MainThreadQueue& mainQueue_;
   const engine::DateTimeSource& dateTime_;
   std::shared_ptr<State> state_;
-  std::vector<std::thread> workers_;
+  net::HttpRequests requests_;
 };
 
 }  // namespace sdk

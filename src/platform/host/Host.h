@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// What differs between a desktop process and a browser page running the game.
+namespace host {
+
+/// Calls `frame` once per display frame until it returns false, then `end`
+/// once. The desktop loops here and returns after `end`; in the browser the
+/// page's animation frames drive the loop and this never returns.
+void RunFrames(std::function<bool()> frame, std::function<void()> end);
+
+/// True where a headless run draws its frames as it plays them: the browser
+/// page, which has nothing else to show.
+bool HeadlessRunsDraw();
+
+/// Prints a run's result line on standard output, where scripts read it; the
+/// page also shows it in its element `outcome`.
+void ShowResult(const std::string& line);
+
+}  // namespace host

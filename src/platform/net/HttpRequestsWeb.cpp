@@ -1,0 +1,85 @@
+#include <set>
+
+#include "platform/net/HttpRequests.h"
+#include "platform/net/WebFetch.h"
+
+namespace net {
+
+// One fetch in flight: what its callbacks need, freed when it ends.
+struct Pending {
+  HttpRequests::Done done;
+  engine::MainThreadQueue* queue = nullptr;
+  std::set<Pending*>* inFlight = nullptr;  // null once the requests are stopped
+  std::string body;
+  std::string contentType;
+};
+
+struct HttpRequests::Impl {
+  explicit Impl(engine::MainThreadQueue& q) : queue(q) {}
+
+  void Start(const char* method, const std::string& url, std::string body, std::string contentType,
+             const HttpRequestOptions& options, Done done) {
+    auto* pending =
+        new Pending{std::move(done), &queue, &inFlight, std::move(body), std::move(contentType)};
+    if (!HttpClient::IsHttpUrl(url)) {
+      HttpResponse failed;
+      failed.error = "not an http(s) URL";
+      queue.Post([done = std::move(pending->done), failed]() mutable { done(failed); });
+      delete pending;
+      return;
+    }
+    emscripten_fetch_attr_t attr = FetchAttributes(method, options.timeoutMs, Finished);
+    attr.userData = pending;
+    const char* headers[] = {"Content-Type", pending->contentType.c_str(), nullptr};
+    if (!pending->contentType.empty()) attr.requestHeaders = headers;
+    if (!pending->body.empty()) {
+      attr.requestData = pending->body.data();
+      attr.requestDataSize = pending->body.size();
+    }
+    inFlight.insert(pending);
+    emscripten_fetch(&attr, url.c_str());
+  }
+
+  // Both outcomes: status 0 is a transport failure (no answer, a timeout, a
+  // refused cross-origin read); anything else is the server's answer.
+  static void Finished(emscripten_fetch_t* fetch) {
+    auto* pending = static_cast<Pending*>(fetch->userData);
+    if (pending->inFlight) {
+      pending->inFlight->erase(pending);
+      HttpResponse response;
+      if (fetch->status == 0) {
+        response.error = fetch->statusText[0] ? fetch->statusText : "the request failed";
+      } else {
+        response.transportOk = true;
+        response.status = fetch->status;
+        response.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
+      }
+      pending->queue->Post(
+          [done = std::move(pending->done), response]() mutable { done(std::move(response)); });
+    }
+    delete pending;
+    emscripten_fetch_close(fetch);
+  }
+
+  engine::MainThreadQueue& queue;
+  std::set<Pending*> inFlight;
+};
+
+HttpRequests::HttpRequests(engine::MainThreadQueue& queue) : impl_(std::make_unique<Impl>(queue)) {}
+
+// A fetch in flight runs to its end; its callback then only frees it.
+HttpRequests::~HttpRequests() {
+  for (Pending* p : impl_->inFlight) p->inFlight = nullptr;
+}
+
+void HttpRequests::Get(const std::string& url, const HttpRequestOptions& options, Done done) {
+  impl_->Start("GET", url, {}, {}, options, std::move(done));
+}
+
+void HttpRequests::Post(const std::string& url, const std::string& body,
+                        const std::string& contentType, const HttpRequestOptions& options,
+                        Done done) {
+  impl_->Start("POST", url, body, contentType, options, std::move(done));
+}
+
+}  // namespace net
