@@ -18,6 +18,34 @@ Module.arguments = (function () {
 })();
 
 Module.preRun = Module.preRun || [];
+
+// A replay or script outside the packed assets/ is a file on the server beside the page:
+// it is fetched into the same path before the game starts.
+Module.preRun.push(function () {
+  var params = new URLSearchParams(location.search);
+  ['replay', 'script'].forEach(function (key) {
+    var file = params.get(key);
+    if (!file || file.indexOf('assets/') === 0) return;
+    var target = '/' + file.replace(/^\/+/, '');
+    addRunDependency('fetch ' + target);
+    fetch(file)
+      .then(function (response) {
+        if (!response.ok) throw new Error('HTTP status ' + response.status);
+        return response.arrayBuffer();
+      })
+      .then(function (data) {
+        FS.mkdirTree(target.substring(0, target.lastIndexOf('/')) || '/');
+        FS.writeFile(target, new Uint8Array(data));
+      })
+      .catch(function (err) {
+        console.error('Could not fetch ' + file + ': ' + err.message);
+      })
+      .then(function () {
+        removeRunDependency('fetch ' + target);
+      });
+  });
+});
+
 Module.preRun.push(function () {
   ENV.XDG_DATA_HOME = '/data';
   ENV.GAME_ASSETS = '/assets';

@@ -168,6 +168,10 @@ int GameApp::RunWindow() {
     return 1;
   }
   events_ = std::make_unique<WindowEvents>(*engine_);
+  // Leaving a page is the phone's pause: the game saves before it goes.
+  host::WatchVisibility([this](bool visible) {
+    if (engine_) engine_->SendApplicationPause(!visible);
+  });
   // A headless run drawn as it plays (in a page) steps the virtual clock one
   // frame per display frame, so it ends as the same run without a window does.
   long limit = context_.headless ? HeadlessFrames() : -1;

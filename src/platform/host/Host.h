@@ -11,6 +11,12 @@ namespace host {
 /// page's animation frames drive the loop and this never returns.
 void RunFrames(std::function<bool()> frame, std::function<void()> end);
 
+/// Calls `changed(false)` when the player leaves the game's page (another tab,
+/// the home screen) and `changed(true)` on coming back, at once, from the
+/// page's own event: a hidden page draws no more frames to pass it on. The
+/// desktop's window events carry this instead, so there it is never called.
+void WatchVisibility(std::function<void(bool visible)> changed);
+
 /// True where a headless run draws its frames as it plays them: the browser
 /// page, which has nothing else to show.
 bool HeadlessRunsDraw();

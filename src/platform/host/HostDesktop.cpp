@@ -10,6 +10,8 @@ void RunFrames(std::function<bool()> frame, std::function<void()> end) {
   end();
 }
 
+void WatchVisibility(std::function<void(bool)>) {}
+
 bool HeadlessRunsDraw() {
   return false;
 }

@@ -1,4 +1,5 @@
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <iostream>
 
@@ -24,12 +25,23 @@ void Step(void* arg) {
   delete loop;
 }
 
+EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void* arg) {
+  (*static_cast<std::function<void(bool)>*>(arg))(!e->hidden);
+  return EM_FALSE;
+}
+
 }  // namespace
 
 // Frames come from the page's animation frames. Simulating an endless loop
 // leaves the caller's stack in place, so what it owns outlives this call.
 void RunFrames(std::function<bool()> frame, std::function<void()> end) {
   emscripten_set_main_loop_arg(Step, new Loop{std::move(frame), std::move(end)}, 0, 1);
+}
+
+void WatchVisibility(std::function<void(bool)> changed) {
+  static std::function<void(bool)> watcher;
+  watcher = std::move(changed);
+  emscripten_set_visibilitychange_callback(&watcher, EM_FALSE, VisibilityChanged);
 }
 
 bool HeadlessRunsDraw() {

@@ -1,0 +1,155 @@
+// The browser build in a phone's browser: headless chromium in a phone profile against
+// build-web/ served on 127.0.0.1.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { serve, launch, shutdown, phonePage, PHONE } = require('./harness');
+
+const STEP = { timeout: 180000 };
+const DESKTOP_GAME = process.env.GAME_BINARY || path.resolve(__dirname, '../../build/game');
+let server;
+let browser;
+
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+
+after(async () => {
+  if (browser) await shutdown(browser);
+  if (server) await server.close();
+});
+
+/** A fresh browser profile (its own IndexedDB) with one phone page at `query`. */
+async function open(query) {
+  const context = await browser.createBrowserContext();
+  const page = await phonePage(context);
+  await page.goto(`${server.url}game.html${query}`);
+  return page;
+}
+
+async function waitForLine(page, pattern, timeout = 60000) {
+  const deadline = Date.now() + timeout;
+  while (Date.now() < deadline) {
+    const line = page.lines.find((l) => pattern.test(l));
+    if (line) return line;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  assert.fail(`no console line matched ${pattern}; the page said:\n${page.lines.join('\n')}`);
+}
+
+/** The result line of a headless run, once the page shows it. */
+async function outcome(page) {
+  await page.waitForFunction(() => document.getElementById('outcome').textContent !== '', {
+    timeout: 150000,
+  });
+  return JSON.parse(await page.$eval('#outcome', (e) => e.textContent));
+}
+
+/** Where a point of the game's 540 x 960 screen lands on the phone's, in CSS pixels. */
+function onPhone(x, y) {
+  const scale = Math.min(PHONE.width / 540, PHONE.height / 960);
+  return { x: (PHONE.width - 540 * scale) / 2 + x * scale, y: (PHONE.height - 960 * scale) / 2 + y * scale };
+}
+
+test('the page fills the phone at its pixel density and keeps running', STEP, async () => {
+  const page = await open('');
+  await waitForLine(page, /Level_start|SetUserproperties:level-/);
+  await new Promise((r) => setTimeout(r, 2000));
+  const size = await page.$eval('#canvas', (c) => [c.width, c.height]);
+  assert.deepEqual(size, [
+    Math.floor(PHONE.width * PHONE.deviceScaleFactor),
+    Math.floor(PHONE.height * PHONE.deviceScaleFactor),
+  ]);
+  const failures = page.lines.filter((l) => /pageerror|abort|Aborted|exception/i.test(l));
+  assert.deepEqual(failures, []);
+  await page.browserContext().close();
+});
+
+/** Resolves once the game's event log in the page's data folder holds `name`. */
+async function waitForEvent(page, name, timeout = 30000) {
+  await page.waitForFunction(
+    (wanted) => {
+      const file = '/data/ragdoll-rider/events.jsonl';
+      return (
+        Module.FS.analyzePath(file).exists &&
+        Module.FS.readFile(file, { encoding: 'utf8' }).includes(`"name":"${wanted}"`)
+      );
+    },
+    { timeout },
+    name,
+  );
+}
+
+// The ad test screen's rewarded button, 180 above the bottom edge.
+const REWARDED_BUTTON = onPhone(270, 780);
+const ADS = 'ads-fill=1&ads-latency=0.2&ads-reward-after=0.5&ads-close-after=0.5';
+
+test('a tap on the phone reaches the game', STEP, async () => {
+  const page = await open(`?ads-demo&${ADS}`);
+  await waitForLine(page, /Rewarded ad loaded/);
+  await page.touchscreen.tap(REWARDED_BUTTON.x, REWARDED_BUTTON.y);
+  await waitForEvent(page, 'rewarded_call_show');
+  await page.browserContext().close();
+});
+
+test("the tutorial's solution wins with the desktop build's outcome line", STEP, async () => {
+  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'rider-desktop-'));
+  const desktop = execFileSync(
+    DESKTOP_GAME,
+    ['--headless', '--replay', 'assets/replays/map-0.json', '--data-dir', dataDir],
+    { cwd: path.resolve(__dirname, '../..'), stdio: ['ignore', 'pipe', 'ignore'] },
+  );
+  fs.rmSync(dataDir, { recursive: true, force: true });
+  const page = await open('?replay=assets/replays/map-0.json');
+  const line = await outcome(page);
+  assert.equal(line.result, 'win');
+  assert.deepEqual(line, JSON.parse(desktop.toString()));
+  assert.ok(page.lines.includes(JSON.stringify(line)), 'the outcome line is on the console too');
+  await page.browserContext().close();
+});
+
+/** The ad test screen's coin counter as the phone shows it. */
+async function coinCounter(page) {
+  const from = onPhone(50, 20);
+  const to = onPhone(280, 86);
+  return page.screenshot({ clip: { x: from.x, y: from.y, width: to.x - from.x, height: to.y - from.y } });
+}
+
+function hidePage(page) {
+  return page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+}
+
+test('coins won before the page is hidden are there after a reload', STEP, async () => {
+  const fresh = await open('?ads-demo');
+  await waitForLine(fresh, /SetUserproperties:level-/);
+  await new Promise((r) => setTimeout(r, 2000));
+  const none = await coinCounter(fresh);
+  await fresh.browserContext().close();
+
+  // The test ad closes itself in a headless run; the run ends long after.
+  const page = await open(`?ads-demo&headless&seconds=600&${ADS}`);
+  await waitForLine(page, /Rewarded ad loaded/);
+  await page.touchscreen.tap(REWARDED_BUTTON.x, REWARDED_BUTTON.y);
+  await waitForEvent(page, 'rewarded_call_show');
+  await new Promise((r) => setTimeout(r, 5000));
+  const won = await coinCounter(page);
+  assert.notDeepEqual(won, none, 'the reward shows on the counter');
+  await hidePage(page);
+  await page.waitForFunction(() => !Module.persisting(), { timeout: 30000 });
+
+  await page.goto(`${server.url}game.html?ads-demo`);
+  page.lines.length = 0;
+  await waitForLine(page, /SetUserproperties:level-/);
+  await new Promise((r) => setTimeout(r, 2000));
+  assert.deepEqual(await coinCounter(page), won);
+  await page.browserContext().close();
+});
