@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build build-asan play test test-fast bench web serve-web clean
+.PHONY: deps build build-asan play test test-fast bench bench-web web serve-web clean
 
 deps:
 	./scripts/install-deps
@@ -41,6 +41,10 @@ web:
 
 serve-web: web
 	./scripts/serve-web
+
+# The rider frame in the browser against the desktop's figure.
+bench-web: build web
+	cd tests/web && ([ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund) && node bench-page.js
 
 clean:
 	rm -rf build build-asan build-web

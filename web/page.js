@@ -48,7 +48,6 @@ Module.preRun.push(function () {
 
 Module.preRun.push(function () {
   ENV.XDG_DATA_HOME = '/data';
-  ENV.GAME_ASSETS = '/assets';
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('saves');
