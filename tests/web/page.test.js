@@ -97,21 +97,34 @@ test('a tap on the phone reaches the game', STEP, async () => {
   await page.browserContext().close();
 });
 
-test("the tutorial's solution wins with the desktop build's outcome line", STEP, async () => {
+/** The desktop build's result line for the same command line. */
+function desktopLine(args) {
   const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'rider-desktop-'));
-  const desktop = execFileSync(
-    DESKTOP_GAME,
-    ['--headless', '--replay', 'assets/replays/map-0.json', '--data-dir', dataDir],
-    { cwd: path.resolve(__dirname, '../..'), stdio: ['ignore', 'pipe', 'ignore'] },
-  );
-  fs.rmSync(dataDir, { recursive: true, force: true });
-  const page = await open('?replay=assets/replays/map-0.json');
-  const line = await outcome(page);
-  assert.equal(line.result, 'win');
-  assert.deepEqual(line, JSON.parse(desktop.toString()));
-  assert.ok(page.lines.includes(JSON.stringify(line)), 'the outcome line is on the console too');
-  await page.browserContext().close();
-});
+  try {
+    const out = execFileSync(DESKTOP_GAME, ['--headless', ...args, '--data-dir', dataDir], {
+      cwd: path.resolve(__dirname, '../..'),
+      stdio: ['ignore', 'pipe', 'ignore'],
+    });
+    return JSON.parse(out.toString());
+  } finally {
+    fs.rmSync(dataDir, { recursive: true, force: true });
+  }
+}
+
+// The tutorial's solution, and a crash: a lose ends on the worker timer's wait.
+for (const [replay, result] of [
+  ['assets/replays/map-0.json', 'win'],
+  ['assets/replays/crash-1.json', 'lose'],
+]) {
+  test(`${replay} ends in a ${result} with the desktop build's outcome line`, STEP, async () => {
+    const page = await open(`?replay=${replay}`);
+    const line = await outcome(page);
+    assert.equal(line.result, result);
+    assert.deepEqual(line, desktopLine(['--replay', replay]));
+    assert.ok(page.lines.includes(JSON.stringify(line)), 'the outcome line is on the console too');
+    await page.browserContext().close();
+  });
+}
 
 /** The ad test screen's coin counter as the phone shows it. */
 async function coinCounter(page) {
