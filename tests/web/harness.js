@@ -7,7 +7,9 @@ const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 
-const ROOT = process.env.GAME_WEB_DIR || path.resolve(__dirname, '../../build-web');
+const ROOT = path.resolve(process.env.GAME_WEB_DIR || path.join(__dirname, '../../build-web'));
+// The tests' own files, served beside the page under /fixtures/.
+const FIXTURES = path.join(__dirname, 'fixtures');
 const TYPES = {
   '.html': 'text/html',
   '.js': 'text/javascript',
@@ -26,12 +28,21 @@ const PHONE = {
   isLandscape: false,
 };
 
-/** Serves ROOT on 127.0.0.1 at a free port; resolves to { url, close }. */
+/** The file a request path names: under FIXTURES for /fixtures/, else under ROOT. */
+function fileFor(urlPath) {
+  const name = path.normalize(decodeURIComponent(urlPath));
+  const [base, rest] = name.startsWith('/fixtures/')
+    ? [FIXTURES, name.slice('/fixtures/'.length)]
+    : [ROOT, name];
+  const file = path.join(base, rest);
+  return file.startsWith(base + path.sep) ? file : null;
+}
+
+/** Serves ROOT and FIXTURES on 127.0.0.1 at a free port; resolves to { url, close }. */
 function serve() {
   const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(ROOT, path.normalize(name).replace(/^(\.\.[/\\])+/, ''));
-    if (!file.startsWith(ROOT) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    const file = fileFor(new URL(req.url, 'http://x').pathname);
+    if (!file || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404).end();
       return;
     }

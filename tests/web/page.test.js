@@ -56,10 +56,9 @@ function onPhone(x, y) {
   return { x: (PHONE.width - 540 * scale) / 2 + x * scale, y: (PHONE.height - 960 * scale) / 2 + y * scale };
 }
 
-test('the page fills the phone at its pixel density and keeps running', STEP, async () => {
-  const page = await open('');
-  await waitForLine(page, /Level_start|SetUserproperties:level-/);
-  await new Promise((r) => setTimeout(r, 2000));
+test('the page fills the phone at its pixel density and fetches its remote configuration', STEP, async () => {
+  const page = await open(`?remote-config=${server.url}fixtures/remote-config.json`);
+  await waitForLine(page, /Remote data loaded and ready/);
   const size = await page.$eval('#canvas', (c) => [c.width, c.height]);
   assert.deepEqual(size, [
     Math.floor(PHONE.width * PHONE.deviceScaleFactor),
