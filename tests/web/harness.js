@@ -85,7 +85,8 @@ async function launch() {
     '--disable-sync',
     '--no-first-run',
     '--disable-quic',
-    '--autoplay-policy=user-gesture-required',
+    // As on a phone: no sound until the player first touches the page.
+    '--autoplay-policy=document-user-activation-required',
     // WebGL on the CPU: no GPU here.
     '--use-angle=swiftshader',
     '--enable-unsafe-swiftshader',

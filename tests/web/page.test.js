@@ -88,11 +88,15 @@ async function waitForEvent(page, name, timeout = 30000) {
 const REWARDED_BUTTON = onPhone(270, 780);
 const ADS = 'ads-fill=1&ads-latency=0.2&ads-reward-after=0.5&ads-close-after=0.5';
 
-test('a tap on the phone reaches the game', STEP, async () => {
+const audioState = (page) => page.evaluate(() => Module.SDL2.audioContext.state);
+
+test('a tap on the phone reaches the game and starts its sound', STEP, async () => {
   const page = await open(`?ads-demo&${ADS}`);
   await waitForLine(page, /Rewarded ad loaded/);
+  assert.equal(await audioState(page), 'suspended', 'no sound before the player touches the page');
   await page.touchscreen.tap(REWARDED_BUTTON.x, REWARDED_BUTTON.y);
   await waitForEvent(page, 'rewarded_call_show');
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 10000 });
   await page.browserContext().close();
 });
 
