@@ -69,22 +69,24 @@ test('the page fills the phone at its pixel density and fetches its remote confi
   await page.browserContext().close();
 });
 
-/** Resolves once the game's event log in the page's data folder holds `name`. */
-async function waitForEvent(page, name, timeout = 30000) {
-  await page.waitForFunction(
-    (wanted) => {
-      const file = '/data/ragdoll-rider/events.jsonl';
-      return (
-        Module.FS.analyzePath(file).exists &&
-        Module.FS.readFile(file, { encoding: 'utf8' }).includes(`"name":"${wanted}"`)
-      );
-    },
-    { timeout },
-    name,
+// The game's event log in the page's data folder.
+function eventLogHas(wanted) {
+  const file = '/data/ragdoll-rider/events.jsonl';
+  return (
+    Module.FS.analyzePath(file).exists &&
+    Module.FS.readFile(file, { encoding: 'utf8' }).includes(`"name":"${wanted}"`)
   );
 }
 
-// The ad test screen's rewarded button, 180 above the bottom edge.
+const hasEvent = (page, name) => page.evaluate(eventLogHas, name);
+
+/** Resolves once the game's event log holds an event `name`. */
+async function waitForEvent(page, name, timeout = 30000) {
+  await page.waitForFunction(eventLogHas, { timeout }, name);
+}
+
+// The ad test screen's buttons: interstitial 330 and rewarded 180 above the bottom edge.
+const INTERSTITIAL_BUTTON = onPhone(270, 630);
 const REWARDED_BUTTON = onPhone(270, 780);
 const ADS = 'ads-fill=1&ads-latency=0.2&ads-reward-after=0.5&ads-close-after=0.5';
 
@@ -97,6 +99,21 @@ test('a tap on the phone reaches the game and starts its sound', STEP, async () 
   await page.touchscreen.tap(REWARDED_BUTTON.x, REWARDED_BUTTON.y);
   await waitForEvent(page, 'rewarded_call_show');
   await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 10000 });
+  await page.browserContext().close();
+});
+
+test("a second finger does not take the first one's button", STEP, async () => {
+  const page = await open(`?ads-demo&${ADS}`);
+  await waitForLine(page, /Rewarded ad loaded/);
+  // A button acts when its own finger lifts on it, whatever other fingers do meanwhile.
+  const first = await page.touchscreen.touchStart(REWARDED_BUTTON.x, REWARDED_BUTTON.y);
+  const card = onPhone(270, 330);
+  const second = await page.touchscreen.touchStart(card.x, card.y);
+  await second.end();
+  await new Promise((r) => setTimeout(r, 500));
+  assert.equal(await hasEvent(page, 'rewarded_call_show'), false, 'nothing acts before a lift on it');
+  await first.end();
+  await waitForEvent(page, 'rewarded_call_show');
   await page.browserContext().close();
 });
 
