@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <iostream>
+
 #include "ads/AddAds.h"
 #include "app/AdsOptions.h"
 #include "app/Canvas.h"

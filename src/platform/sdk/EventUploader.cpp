@@ -25,7 +25,8 @@ void EventUploader::StartUpload() {
   busy_ = true;
   requests_.Post(
       settings_.url, body, "application/x-ndjson",
-      {settings_.connectTimeoutMs, settings_.timeoutMs}, [this, count](net::HttpResponse r) {
+      {settings_.connectTimeoutMs, settings_.timeoutMs, nullptr, {}},
+      [this, count](net::HttpResponse r) {
         busy_ = false;
         if (r.Ok()) return;
         std::string why = r.transportOk ? "HTTP status " + std::to_string(r.status) : r.error;

@@ -117,7 +117,7 @@ void LocalRemoteConfig::FetchAsync(double cacheExpirationSeconds,
     if (done) done(ok ? FetchTaskOutcome::Completed : FetchTaskOutcome::Faulted);
   };
   if (net::HttpClient::IsHttpUrl(settings_.source)) {
-    requests_.Get(settings_.source, {settings_.connectTimeoutMs, settings_.timeoutMs},
+    requests_.Get(settings_.source, {settings_.connectTimeoutMs, settings_.timeoutMs, nullptr, {}},
                   [finish](net::HttpResponse r) mutable { finish(FromResponse(r)); });
     return;
   }
