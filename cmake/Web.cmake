@@ -60,6 +60,8 @@ function(game_web_page target)
     # A file, since a "$" does not survive the link command's trip through make.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-funcs.json"
     "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString']"
+    # The socket calls' JavaScript needs these two from the C library.
+    "-sEXPORTED_FUNCTIONS=['_main','_htons','_ntohs']"
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/page.js"
     "SHELL:--shell-file ${PROJECT_SOURCE_DIR}/web/shell.html"
     ${files})
