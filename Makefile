@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build build-asan play test test-fast bench clean
+.PHONY: deps build build-asan play test test-fast bench bench-web web serve-web clean
 
 deps:
 	./scripts/install-deps
@@ -18,12 +18,14 @@ build-asan: deps
 play: build
 	./build/game
 
-# The plain build and its tests, then the same tests under ASan + UBSan, then the asset check.
+# The plain build and its tests, then the same tests under ASan + UBSan, then the asset check,
+# then the browser build in headless chromium.
 test: build build-asan
 	cd build && ctest --output-on-failure -j $(JOBS) --timeout 600
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 1200
 	./build/game --validate-assets
+	JOBS=$(JOBS) ./scripts/test-web
 
 # The plain build's tests only, for a quick loop while working.
 test-fast: build
@@ -32,5 +34,17 @@ test-fast: build
 bench: build
 	./build/game_bench
 
+# The third command: the game for a phone's browser, built into build-web/ and served on
+# 127.0.0.1 (PORT, default 8080).
+web:
+	JOBS=$(JOBS) ./scripts/build-web
+
+serve-web: web
+	./scripts/serve-web
+
+# The rider frame in the browser against the desktop's figure.
+bench-web: build web
+	cd tests/web && ([ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund) && node bench-page.js
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-web

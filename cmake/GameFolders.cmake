@@ -5,6 +5,17 @@
 
 set(GAME_CHECK_INCLUDES ${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake)
 
+# A platform seam has a side per build: *Desktop.cpp files are the desktop's,
+# *Web.cpp files the browser's.
+function(game_seam_sources var)
+  if(EMSCRIPTEN)
+    list(FILTER ${var} EXCLUDE REGEX "Desktop\\.cpp$")
+  else()
+    list(FILTER ${var} EXCLUDE REGEX "Web\\.cpp$")
+  endif()
+  set(${var} ${${var}} PARENT_SCOPE)
+endfunction()
+
 # game_folder(<src-relative dir> [USES folder...] [LIBS target...])
 function(game_folder dir)
   cmake_parse_arguments(F "" "" "USES;LIBS" ${ARGN})
@@ -27,9 +38,17 @@ function(game_folder dir)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.h)
   list(FILTER sources EXCLUDE REGEX ".*/src/app/main\\.cpp$")
-  add_library(${target} STATIC ${sources})
-  game_target_options(${target})
-  target_link_libraries(${target} PUBLIC ${deps} ${F_LIBS})
+  game_seam_sources(sources)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    game_target_options(${target})
+    target_link_libraries(${target} PUBLIC ${deps} ${F_LIBS})
+  else()
+    # A folder of headers only.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${deps} ${F_LIBS})
+  endif()
 
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/includes/${target}.ok)
   add_custom_command(

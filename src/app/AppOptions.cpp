@@ -1,6 +1,6 @@
 #include "app/AppOptions.h"
 
-#include <charconv>
+#include "platform/compat/Charconv.h"
 
 namespace app {
 
@@ -46,7 +46,7 @@ std::optional<double> AppOptions::GetNumber(const std::string& name, std::string
   auto v = Get(name);
   if (!v) return std::nullopt;
   double out = 0;
-  auto [ptr, ec] = std::from_chars(v->data(), v->data() + v->size(), out);
+  auto [ptr, ec] = compat::from_chars(v->data(), v->data() + v->size(), out);
   if (ec != std::errc() || ptr != v->data() + v->size()) {
     if (error) *error = "--" + name + " needs a number, got '" + *v + "'";
     return std::nullopt;

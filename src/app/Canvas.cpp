@@ -24,8 +24,10 @@ std::unique_ptr<Canvas> Canvas::Offscreen() {
 std::unique_ptr<Canvas> Canvas::Window(const std::string& title) {
   std::unique_ptr<Canvas> c(new Canvas());
   // Most desktop screens are shorter than 960 pixels: open at three quarters.
+  // A page sizes its canvas itself, at the screen's pixel density.
   c->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                kW * 3 / 4, kH * 3 / 4, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+                                kW * 3 / 4, kH * 3 / 4,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!c->window_) {
     engine::Log::Errorf("The window could not be opened: {}", SDL_GetError());
     return nullptr;

@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
@@ -17,6 +17,7 @@
 #include "app/NotificationLine.h"
 #include "app/WindowEvents.h"
 #include "platform/engine/Log.h"
+#include "platform/host/Host.h"
 #include "platform/net/HttpClient.h"
 #include "platform/sdk/SdkRegistry.h"
 #include "platform/store/SaveStore.h"
@@ -48,6 +49,10 @@ std::string BadOption(const AppOptions& o) {
 }
 
 constexpr double kBootRunSeconds = 10.0;
+
+long FramesIn(double seconds) {
+  return static_cast<long>(seconds * 60.0 + 0.5);
+}
 }  // namespace
 
 int GameApp::Main(int argc, const char* const* argv) {
@@ -106,7 +111,7 @@ int GameApp::Run() {
   if (context_.exitCode != 0) return context_.exitCode;
   if (context_.options.Has("list-notifications")) return ListNotifications();
   if (context_.options.Has("screenshot")) return RunScreenshot();
-  if (context_.headless) return RunHeadless();
+  if (context_.headless && !host::HeadlessRunsDraw()) return RunHeadless();
   return RunWindow();
 }
 
@@ -131,23 +136,38 @@ bool GameApp::StartServices() {
   return true;
 }
 
-long GameApp::StepVirtual(double seconds) {
+void GameApp::VirtualFrame() {
   auto& clock = static_cast<engine::VirtualClock&>(*clock_);
-  long frames = static_cast<long>(seconds * 60.0 + 0.5);
+  if (pause_) pause_->BeforeFrame(static_cast<double>(framesRun_) * kFrame, *engine_, clock);
+  clock.Advance(kFrame);
+  engine_->Tick();
+  ++framesRun_;
+}
+
+long GameApp::StepVirtual(double seconds) {
+  long frames = FramesIn(seconds);
   long done = 0;
-  for (; done < frames; ++done) {
-    if (context_.finished && context_.finished()) break;
-    if (pause_) pause_->BeforeFrame(static_cast<double>(framesRun_) * kFrame, *engine_, clock);
-    clock.Advance(kFrame);
-    engine_->Tick();
-    ++framesRun_;
-  }
+  for (; done < frames && !Finished(); ++done) VirtualFrame();
   return done;
+}
+
+bool GameApp::Finished() const {
+  return context_.finished && context_.finished();
+}
+
+bool GameApp::HeadlessRunOver() {
+  if (Finished()) return true;
+  std::optional<double> seconds = context_.options.GetNumber("seconds");
+  if (headlessFrames_ < 0) headlessFrames_ = FramesIn(seconds.value_or(context_.defaultSeconds));
+  // A mode the game scene brought after the splash (a script) may need longer.
+  if (framesRun_ >= headlessFrames_ && !seconds)
+    headlessFrames_ = std::max(headlessFrames_, FramesIn(context_.defaultSeconds));
+  return framesRun_ >= headlessFrames_;
 }
 
 void GameApp::PrintResult(long frames) {
   if (context_.resultLine) {
-    std::cout << context_.resultLine() << std::endl;
+    host::ShowResult(context_.resultLine());
     return;
   }
   nlohmann::json line;
@@ -155,18 +175,13 @@ void GameApp::PrintResult(long frames) {
   line["seconds"] = static_cast<double>(frames) / 60.0;
   for (auto& report : context_.reporters) report(line);
   // Standard output carries only this line, so scripts can read it.
-  std::cout << line.dump() << std::endl;
+  host::ShowResult(line.dump());
 }
 
 int GameApp::RunHeadless() {
-  std::optional<double> seconds = context_.options.GetNumber("seconds");
-  long frames = StepVirtual(seconds.value_or(context_.defaultSeconds));
-  // A mode the game scene brought after the splash (a script) may need longer.
-  double run = static_cast<double>(frames) * kFrame;
-  if (!seconds && context_.defaultSeconds > run)
-    frames += StepVirtual(context_.defaultSeconds - run);
+  while (!HeadlessRunOver()) VirtualFrame();
   engine_->SendApplicationQuit();
-  PrintResult(frames);
+  PrintResult(framesRun_);
   return context_.exitCode;
 }
 
@@ -203,25 +218,45 @@ int GameApp::RunWindow() {
     engine::Log::Errorf("SDL could not start: {}", SDL_GetError());
     return 1;
   }
-  int code = 0;
-  {
-    auto canvas = Canvas::Window("Ragdoll Rider");
-    if (!canvas) {
-      SDL_Quit();
-      return 1;
-    }
-    WindowEvents events(*engine_, KeyBindings::Load());
-    while (events.Pump() && !(context_.finished && context_.finished())) {
-      engine_->Tick();
-      canvas->Render(*engine_);
-    }
-    engine_->SendApplicationQuit();
-    if (context_.resultLine) PrintResult(0);
-    code = context_.exitCode;
-    engine_.reset();
+  canvas_ = Canvas::Window("Ragdoll Rider");
+  if (!canvas_) {
+    SDL_Quit();
+    return 1;
   }
+  events_ = std::make_unique<WindowEvents>(*engine_, KeyBindings::Load());
+  // Leaving a page is the phone's pause: the game saves before it goes.
+  host::WatchVisibility([this](bool visible) {
+    if (engine_) engine_->SendApplicationPause(!visible);
+  });
+  host::RunFrames([this] { return WindowFrame(); }, [this] { EndWindow(); });
+  return context_.exitCode;
+}
+
+bool GameApp::WindowFrame() {
+  if (!events_->Pump()) return false;
+  // A headless run drawn as it plays (in a page) steps the virtual clock one
+  // frame per display frame, so it ends as the same run without a window does.
+  if (context_.headless) {
+    if (HeadlessRunOver()) return false;
+    VirtualFrame();
+  } else {
+    if (Finished()) return false;
+    engine_->Tick();
+  }
+  canvas_->Render(*engine_);
+  return true;
+}
+
+void GameApp::EndWindow() {
+  engine_->SendApplicationQuit();
+  if (context_.headless)
+    PrintResult(framesRun_);
+  else if (context_.resultLine)
+    PrintResult(0);
+  events_.reset();
+  engine_.reset();
+  canvas_.reset();
   SDL_Quit();
-  return code;
 }
 
 }  // namespace app

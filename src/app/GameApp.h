@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "app/AppContext.h"
+#include "app/Canvas.h"
 #include "app/SimulatedPause.h"
+#include "app/WindowEvents.h"
 #include "platform/engine/Engine.h"
 
 namespace app {
@@ -26,9 +28,19 @@ class GameApp {
   /// Prints every scheduled reminder, one JSON line each, after one frame.
   int ListNotifications();
   int RunWindow();
+  /// One frame of the window: events, a tick (on the virtual clock in a
+  /// headless run), drawing. False ends the run.
+  bool WindowFrame();
+  void EndWindow();
+  /// One frame of 1/60 s on the virtual clock, with the simulated pause.
+  void VirtualFrame();
   /// Frames at 60 per second on the virtual clock until `seconds` pass or
   /// the mode says it is finished. Returns the frames run.
   long StepVirtual(double seconds);
+  bool Finished() const;
+  /// A headless run lasts --seconds, else the mode's default, which a mode
+  /// the game scene brought after the splash (a script) may have raised.
+  bool HeadlessRunOver();
   void PrintResult(long frames);
 
   AppContext context_;
@@ -36,8 +48,12 @@ class GameApp {
   std::unique_ptr<engine::DateTimeSource> date_;
   std::unique_ptr<engine::Engine> engine_;
   std::optional<SimulatedPause> pause_;
+  std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<WindowEvents> events_;
   /// Frames run on the virtual clock so far.
   long framesRun_ = 0;
+  /// Where a headless run stops, once known (-1 before its first frame).
+  long headlessFrames_ = -1;
 };
 
 }  // namespace app

@@ -26,6 +26,9 @@
 namespace app {
 namespace {
 constexpr const char* kFlowTemplate = "templates/LevelFlow.json";
+// A replay ends itself at the finish or the rider's death; this only stops one
+// that does neither.
+constexpr double kReplayTimeLimit = 180;
 }  // namespace
 
 bool LevelMode::LoadFlow(engine::Engine& engine, const AppContext& context) {
@@ -100,7 +103,10 @@ void LevelMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
     return Refuse(context, (o.Has("level") ? "--level: " : *o.Get("replay") + ": ") + range);
   // The run's watchers come before the rider, so they see each step first.
   engine::GameObject* run = engine.CreateObject("LevelRun");
-  if (replay) run->AddComponent<ReplayPlayer>()->replay = *replay;
+  if (replay) {
+    run->AddComponent<ReplayPlayer>()->replay = *replay;
+    context.defaultSeconds = kReplayTimeLimit;
+  }
   if (auto path = o.Get("record")) {
     auto* recorder = run->AddComponent<ReplayRecorder>();
     recorder->path = *path;

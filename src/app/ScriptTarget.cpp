@@ -51,7 +51,8 @@ std::vector<const void*> FieldTargets(const engine::GameObject& owner, std::stri
                                       std::string_view field) {
   std::vector<const void*> targets;
   for (const auto& c : owner.components()) {
-    if (engine::TypeName(typeid(*c)) != cls) continue;
+    const auto& component = *c;  // clang warns on typeid of a dereference
+    if (engine::TypeName(typeid(component)) != cls) continue;
     const content::ComponentType* type = content::ComponentRegistry::Global().Find(*c);
     const content::FieldDesc* desc = type ? type->FindField(field) : nullptr;
     if (desc && desc->referents) desc->referents(*c, targets);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/compat/Ranges.h"
+
 namespace {
 template <class Days>
 auto FirstClaimable(Days& days, const SaveData& save, int today) {
-  return std::ranges::find_if(days, [&](const auto& d) { return d.IsClaimable(save, today); });
+  return compat::ranges::find_if(days, [&](const auto& d) { return d.IsClaimable(save, today); });
 }
 }  // namespace
 

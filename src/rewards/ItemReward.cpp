@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "core/SaveData.h"
+#include "platform/compat/Ranges.h"
 
 bool ItemReward::IsOwnedVehicle(const SaveData& save) const {
   return type == RewardType::Wheel &&
-         std::ranges::find(save.WheelData, Vehicle()) != save.WheelData.end();
+         compat::ranges::find(save.WheelData, Vehicle()) != save.WheelData.end();
 }
 
 void ItemReward::Claim(SaveData& save) const {

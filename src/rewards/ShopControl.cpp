@@ -4,6 +4,7 @@
 
 #include "core/EnumNames.h"
 #include "core/SaveData.h"
+#include "platform/compat/Ranges.h"
 #include "platform/content/LoadReport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -77,10 +78,10 @@ void ShopControl::OnEnable() {
   const SaveData& save = rewards::Save();
   wheelIndex = static_cast<int>(save.UsedWheel);
   SetWheelSkins();
-  auto used = std::ranges::find(datas, save.UsedCharacter, &CharacterDataSo::Type);
+  auto used = compat::ranges::find(datas, save.UsedCharacter, &CharacterDataSo::Type);
   if (used != datas.end()) index = static_cast<int>(used - datas.begin());
   Preview()->MoveIn();
-  auto wheel = std::ranges::find(wheelDatas, save.UsedWheel, &WheelDataSo::Type);
+  auto wheel = compat::ranges::find(wheelDatas, save.UsedWheel, &WheelDataSo::Type);
   if (wheel != wheelDatas.end()) wheelIndex = static_cast<int>(wheel - wheelDatas.begin());
   TypeTab = ShopTabType::TabCharacter;
   RefreshCharacterTab();

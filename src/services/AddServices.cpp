@@ -43,7 +43,8 @@ void InstallLocalSdks(engine::Engine& engine, const ServicesConfig& config,
       (std::filesystem::path(config.dataDir) / "events.jsonl").string(),
       [&clock = engine.clock()] { return clock.Now(); });
   if (!settings.eventUpload.url.empty())
-    log->SetUploader(std::make_unique<sdk::EventUploader>(settings.eventUpload));
+    log->SetUploader(
+        std::make_unique<sdk::EventUploader>(settings.eventUpload, engine.mainQueue()));
   if (!registry.analytics())
     registry.SetAnalytics(std::make_unique<sdk::LocalAnalytics>(
         log, engine.mainQueue(), sdk::PersistentId(config.dataDir, "analytics_instance_id")));

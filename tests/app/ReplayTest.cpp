@@ -115,6 +115,15 @@ TEST(ReplayTest, StampingWritesTheRunsHashAndKeepsTheSteps) {
   EXPECT_EQ(Replayed(path, "stamped").code, 0);
 }
 
+// Without --seconds a replay still plays until its run ends, not for the few
+// seconds a plain headless run lasts.
+TEST(ReplayTest, AReplayRunsToItsEndWithoutATimeLimit) {
+  auto line = nlohmann::json::parse(gametest::RunHeadless(
+      "--replay " + SourceDir() + "/assets/replays/map-0.json", "replay-whole"));
+  EXPECT_EQ(line["result"], "win");
+  EXPECT_GT(line["seconds"].get<double>(), 5.0);
+}
+
 TEST(ReplayTest, ARecordedRunReplaysToTheSameOutcome) {
   std::string file = ::testing::TempDir() + "/recorded.json";
   std::string live =

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
 #include <utility>
 
+#include "platform/compat/Coroutine.h"
 #include "platform/engine/CancellationToken.h"
 
 namespace engine {

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cmath>
 #include <string>
 
+#include "platform/compat/Bit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace engine {
 
 Vec2 Transform::Turn::Apply(Vec2 v, float degrees) const {
-  uint32_t bits = std::bit_cast<uint32_t>(degrees);
+  uint32_t bits = compat::bit_cast<uint32_t>(degrees);
   if (!known || bits != degreesBits) {
     float r = degrees * kDegToRad;
     cos = std::cos(r);

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <memory>
 
 #include "platform/engine/CancellationToken.h"
 #include "platform/engine/Clock.h"
@@ -12,13 +9,14 @@
 
 namespace engine {
 
-/// The engine's one timer thread: every worker wait runs on it, however many
-/// are pending, so a wait per rider death costs a list entry, not a thread.
-/// The thread starts with the first wait and is joined by `Stop`.
+/// The engine's one timer for worker waits, however many are pending, so a
+/// wait per rider death costs a list entry, not a thread. On the desktop the
+/// waits run on one thread that starts with the first wait and is joined by
+/// `Stop`; in the browser, which has no threads, they are checked once a frame.
 class WorkerTimer {
  public:
-  WorkerTimer(Clock& clock, MainThreadQueue& queue) : clock_(clock), queue_(queue) {}
-  ~WorkerTimer() { Stop(); }
+  WorkerTimer(Clock& clock, MainThreadQueue& queue);
+  ~WorkerTimer();
   WorkerTimer(const WorkerTimer&) = delete;
   WorkerTimer& operator=(const WorkerTimer&) = delete;
 
@@ -26,28 +24,13 @@ class WorkerTimer {
   /// passes on the clock, or `done(false)` when `token` is cancelled first or
   /// the timer stops.
   void Start(double deadline, CancellationToken token, std::function<void(bool)> done);
-  /// Ends every pending wait (as cancelled unless its time has come) and
-  /// joins the thread. Later waits start it again.
+  /// Ends every pending wait (as cancelled unless its time has come). Later
+  /// waits start the timer again.
   void Stop();
 
  private:
-  struct Wait {
-    double deadline;
-    CancellationToken token;
-    int ticket;
-    std::function<void(bool)> done;
-  };
-  void Run();
-  /// Moves the waits that are over into `over`; returns the earliest deadline left.
-  double TakeOver(std::vector<Wait>& over, std::vector<bool>& results);
-
-  Clock& clock_;
-  MainThreadQueue& queue_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::vector<Wait> waits_;
-  bool stopping_ = false;
-  std::thread thread_;
+  struct Impl;
+  std::shared_ptr<Impl> impl_;
 };
 
 }  // namespace engine

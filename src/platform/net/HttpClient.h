@@ -27,8 +27,9 @@ struct HttpResponse {
   bool Ok() const { return transportOk && status >= 200 && status < 300; }
 };
 
-/// Blocking HTTP(S) requests on libcurl; call from a worker thread. Only http
-/// and https URLs are accepted; redirects are not followed.
+/// Blocking HTTP(S) requests on libcurl, for the desktop's worker threads
+/// (`HttpRequests` is the form every build has). Only http and https URLs are
+/// accepted; redirects are not followed.
 class HttpClient {
  public:
   /// A plain GET of `url`.
@@ -37,7 +38,9 @@ class HttpClient {
   static HttpResponse Post(const std::string& url, const std::string& body,
                            const std::string& contentType, const HttpRequestOptions& options);
   /// True for http:// and https:// URLs.
-  static bool IsHttpUrl(const std::string& text);
+  static bool IsHttpUrl(const std::string& text) {
+    return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
+  }
   /// True for https:// URLs, and for http:// ones whose host is this machine
   /// (localhost, 127.0.0.0/8, ::1): nothing else may travel in the clear.
   static bool IsSecureOrLoopback(const std::string& url);

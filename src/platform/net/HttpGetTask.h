@@ -13,7 +13,8 @@ namespace net {
 /// One GET on a thread of its own, for main-thread code that polls it once a
 /// frame. The thread is detached and owns its share of the state; it ends by
 /// itself within the request's timeouts, which is also the longest `Wait` can
-/// block.
+/// block. In the browser the request is the page's own fetch, which nothing
+/// can block on: there `Wait` returns at once.
 class HttpGetTask {
  public:
   static std::shared_ptr<HttpGetTask> Start(const std::string& url, HttpRequestOptions options);
@@ -23,6 +24,8 @@ class HttpGetTask {
   void Wait() const;
   /// Valid once `done()`.
   const HttpResponse& response() const { return response_; }
+  /// The request's side: keeps the answer and wakes `Wait`.
+  void Finish(HttpResponse response);
 
  private:
   HttpGetTask() = default;

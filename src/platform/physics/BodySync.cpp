@@ -3,8 +3,8 @@
 #include <box2d/b2_body.h>
 
 #include <algorithm>
-#include <bit>
 
+#include "platform/compat/Bit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -96,8 +96,8 @@ void BodySync::AfterStep() {
     SyncedPose& synced = *rb->synced_;
     // A body at rest (asleep, or held still) whose transform nobody touched
     // would be written the very values it holds already.
-    uint32_t bits[3] = {std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y),
-                        std::bit_cast<uint32_t>(body->GetAngle())};
+    uint32_t bits[3] = {compat::bit_cast<uint32_t>(p.x), compat::bit_cast<uint32_t>(p.y),
+                        compat::bit_cast<uint32_t>(body->GetAngle())};
     if (synced.written && std::equal(bits, bits + 3, synced.bodyBits) &&
         t.worldStamp() == synced.stamp)
       continue;

@@ -3,10 +3,11 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
-#include <bit>
 #include <cstdint>
 
 #include <fmt/format.h>
+
+#include "platform/compat/Bit.h"
 
 namespace physics {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 struct Fnv {
   uint64_t h = 14695981039346656037ull;
   void Add(float v) {
-    uint32_t bits = std::bit_cast<uint32_t>(v);
+    uint32_t bits = compat::bit_cast<uint32_t>(v);
     for (int i = 0; i < 4; ++i) {
       h ^= (bits >> (8 * i)) & 0xFFu;
       h *= 1099511628211ull;

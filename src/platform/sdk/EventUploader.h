@@ -1,10 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "platform/net/HttpRequests.h"
 
 namespace sdk {
 
@@ -21,8 +22,9 @@ class EventUploader {
     long timeoutMs = 10000;
   };
 
-  explicit EventUploader(Settings settings);
-  /// Stops an upload in flight and waits for it.
+  /// Upload results are handled on the main thread, through `queue`.
+  EventUploader(Settings settings, engine::MainThreadQueue& queue);
+  /// Stops an upload in flight.
   ~EventUploader();
   EventUploader(const EventUploader&) = delete;
   EventUploader& operator=(const EventUploader&) = delete;
@@ -35,9 +37,8 @@ class EventUploader {
 
   Settings settings_;
   std::vector<std::string> pending_;
-  std::thread worker_;
-  std::atomic<bool> busy_{false};
-  std::atomic<bool> abort_{false};
+  bool busy_ = false;
+  net::HttpRequests requests_;
 };
 
 }  // namespace sdk

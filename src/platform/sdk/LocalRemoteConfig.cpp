@@ -15,9 +15,6 @@ struct LocalRemoteConfig::Fetched {
 // Lives as long as the service or the last completion still queued, so a
 // completion posted during shutdown never reaches a freed service.
 struct LocalRemoteConfig::State {
-  std::atomic<bool> abort{false};
-  // Held while a worker posts, so none posts once the service is gone.
-  std::mutex posting;
   std::map<std::string, ConfigValue::Raw> defaults;
   std::optional<std::map<std::string, ConfigValue::Raw>> fetched;
   std::map<std::string, ConfigValue::Raw> active;
@@ -33,62 +30,41 @@ LocalRemoteConfig::LocalRemoteConfig(RemoteConfigSettings settings,
     : settings_(std::move(settings)),
       mainQueue_(mainQueue),
       dateTime_(dateTime),
-      state_(std::make_shared<State>()) {}
+      state_(std::make_shared<State>()),
+      requests_(mainQueue) {}
 
-LocalRemoteConfig::~LocalRemoteConfig() {
-  {
-    std::lock_guard lock(state_->posting);
-    state_->abort = true;
-  }
-  for (Worker& w : workers_) {
-    if (*w.finished)
-      w.thread.join();
-    else
-      w.thread.detach();
-  }
-}
-
-void LocalRemoteConfig::ReapWorkers() {
-  std::erase_if(workers_, [](Worker& w) {
-    if (!*w.finished) return false;
-    w.thread.join();
-    return true;
-  });
-}
+LocalRemoteConfig::~LocalRemoteConfig() = default;
 
 void LocalRemoteConfig::SetDefaultsAsync(const std::map<std::string, ConfigValue::Raw>& defaults) {
   state_->defaults = defaults;
 }
 
-LocalRemoteConfig::Fetched LocalRemoteConfig::Load(const RemoteConfigSettings& settings,
-                                                   const std::atomic<bool>& abort) {
+LocalRemoteConfig::Fetched LocalRemoteConfig::Parse(const std::string& text) {
   Fetched out;
-  std::string text;
-  if (settings.source.empty()) {
-    out.error = "no remote config source is configured";
-    return out;
-  }
-  if (net::HttpClient::IsHttpUrl(settings.source)) {
-    net::HttpResponse r = net::HttpClient::Get(
-        settings.source,
-        {settings.connectTimeoutMs, settings.timeoutMs, &abort, {}, settings.maxDocumentBytes});
-    if (!r.transportOk) {
-      out.error = r.error;
-      return out;
-    }
-    if (!r.Ok()) {
-      out.error = "HTTP status " + std::to_string(r.status);
-      return out;
-    }
-    text = std::move(r.body);
-  } else if (auto file =
-                 engine::ReadRegularFile(settings.source, out.error, settings.maxDocumentBytes)) {
-    text = std::move(*file);
-  } else {
-    out.error = settings.source + " " + out.error;
-    return out;
-  }
   out.document = RemoteConfigDocument::Parse(text, &out.error);
+  return out;
+}
+
+LocalRemoteConfig::Fetched LocalRemoteConfig::FromResponse(const net::HttpResponse& r) {
+  Fetched out;
+  if (!r.transportOk)
+    out.error = r.error;
+  else if (!r.Ok())
+    out.error = "HTTP status " + std::to_string(r.status);
+  else
+    out = Parse(r.body);
+  return out;
+}
+
+LocalRemoteConfig::Fetched LocalRemoteConfig::ReadSource(const RemoteConfigSettings& settings) {
+  Fetched out;
+  if (settings.source.empty())
+    out.error = "no remote config source is configured";
+  else if (auto file =
+               engine::ReadRegularFile(settings.source, out.error, settings.maxDocumentBytes))
+    out = Parse(*file);
+  else
+    out.error = settings.source + " " + out.error;
   return out;
 }
 
@@ -122,21 +98,22 @@ void LocalRemoteConfig::FetchAsync(double cacheExpirationSeconds,
     return;
   }
   ++state_->inFlight;
-  ReapWorkers();
-  auto finished = std::make_shared<std::atomic<bool>>(false);
-  std::thread thread([state = state_, settings = settings_, &queue = mainQueue_,
-                      &dateTime = dateTime_, done = std::move(done), finished]() mutable {
-    Fetched fetched = Load(settings, state->abort);
-    std::lock_guard lock(state->posting);
-    if (!state->abort)
-      queue.Post([state, &dateTime, fetched = std::move(fetched), done]() mutable {
-        bool ok = fetched.document.has_value();
-        Apply(*state, std::move(fetched), dateTime.Now());
-        if (done) done(ok ? FetchTaskOutcome::Completed : FetchTaskOutcome::Faulted);
-      });
-    *finished = true;
-  });
-  workers_.push_back({std::move(thread), std::move(finished)});
+  auto finish = [state = state_, &dateTime = dateTime_, done = std::move(done)](Fetched fetched) {
+    bool ok = fetched.document.has_value();
+    Apply(*state, std::move(fetched), dateTime.Now());
+    if (done) done(ok ? FetchTaskOutcome::Completed : FetchTaskOutcome::Faulted);
+  };
+  if (net::HttpClient::IsHttpUrl(settings_.source)) {
+    requests_.Get(
+        settings_.source,
+        {settings_.connectTimeoutMs, settings_.timeoutMs, nullptr, {}, settings_.maxDocumentBytes},
+        [finish](net::HttpResponse r) mutable { finish(FromResponse(r)); });
+    return;
+  }
+  // A file is read at once; its answer still arrives on a later frame, as a
+  // download's does.
+  mainQueue_.Post(
+      [finish, fetched = ReadSource(settings_)]() mutable { finish(std::move(fetched)); });
 }
 
 void LocalRemoteConfig::ActivateAsync() {

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <atomic>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "platform/engine/DateTime.h"
 #include "platform/engine/MainThreadQueue.h"
+#include "platform/net/HttpRequests.h"
 #include "platform/sdk/RemoteConfigService.h"
 
 namespace sdk {
@@ -24,18 +21,17 @@ struct RemoteConfigSettings {
   size_t maxDocumentBytes = 4 << 20;
 };
 
-/// The remote-config service on a desktop: each fetch reads the configured
-/// URL (libcurl, on a worker thread) or regular file and posts its completion
-/// to the main thread. A missing source, a transport error, a status other
-/// than 2xx, a document longer than the cap or one that is not a JSON object
-/// fails the fetch (task faulted, status Failure with reason Error) and keeps
-/// the values as they were.
+/// The remote-config service on a desktop or in a browser: each fetch reads the
+/// configured URL (without blocking) or regular file and completes on the main
+/// thread. A missing source, a transport error, a status other than 2xx, a
+/// document longer than the cap or one that is not a JSON object fails the
+/// fetch (task faulted, status Failure with reason Error) and keeps the values
+/// as they were.
 class LocalRemoteConfig final : public RemoteConfigService {
  public:
   LocalRemoteConfig(RemoteConfigSettings settings, engine::MainThreadQueue& mainQueue,
                     const engine::DateTimeSource& dateTime);
-  /// Stops transfers in flight; waits for the workers that have finished and
-  /// leaves any still blocked to end on their own, posting nothing.
+  /// Stops transfers in flight; their completions never run.
   ~LocalRemoteConfig() override;
   LocalRemoteConfig(const LocalRemoteConfig&) = delete;
   LocalRemoteConfig& operator=(const LocalRemoteConfig&) = delete;
@@ -50,20 +46,16 @@ class LocalRemoteConfig final : public RemoteConfigService {
  private:
   struct Fetched;
   struct State;
-  struct Worker {
-    std::thread thread;
-    std::shared_ptr<std::atomic<bool>> finished;
-  };
-  /// Joins the workers that have finished.
-  void ReapWorkers();
-  static Fetched Load(const RemoteConfigSettings& settings, const std::atomic<bool>& abort);
+  static Fetched Parse(const std::string& text);
+  static Fetched FromResponse(const net::HttpResponse& r);
+  static Fetched ReadSource(const RemoteConfigSettings& settings);
   static void Apply(State& state, Fetched fetched, const engine::DateTime& now);
 
   RemoteConfigSettings settings_;
   engine::MainThreadQueue& mainQueue_;
   const engine::DateTimeSource& dateTime_;
   std::shared_ptr<State> state_;
-  std::vector<Worker> workers_;
+  net::HttpRequests requests_;
 };
 
 }  // namespace sdk

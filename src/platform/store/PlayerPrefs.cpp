@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/engine/Log.h"
+#include "platform/store/Persistence.h"
 #include "platform/store/SqliteDatabase.h"
 
 namespace store {
@@ -52,6 +53,7 @@ bool PlayerPrefs::Run(SqliteStatement& statement, std::string_view key) {
   bool ok = statement.lastCode() == SQLITE_DONE;
   if (!ok) engine::Log::Errorf("Player prefs: writing \"{}\" failed: {}", key, db_.LastError());
   statement.Reset();
+  if (ok) PersistWrites();
   return ok;
 }
 

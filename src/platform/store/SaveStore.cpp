@@ -10,6 +10,7 @@
 #include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/store/DateTimeText.h"
+#include "platform/store/Persistence.h"
 #include "platform/store/SqliteError.h"
 #include "platform/store/StoreRecovery.h"
 
@@ -239,6 +240,7 @@ bool SaveStore::Finish(SqliteStatement& statement, std::string_view key) {
   bool ok = statement.lastCode() == SQLITE_DONE;
   if (!ok) engine::Log::Errorf("Save store: writing \"{}\" failed: {}", key, db_->LastError());
   statement.Reset();
+  if (ok) PersistWrites();
   return ok;
 }
 

@@ -75,7 +75,7 @@ TEST_F(EventLogTest, TheDeviceIdentifierIsKeptPerDataFolderAndAnsweredOnTheMainT
 TEST_F(EventLogTest, FullBatchesAreUploadedAsJsonLines) {
   servicestest::LoopbackServer server;
   log->SetUploader(std::make_unique<sdk::EventUploader>(
-      sdk::EventUploader::Settings{server.Url("/upload"), 2, 500, 500}));
+      sdk::EventUploader::Settings{server.Url("/upload"), 2, 500, 500}, vm.engine.mainQueue()));
   sdk::LocalAnalytics analytics(log, vm.engine.mainQueue(), "instance");
   analytics.LogEvent("a", {});
   analytics.LogEvent("b", {});

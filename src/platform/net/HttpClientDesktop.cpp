@@ -96,10 +96,6 @@ HttpResponse Failed(const std::string& why) {
 
 }  // namespace
 
-bool HttpClient::IsHttpUrl(const std::string& text) {
-  return text.rfind("http://", 0) == 0 || text.rfind("https://", 0) == 0;
-}
-
 bool HttpClient::IsSecureOrLoopback(const std::string& url) {
   std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
   if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)

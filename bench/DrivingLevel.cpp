@@ -1,0 +1,87 @@
+#include "DrivingLevel.h"
+
+#include <time.h>
+
+#include "AllocationCounter.h"
+#include "core/GamePlay.h"
+
+namespace bench {
+namespace {
+
+constexpr int kWarmUpFrames = 1500;
+
+double Now() {
+#ifdef __EMSCRIPTEN__
+  constexpr clockid_t kClock = CLOCK_MONOTONIC;
+#else
+  constexpr clockid_t kClock = CLOCK_THREAD_CPUTIME_ID;
+#endif
+  timespec t;
+  clock_gettime(kClock, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+}  // namespace
+
+DrivingLevel::DrivingLevel(int map) {
+  if (!error.empty()) return;
+  Start(map);
+  w.engine.input().SetKey(engine::Key::Right, true);
+  Steps(50);
+}
+
+void DrivingLevel::Restart() {
+  GamePlay::Instance->RePlayLevel();
+  Steps(60);
+}
+
+bool DrivingLevel::Over() const {
+  return rider()->IsDie() || !GamePlay::Instance->IsPlaying;
+}
+
+void FrameTally::Measure(DrivingLevel& level, BareWorld& bare) {
+  bare.Sync();
+  size_t before = Allocations();
+  double t0 = Now();
+  for (int i = 0; i < kBlock; ++i) level.w.Frame(0.02);
+  double t1 = Now();
+  size_t during = Allocations() - before;
+  before = Allocations();
+  double t2 = Now();
+  for (int i = 0; i < kBlock; ++i) bare.Step();
+  double t3 = Now();
+  if (level.Over()) return;
+  allocations += during + (Allocations() - before);
+  frameTime += t1 - t0;
+  bareTime += t3 - t2;
+  frames += kBlock;
+}
+
+double FrameTally::FrameUs() const {
+  return 1e6 * frameTime / static_cast<double>(frames);
+}
+
+double FrameTally::BareStepUs() const {
+  return 1e6 * bareTime / static_cast<double>(frames);
+}
+
+double FrameTally::FrameOverBare() const {
+  return bareTime > 0 ? frameTime / bareTime : 0;
+}
+
+double FrameTally::AllocationsPerFrame() const {
+  return static_cast<double>(allocations) / static_cast<double>(frames);
+}
+
+void WarmUp(DrivingLevel& level, BareWorld& bare) {
+  for (int i = 0; i < kWarmUpFrames / FrameTally::kBlock; ++i) {
+    if (level.Over()) level.Restart();
+    bare.Sync();
+    for (int k = 0; k < FrameTally::kBlock; ++k) {
+      level.Steps(1);
+      bare.Step();
+    }
+  }
+}
+
+}  // namespace bench

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// What differs between a desktop process and a browser page running the game.
+namespace host {
+
+/// Calls `frame` once per display frame until it returns false, then `end`
+/// once. The desktop loops here and returns after `end`; in the browser the
+/// page's animation frames drive the loop and this never returns.
+void RunFrames(std::function<bool()> frame, std::function<void()> end);
+
+/// Calls `changed(false)` when the player leaves the game's page (another tab,
+/// the home screen) and `changed(true)` on coming back, at once, from the
+/// page's own event: a hidden page draws no more frames to pass it on. The
+/// desktop's window events carry this instead, so there it is never called.
+void WatchVisibility(std::function<void(bool visible)> changed);
+
+/// True where a headless run draws its frames as it plays them: the browser
+/// page, which has nothing else to show.
+bool HeadlessRunsDraw();
+
+/// Prints a run's result line on standard output, where scripts read it; the
+/// page also shows it in its element `outcome`.
+void ShowResult(const std::string& line);
+
+}  // namespace host

@@ -1,0 +1,23 @@
+#include <iostream>
+
+#include "platform/host/Host.h"
+
+namespace host {
+
+void RunFrames(std::function<bool()> frame, std::function<void()> end) {
+  while (frame()) {
+  }
+  end();
+}
+
+void WatchVisibility(std::function<void(bool)>) {}
+
+bool HeadlessRunsDraw() {
+  return false;
+}
+
+void ShowResult(const std::string& line) {
+  std::cout << line << std::endl;
+}
+
+}  // namespace host

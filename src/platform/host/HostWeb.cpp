@@ -1,0 +1,56 @@
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <iostream>
+
+#include "platform/host/Host.h"
+
+namespace host {
+namespace {
+
+EM_JS(void, ShowOnPage, (const char* line), {
+  if (Module.showResult) Module.showResult(UTF8ToString(line));
+});
+
+struct Loop {
+  std::function<bool()> frame;
+  std::function<void()> end;
+};
+
+void Step(void* arg) {
+  auto* loop = static_cast<Loop*>(arg);
+  if (loop->frame()) return;
+  emscripten_cancel_main_loop();
+  loop->end();
+  delete loop;
+}
+
+EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* e, void* arg) {
+  (*static_cast<std::function<void(bool)>*>(arg))(!e->hidden);
+  return EM_FALSE;
+}
+
+}  // namespace
+
+// Frames come from the page's animation frames. Simulating an endless loop
+// leaves the caller's stack in place, so what it owns outlives this call.
+void RunFrames(std::function<bool()> frame, std::function<void()> end) {
+  emscripten_set_main_loop_arg(Step, new Loop{std::move(frame), std::move(end)}, 0, 1);
+}
+
+void WatchVisibility(std::function<void(bool)> changed) {
+  static std::function<void(bool)> watcher;
+  watcher = std::move(changed);
+  emscripten_set_visibilitychange_callback(&watcher, EM_FALSE, VisibilityChanged);
+}
+
+bool HeadlessRunsDraw() {
+  return true;
+}
+
+void ShowResult(const std::string& line) {
+  std::cout << line << std::endl;
+  ShowOnPage(line.c_str());
+}
+
+}  // namespace host

@@ -1,0 +1,7 @@
+#include "platform/store/Persistence.h"
+
+namespace store {
+
+void PersistWrites() {}
+
+}  // namespace store
