@@ -46,9 +46,12 @@ std::vector<T> List(const json& file, const char* key, content::LoadReport& repo
 // Reports every top-level key other than `keys`.
 void OnlyKeys(const json& file, std::initializer_list<const char*> keys,
               content::LoadReport& report) {
-  for (const auto& [key, value] : file.items())
+  // A named key, not a structured binding: the web compiler cannot capture those.
+  for (const auto& item : file.items()) {
+    const std::string& key = item.key();
     if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
       report.File(key + ": unknown field");
+  }
 }
 
 std::optional<json> ReadTop(const std::string& path, content::LoadReport& report) {
