@@ -17,7 +17,7 @@ size_t Allocations() {
 }
 }  // namespace bench
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__EMSCRIPTEN__)
 
 void* operator new(std::size_t n) {
   Count();

@@ -10,7 +10,7 @@ const ROOT = path.resolve(__dirname, '../..');
 function nativeFrameUs() {
   const out = execFileSync(
     path.join(ROOT, 'build/game_bench'),
-    ['--benchmark_filter=BM_RiderFrameVsBareBox2D/map:1$', '--benchmark_format=json'],
+    ['--benchmark_filter=BM_RiderFrameVsBareBox2D/map:1/', '--benchmark_format=json'],
     { cwd: ROOT, stdio: ['ignore', 'pipe', 'ignore'] },
   );
   return JSON.parse(out.toString()).benchmarks[0].frame_us;
