@@ -17,7 +17,7 @@ std::string KeyCapture::KeysOf(const std::string& action) const {
   if (!a) return {};
   std::string text;
   for (SDL_Keycode key : bindings_.KeysOf(*a)) {
-    if (!text.empty()) text += " / ";
+    if (!text.empty()) text += "/";
     text += SDL_GetKeyName(key);
   }
   return text;

@@ -4,8 +4,8 @@
 
 #include "app/ControllerInput.h"
 #include "app/HeldActions.h"
-#include "app/KeyCapture.h"
 #include "app/KeyBindings.h"
+#include "app/KeyCapture.h"
 #include "platform/engine/Engine.h"
 
 namespace app {

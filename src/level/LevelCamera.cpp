@@ -22,7 +22,8 @@ void LevelCamera::OnDisable() {
 }
 
 void LevelCamera::FollowShakeSetting() {
-  if (auto* rig = GetComponent<camera::CameraRig>()) rig->SetShakeEnabled(AccessSettings::ScreenShake());
+  if (auto* rig = GetComponent<camera::CameraRig>())
+    rig->SetShakeEnabled(AccessSettings::ScreenShake());
 }
 
 void LevelCamera::Fit() {

@@ -2,9 +2,11 @@
 
 namespace {
 // Medium is the authored layout; small and large keep its margins.
-constexpr float kSideMargin = 25;
+constexpr float kSideMargin = 20;
 constexpr float kBottomMargin = 35;
 constexpr float kGap = 20;
+// Between the drive pair and jump when they share the bottom row.
+constexpr float kJumpGap = 10;
 
 struct Sizes {
   float drive;
@@ -34,7 +36,7 @@ ControlPlaces PlaceControls(ControlSize size, bool leftHanded, float width) {
   p.left = {leftHanded, leftHanded ? inner : outer, driveRow, s.drive};
   p.right = {leftHanded, leftHanded ? outer : inner, driveRow, s.drive};
   const float driveSpan = kSideMargin + 2 * s.drive + kGap;
-  const bool besideFits = driveSpan + s.jump + kSideMargin <= width;
+  const bool besideFits = driveSpan + kJumpGap + s.jump + kSideMargin <= width;
   const float jumpBottom = besideFits ? kBottomMargin : kBottomMargin + s.drive + kGap;
   p.jump = {!leftHanded, kSideMargin + s.jump / 2, jumpBottom + s.jump / 2, s.jump};
   return p;

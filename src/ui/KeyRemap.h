@@ -10,7 +10,7 @@ class KeyRemap {
  public:
   static inline KeyRemap* Current = nullptr;
 
-  /// The keys of `action` as the player reads them ("Left / A").
+  /// The keys of `action` as the player reads them ("Left/A").
   virtual std::string KeysOf(const std::string& action) const = 0;
   /// The next key pressed becomes `action`'s key and is saved; `done` runs
   /// then. A later call replaces the one waiting.

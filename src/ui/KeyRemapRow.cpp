@@ -10,11 +10,11 @@
 
 void KeyRemapRow::UpdateUI() {
   const KeyRemap* remap = KeyRemap::Current;
-  for (auto [text, action] : std::array<std::pair<ui::Text*, const char*>, 4>{
-           {{txtLeft.get(), "Left"},
-            {txtRight.get(), "Right"},
-            {txtJump.get(), "Jump"},
-            {txtPause.get(), "Pause"}}}) {
+  for (auto [text, action] :
+       std::array<std::pair<ui::Text*, const char*>, 4>{{{txtLeft.get(), "Left"},
+                                                         {txtRight.get(), "Right"},
+                                                         {txtJump.get(), "Jump"},
+                                                         {txtPause.get(), "Pause"}}}) {
     if (!text) continue;
     if (!remap)
       text->text = "—";
@@ -50,11 +50,11 @@ void KeyRemapRow::OnDisable() {
 }
 
 void KeyRemapRow::Start() {
-  for (auto [button, action] : std::array<std::pair<ButtonBase*, const char*>, 4>{
-           {{btnLeft.get(), "Left"},
-            {btnRight.get(), "Right"},
-            {btnJump.get(), "Jump"},
-            {btnPause.get(), "Pause"}}})
+  for (auto [button, action] :
+       std::array<std::pair<ButtonBase*, const char*>, 4>{{{btnLeft.get(), "Left"},
+                                                           {btnRight.get(), "Right"},
+                                                           {btnJump.get(), "Jump"},
+                                                           {btnPause.get(), "Pause"}}})
     if (button) button->AddEvent(ui::Action(this, action, [this, action] { Tap(action); }));
 }
 

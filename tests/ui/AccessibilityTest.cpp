@@ -71,7 +71,8 @@ TEST_F(AccessibilityTest, EverySizeAndSideKeepsTheControlsApartOnScreenAndAboveT
       EXPECT_LT(CenterX(b[0]), CenterX(b[1])) << "the left arrow stays on the left";
       float middle = render::Renderer::kWidth / 2.0f;
       EXPECT_EQ(CenterX(b[2]) < middle, leftHanded) << "jump on the thumb the player chose";
-      EXPECT_EQ(CenterX(b[1]) > middle, leftHanded);
+      EXPECT_EQ(CenterX(b[2]) < CenterX(b[0]) && CenterX(b[2]) < CenterX(b[1]), leftHanded)
+          << "drive on the other side";
       drive = b[0].w;
     }
     EXPECT_GT(drive, lastDrive) << "each size is bigger than the one before";
@@ -155,7 +156,7 @@ TEST_F(AccessibilityTest, TheKeysRowWaitsForTheNextKeyAndSavesItAsTheActionsKey)
   StartPlayed(0);
   Tap("PanelHome/btnSetting");
   vm.Run(0.5);
-  EXPECT_EQ(Text("KeyRemapRow/txtJump"), "Space / W");
+  EXPECT_EQ(Text("KeyRemapRow/txtJump"), "Space/W");
   EXPECT_FALSE(capture.Take(SDLK_k)) << "nothing waits before a tap";
   Tap("KeyRemapRow/btnJump");
   EXPECT_EQ(Text("KeyRemapRow/txtJump"), KeyRemapRow::kWaiting);

@@ -67,13 +67,12 @@ TEST(CoinManagerFx, WithReducedEffectsTheCoinsLandWithoutAFlash) {
   BurstScene s(6);
   AccessSettings::SetReducedEffects(true);
   bool flashed = false;
-  s.burst->AddCoins(
-      {100, 800}, 4,
-      [&] {
-        ++s.landed;
-        flashed = flashed || s.fx->isPlaying();
-      },
-      {});
+  s.burst->AddCoins({100, 800}, 4,
+                    [&] {
+                      ++s.landed;
+                      flashed = flashed || s.fx->isPlaying();
+                    },
+                    {});
   s.w.Run(2);
   EXPECT_EQ(s.landed, 4);
   EXPECT_FALSE(flashed);
