@@ -65,6 +65,11 @@ void Control::Update() {
   bool hide = gameObject().engine()->input().ControllerInUse();
   if (hide == hiddenForController_) return;
   hiddenForController_ = hide;
+  // A hidden button hears no more touches, so one held now lets go first.
+  if (hide) {
+    for (HoldButton* b : {btnleft.get(), btnright.get()})
+      if (b) b->OnPointerUp({});
+  }
   for (engine::Component* b : {static_cast<engine::Component*>(btnUp.get()),
                                static_cast<engine::Component*>(btnleft.get()),
                                static_cast<engine::Component*>(btnright.get())})

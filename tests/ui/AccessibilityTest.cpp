@@ -96,6 +96,9 @@ TEST_F(AccessibilityTest, ALargeLeftHandedLayoutDrivesFromWhereItsButtonsNowAre)
 
 TEST_F(AccessibilityTest, TheControlsStepAsideWhileAControllerDrivesAndATouchBringsThemBack) {
   PlayLevel();
+  Movement* drive = &*Rider()->movement;
+  Press("Control/btnright");
+  ASSERT_TRUE(drive->isMoveRight);
   app::WindowEvents events(vm.engine, app::KeyBindings::Defaults());
   SDL_Event button{};
   button.type = SDL_CONTROLLERBUTTONDOWN;
@@ -105,6 +108,7 @@ TEST_F(AccessibilityTest, TheControlsStepAsideWhileAControllerDrivesAndATouchBri
   vm.Frame();
   for (const char* b : {"Control/btnleft", "Control/btnright", "Control/btnUp"})
     EXPECT_FALSE(Shown(b)) << b;
+  EXPECT_FALSE(drive->isMoveRight) << "the hidden button let go of the drive";
   SDL_Event finger{};
   finger.type = SDL_FINGERDOWN;
   events.Handle(finger);
