@@ -14,6 +14,7 @@
 #include "app/Canvas.h"
 #include "app/DeviceOptions.h"
 #include "app/GameScene.h"
+#include "app/KeyCapture.h"
 #include "app/NotificationLine.h"
 #include "app/WindowEvents.h"
 #include "platform/engine/Log.h"
@@ -179,6 +180,9 @@ void GameApp::PrintResult(long frames) {
 }
 
 int GameApp::RunHeadless() {
+  // No keyboard here, but the settings screen still shows the saved keys.
+  KeyBindings keys = KeyBindings::Load();
+  KeyCapture remap(keys);
   while (!HeadlessRunOver()) VirtualFrame();
   engine_->SendApplicationQuit();
   PrintResult(framesRun_);
@@ -198,6 +202,8 @@ int GameApp::ListNotifications() {
 }
 
 int GameApp::RunScreenshot() {
+  KeyBindings keys = KeyBindings::Load();
+  KeyCapture remap(keys);
   std::string path = context_.options.GetOr("screenshot", "screenshot.png");
   // At least one frame, so every component has started and drawn once.
   long frames = StepVirtual(context_.options.GetNumber("seconds").value_or(0.0));

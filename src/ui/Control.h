@@ -11,7 +11,9 @@ class HoldButton;
 class Movement;
 
 /// The on-screen driving controls: hold left, hold right and jump, forwarded
-/// to the current rider's drive; the group fades out at the finish.
+/// to the current rider's drive; the group fades out at the finish. They take
+/// the size and side the player chose (`AccessSettings`), and step aside
+/// while a game controller drives, back at the next touch.
 class Control : public content::Registered<Control> {
  public:
   static void Describe(content::TypeBuilder<Control>& t);
@@ -35,8 +37,12 @@ class Control : public content::Registered<Control> {
   /// Shows them again: touches, alpha 0 → 1.
   void ActiveAction();
 
+  /// Places the buttons for the current size and side.
+  void Layout();
+
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -47,4 +53,5 @@ class Control : public content::Registered<Control> {
   void MoveRight();
   void StopMoveRight();
   void Fade(float from, float to);
+  bool hiddenForController_ = false;
 };
