@@ -55,7 +55,8 @@ void KeyRemapRow::Start() {
                                                            {btnRight.get(), "Right"},
                                                            {btnJump.get(), "Jump"},
                                                            {btnPause.get(), "Pause"}}})
-    if (button) button->AddEvent(ui::Action(this, action, [this, action] { Tap(action); }));
+    // A copy, not a captured structured binding: the web compiler cannot capture those.
+    if (button) button->AddEvent(ui::Action(this, action, [this, name = action] { Tap(name); }));
 }
 
 void KeyRemapRow::Describe(content::TypeBuilder<KeyRemapRow>& t) {
