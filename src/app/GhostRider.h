@@ -29,6 +29,8 @@ class GhostRider : public engine::ComponentOf<GhostRider> {
   void FixedUpdate() override;
   void Update() override;
   const GhostRun& run() const { return run_; }
+  /// The live run's step the ghost is posed for.
+  long step() const { return clock_.steps(); }
 
  private:
   void Pose();
