@@ -24,7 +24,8 @@ void BuildGameScene(engine::Engine& engine, AppContext& context) {
     ScreenRoot::Build(engine, ScreenRoot::ScreenFiles(context.assetsDir + "/ui"),
                       !LevelMode::IsAsked(context.options));
     // A replay from the command line is not the player's run.
-    if (!context.options.Has("replay")) RunRecorder::AddTo(engine, context.dataDir);
+    if (!context.options.Has("replay"))
+      RunRecorder::AddTo(engine, context.dataDir, context.virtualClock);
     LevelMode::BuildIfAsked(engine, context);
   }
   ScriptMode::BuildIfAsked(engine, context);

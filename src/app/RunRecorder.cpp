@@ -34,10 +34,12 @@ bool Watching() {
 }
 }  // namespace
 
-RunRecorder* RunRecorder::AddTo(engine::Engine& engine, const std::string& dataDir) {
+RunRecorder* RunRecorder::AddTo(engine::Engine& engine, const std::string& dataDir,
+                                bool stampHash) {
   engine::GameObject* runs = engine.CreateObject("Runs");
   auto* recorder = runs->AddComponent<RunRecorder>();
   recorder->runsDir = dataDir + "/runs";
+  recorder->stampHash = stampHash;
   runs->AddComponent<RunWatch>()->recorder = recorder;
   return recorder;
 }
@@ -119,7 +121,7 @@ void RunRecorder::Settle(bool won) {
 
 void RunRecorder::Finish() {
   auto& world = gameObject().engine()->System<physics::PhysicsWorld>();
-  take_->Close(physics::WorldHash(world.box2d()));
+  take_->Close(stampHash ? std::optional(physics::WorldHash(world.box2d())) : std::nullopt);
   lastRun_ = take_->replay();
   if (newBest_) {
     std::string path = BestRun::PathOf(runsDir, lastRun_->level);

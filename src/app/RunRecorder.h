@@ -23,10 +23,15 @@ class RunRecorder : public engine::ComponentOf<RunRecorder> {
  public:
   /// The data folder's `runs/`.
   std::string runsDir;
+  /// Runs carry the world's hash at their end. On the real clock a run's
+  /// result screen opens a frame sooner or later than a replay's would, so
+  /// that hash could not be checked and is left out.
+  bool stampHash = true;
 
   /// The recorder of the game scene with its watch, keeping best runs in
   /// `dataDir`/runs.
-  static RunRecorder* AddTo(engine::Engine& engine, const std::string& dataDir);
+  static RunRecorder* AddTo(engine::Engine& engine, const std::string& dataDir,
+                            bool stampHash = true);
 
   /// The last run that ended, with the world's hash at its end.
   const std::optional<Replay>& lastRun() const { return lastRun_; }

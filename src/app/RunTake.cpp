@@ -42,7 +42,7 @@ void RunTake::Jumped(const Movement* m) {
   replay_.RecordJump(steps() - 1);
 }
 
-void RunTake::Close(std::string hash) {
+void RunTake::Close(std::optional<std::string> hash) {
   replay_.Record(steps(), {});
   replay_.hash = std::move(hash);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ class RunTake {
   /// A jump of the drive `m`; others' jumps are not this run's.
   void Jumped(const Movement* m);
   /// Ends the run: its keys end with it, `hash` is the world's at its end.
-  void Close(std::string hash);
+  void Close(std::optional<std::string> hash);
 
   bool IsOf(const ChacracterBase* rider) const { return rider_.get() == rider; }
   ChacracterBase* rider() const { return rider_.get(); }

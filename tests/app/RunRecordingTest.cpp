@@ -192,7 +192,10 @@ TEST(RunRecording, AScriptWinsWatchesAndTheKeptRunWinsHeadless) {
       gametest::RunGame("--headless --level 1 " + data + " --script '" + file.string() + "'");
   EXPECT_EQ(run.code, 0) << run.output;
   std::string best = KeptFile(dir.path());
-  ASSERT_TRUE(std::filesystem::exists(best)) << run.output;
+  std::string error;
+  std::optional<app::BestRun> kept = app::BestRun::Load(best, error);
+  ASSERT_TRUE(kept) << error << "\n" << run.output;
+  EXPECT_TRUE(kept->replay.hash) << "a run on the virtual clock is checked by its hash";
   gametest::GameRun replayed =
       gametest::RunGame("--headless --seconds 60 " + data + " --replay '" + best + "'", "");
   EXPECT_EQ(replayed.code, 0) << replayed.output;

@@ -21,8 +21,11 @@ TEST_F(BestTimesTest, OnlyAFasterWinReplacesTheBestTimeOfItsMap) {
     bool isNewBest;
     double bestAfter;
   };
-  const Case cases[] = {{30.0, true, 30.0},  {31.5, false, 30.0}, {30.0, false, 30.0},
-                        {29.98, true, 29.98}, {100.0, false, 29.98}};
+  const Case cases[] = {{30.0, true, 30.0},
+                        {31.5, false, 30.0},
+                        {30.0, false, 30.0},
+                        {29.98, true, 29.98},
+                        {100.0, false, 29.98}};
   for (const Case& c : cases) {
     EXPECT_EQ(BestTimes::Offer(3, c.offered), c.isNewBest) << c.offered;
     EXPECT_EQ(BestTimes::Of(3), c.bestAfter) << c.offered;
