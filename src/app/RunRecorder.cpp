@@ -67,8 +67,7 @@ void RunRecorder::FixedUpdate() {
   if (rider && seen_.get() != rider) {
     seen_ = rider;
     if (take_ && settled_) Finish();
-    take_.reset();
-    if (ghost_) gameObject().engine()->Destroy(&ghost_->gameObject());
+    Drop();
     // The watched run replays one already recorded.
     if (!Watching()) Begin(*rider);
   }
@@ -81,13 +80,18 @@ void RunRecorder::Update() {
   if (!settled_) {
     const ChacracterBase* rider = take_->rider();
     if (!rider)
-      take_.reset();  // left before its end
+      Drop();  // left before its end
     else if (rider->IsDie() && ActiveRider::IsActive())
       Settle(false);
     return;
   }
   if (engine::Time::RealtimeSinceStartup() - settledAt_ >= LevelOutcome::ScreenDelay(won_))
     Finish();
+}
+
+void RunRecorder::Drop() {
+  take_.reset();
+  if (ghost_) gameObject().engine()->Destroy(&ghost_->gameObject());
 }
 
 void RunRecorder::Begin(ChacracterBase& rider) {

@@ -45,6 +45,8 @@ class RunRecorder : public engine::ComponentOf<RunRecorder> {
 
  private:
   void Begin(ChacracterBase& rider);
+  /// Forgets the current run and its ghost.
+  void Drop();
   void SpawnGhost(int map);
   void Settle(bool won);
   void Finish();
