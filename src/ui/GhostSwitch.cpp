@@ -5,11 +5,7 @@
 #include "platform/store/SaveStore.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonBase.h"
-
-namespace {
-constexpr const char* kOn = "开";
-constexpr const char* kOff = "关";
-}  // namespace
+#include "ui/SwitchLook.h"
 
 void GhostSwitch::Toggle() {
   store::SaveStore& save = store::SaveStore::Current();
@@ -18,7 +14,8 @@ void GhostSwitch::Toggle() {
 }
 
 void GhostSwitch::Refresh() {
-  txtGhost->text = store::SaveStore::Current().Get(SaveKeys::GhostOn) ? kOn : kOff;
+  switchlook::Show(btnGhost.get(), txtGhost.get(),
+                   store::SaveStore::Current().Get(SaveKeys::GhostOn));
 }
 
 void GhostSwitch::OnEnable() {
