@@ -1,0 +1,17 @@
+#include "level/DropObjectTrigger.h"
+
+#include "level/DropObject.h"
+#include "platform/engine/GameObject.h"
+
+const content::ComponentType& DropObjectTrigger::kType =
+    content::Register<DropObjectTrigger>("DropObjectTrigger")
+        .Field("goDrop", &DropObjectTrigger::goDrop)
+        .Field("goRope", &DropObjectTrigger::goRope)
+        .Field("isPassed", &DropObjectTrigger::isPassed);
+
+void DropObjectTrigger::OnTriggerEnter2D(physics::Collider2D&) {
+  if (isPassed) return;
+  isPassed = true;
+  if (goDrop) goDrop->Drop();
+  if (goRope) goRope->SetActive(false);
+}

@@ -1,0 +1,5 @@
+#include "level/Physics.h"
+
+#include "platform/content/Register.h"
+
+const content::ComponentType& Physics::kType = content::Register<Physics>("Physics");
