@@ -6,6 +6,7 @@
 /// overlay attached, as in headless runs, the zones' calls go nowhere.
 class TutorialHands {
  public:
+  virtual ~TutorialHands() = default;
   virtual void ShowRightHand() = 0;
   virtual void ShowLeftHand() = 0;
   virtual void ShowJumpHand() = 0;
@@ -21,9 +22,6 @@ class TutorialHands {
   static void Detach(const TutorialHands* hands) {
     if (current_ == hands) current_ = nullptr;
   }
-
- protected:
-  ~TutorialHands() = default;
 
  private:
   static inline TutorialHands* current_ = nullptr;
