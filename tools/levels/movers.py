@@ -6,7 +6,7 @@ machinery, wood, warning yellow on what moves.
 Sizes are in world units at the rider's scale: the wheel has a radius of 2.7
 and the body that carries the jump marker sits inside it, from the axle (2.7
 above the road) up. Objects that must meet that body (a spring's plunger, a
-kicking boot) carry `WheelPass`, so the wheel rolls through them and the body
+kicking boot) carry `RiderPass`, so the wheel and limbs pass through them and the body
 rests on or is struck by them. Every template has its origin on the road.
 
   tools/levels/movers.py        # rewrites every template made here
@@ -69,8 +69,11 @@ def spring_body(t, r):
     picture(base, [poly([(-4, 0), (4, 0), (3.4, 0.6), (-3.4, 0.6)], STEEL_DARK),
                    rect((0, 0.5), (6.4, 0.16), YELLOW)], order=2)
     plunger = t.child(r, "Plunger", (0, 0.6))
-    comp(plunger, "BoxCollider2D", size=[3.6, 0.4], offset=[0, AXLE - 0.3], friction=0.6)
-    comp(plunger, "WheelPass")
+    # A wedge whose top is a little above the axle: the body slides up onto
+    # it and rests there, so it is on the plunger when the spring pops.
+    comp(plunger, "PolygonCollider2D", friction=0.6,
+         points=[[-2.4, AXLE - 1.0], [-1.2, AXLE + 0.2], [1.8, AXLE + 0.2], [1.8, AXLE - 1.0]])
+    comp(plunger, "RiderPass")
     comp(plunger, "AudioSource", clip="spring")
     picture(plunger, coil_picture(2.4, AXLE - 0.5) +
             [rect((0, AXLE - 0.35), (4.2, 0.5), RED), rect((0, AXLE - 0.2), (3.6, 0.14), "#f07a70")],
@@ -84,7 +87,7 @@ def spring():
     t = Tree("SpringPad")
     r = t.root
     plunger = spring_body(t, r)
-    comp(plunger, "Spring", Force=170, StartValue=1.0, EndValue=1.35, audioSource=plunger["id"])
+    comp(plunger, "Spring", Force=150, StartValue=1.0, EndValue=1.35, audioSource=plunger["id"])
     return r
 
 
@@ -104,7 +107,7 @@ def spring_fixed():
         clip("Idle", [curve("scaleY", [(0, 1), (0.1, 1)])]),
         clip("SpringUp", [curve("scaleY", [(0, 1), (0.1, 1.4), (0.6, 1.0)])])])
     comp(plunger, "SpringFixed", txtTime=text["id"], animator=plunger["id"], TimeReset=3,
-         Force=200, audioSource=plunger["id"])
+         Force=150, audioSource=plunger["id"])
     return r
 
 
@@ -222,7 +225,7 @@ def kicker():
     boot = t.child(r, "Boot", (-6, AXLE + 0.4))
     comp(boot, "Rigidbody2D", bodyType="Kinematic")
     comp(boot, "BoxCollider2D", size=[3, 2.2], offset=[1.5, 0.6], friction=0.5)
-    comp(boot, "WheelPass")
+    comp(boot, "RiderPass")
     picture(boot, [rect((-3, 0.6), (6, 0.8), STEEL), rect((-3, 0.6), (6, 0.3), "#dfe4e8"),
                    poly([(0, -0.5), (2.6, -0.5), (3.2, 0.2), (3.0, 1.7), (0.6, 1.7), (0, 1.1)], RED),
                    rect((1.6, -0.55), (3.2, 0.35), BLACK)], order=3)
