@@ -293,12 +293,16 @@ class Course:
         self.note("timer spring" if timer else "spring")
 
     def drop_crate(self):
+        self.flat(40)
+        self.put("Warning", self.x, self.y)
         self.flat(70)
         self.put("DropCrate", self.x - 6, self.y)
         self.flat(20)
         self.note("falling crate")
 
     def falling_car(self):
+        self.flat(40)
+        self.put("Warning", self.x, self.y)
         self.flat(70)
         self.put("FallingCar", self.x - 6, self.y)
         self.flat(24)
@@ -320,33 +324,32 @@ class Course:
         self.note("kicker")
 
     def barrier(self, delay=1.0, period=2.0):
+        """A timed barrier at the edge of a spike pit: wait until it opens,
+        then jump."""
         self.flat(30)
         self.put("TimedBarrier", self.x, self.y, **{"Bar/Barrier.DelayTime": delay,
                                                     "Bar/Barrier.TimeResetState": period})
-        self.flat(10)
+        self.flat(14)
+        self.pit(24, self.y - 26)
         self.note("timed barrier")
 
-    def pipe(self):
+    def pipe(self, run=40, drop=16):
+        """A chute down to a lower road: no jumping inside, and a heavy fall."""
         self.flat(6)
-        self.put("Pipe", self.x, self.y)
-        self.x += 30
-        self.y -= 20
-        self.flat(4)
+        x, y = self.x, self.y
+        self.ground([(x, y), (x + 4, y), (x + run - 8, y - drop), (x + run, y - drop)])
+        self.put("Pipe", x, y)
+        self.x += run
+        self.y -= drop
+        self.flat(6)
         self.note("chute")
 
-    def updraft(self, rise=30):
-        self.flat(10)
-        x = self.x
-        self.ground([(x, self.y), (x + 12, self.y)])
-        self.put("Updraft", x + 5, self.y)
-        self.block("Wall", x + 12, DEPTH, 30, self.y + rise)
-        self.x = x + 42
-        self.y += rise
-        self.note("updraft")
-
-    def wind_tunnel(self, width=50):
+    def wind_tunnel(self, width=54):
+        """A wind tunnel on the run-up to a spike pit too wide for a plain
+        jump: jump as it blows you out."""
         self.flat(6)
-        self.put("WindTunnel", self.x, self.y + 4)
+        self.put("WindTunnel", self.x, self.y)
+        self.flat(40)
         self.pit(width, self.y - 26)
         self.note("wind tunnel")
 

@@ -112,13 +112,13 @@ def spring_fixed():
 
 
 def drop_crate():
-    """A heavy crate hanging on a rope over the road. Passing the marker 60
+    """A heavy crate hanging on a rope over the road. Passing the marker 100
     units before it releases it (`DropObjectTrigger`): the warning shows for
     a second, then it falls (`DropObject`) and lies on the road, to be jumped."""
     t = Tree("DropCrate")
     r = t.root
     height = 26
-    zone = t.child(r, "Trip", (-60, 0))
+    zone = t.child(r, "Trip", (-100, 0))
     comp(zone, "BoxCollider2D", size=[2, 12], offset=[0, 6], isTrigger=True)
     picture(zone, [rect((0, 0.2), (0.5, 0.4), YELLOW)], order=1)
     rope = t.child(r, "Rope", (0, height))
@@ -135,7 +135,7 @@ def drop_crate():
             order=4)
     sign = warning_sign(t, r, (0, 9))
     comp(crate, "DropObject", rb=crate["id"], clip="metal_thud", WarningSign=sign["id"],
-         DelayTime=1.2, TimeShowWarningSign=1.0)
+         DelayTime=1.45, TimeShowWarningSign=1.0)
     comp(zone, "DropObjectTrigger", goDrop=crate["id"], goRope=rope["id"])
     return r
 
@@ -157,13 +157,13 @@ def car_pictures():
 
 
 def car_drop():
-    """A car craned over the road; the marker 60 units before it lets it go.
+    """A car craned over the road; the marker 100 units before it lets it go.
     It smashes on the road: smoke, debris, the wrecked body, and a wheel that
     bounces away (`CarDrop`). The wreck stays as an obstacle."""
     t = Tree("FallingCar")
     r = t.root
     height = 28
-    zone = t.child(r, "Trip", (-60, 0))
+    zone = t.child(r, "Trip", (-100, 0))
     comp(zone, "BoxCollider2D", size=[2, 12], offset=[0, 6], isTrigger=True)
     picture(zone, [rect((0, 0.2), (0.5, 0.4), YELLOW)], order=1)
     hook = t.child(r, "Hook", (0, height))
@@ -187,7 +187,7 @@ def car_drop():
     comp(wheel, "CircleCollider2D", radius=1.0, friction=0.8, bounciness=0.4)
     picture(wheel, [circle((0, 0), 1.0, BLACK), circle((0, 0), 0.4, STEEL)], order=5)
     sign = warning_sign(t, r, (0, 10))
-    comp(car, "CarDrop", rb=car["id"], clip="smash", WarningSign=sign["id"], DelayTime=1.2,
+    comp(car, "CarDrop", rb=car["id"], clip="smash", WarningSign=sign["id"], DelayTime=1.45,
          TimeShowWarningSign=1.0, _parSmoke=fumes["id"],
          _parBroken=bits["id"], _spriteCar=wreck, _goWheel=wheel["id"],
          _spriteRendererCar=car["id"])
@@ -262,51 +262,40 @@ def barrier():
 
 
 def pipe():
-    """A steep chute down to a lower road: inside it the rider's body falls
-    at a heavy gravity and the jump is taken away until it comes out
-    (`Pipeline`). 30 units wide, dropping 20."""
+    """A chute down to a lower road (the map lays the road under it): inside,
+    the rider's body falls at a heavy gravity and the jump is taken away until
+    it comes out (`Pipeline`). 40 units long, dropping 16."""
     t = Tree("Pipe")
     r = t.root
-    run, drop = 30, 20
+    run, drop = 40, 16
     zone = t.child(r, "Inside", (0, 0))
     comp(zone, "PolygonCollider2D", isTrigger=True,
-         points=[[0, 0], [0, 12], [run, 12 - drop], [run, -drop]])
-    comp(zone, "Pipeline", g=30)
-    floor = t.child(r, "Floor", (0, 0))
-    comp(floor, "EdgeCollider2D", points=[[-2, 0], [2, 0], [run - 4, -drop], [run + 2, -drop]],
-         friction=0.8)
-    comp(floor, "Ground")
-    shell = [poly([(0, -1), (0, 12), (run, 12 - drop), (run, -drop - 1)], "#3c6e47"),
-             poly([(0, 0.2), (0, 11), (run, 11 - drop), (run, -drop + 0.2)], "#5a9a68"),
-             line([(0, 6), (run, 6 - drop)], 0.4, "#79b886"),
-             rect((0, 5.5), (1.6, 14), "#2f5a39"), rect((run, -drop + 5.5), (1.6, 14), "#2f5a39")]
-    picture(zone, shell, order=-3)
+         points=[[2, 0], [2, 12], [run - 2, 12 - drop], [run - 2, -drop]])
+    comp(zone, "Pipeline", g=12)
+    shell = [poly([(0, 11), (0, 13), (run, 13 - drop), (run, 11 - drop)], "#3c6e47"),
+             poly([(0, 11.4), (0, 12.4), (run, 12.4 - drop), (run, 11.4 - drop)], "#5a9a68"),
+             line([(0, 6), (run, 6 - drop)], 0.3, "#79b88640"),
+             rect((0, 6.5), (1.6, 14), "#2f5a39"), rect((run, -drop + 6.5), (1.6, 14), "#2f5a39")]
+    picture(zone, shell, order=3)
     return r
 
 
-def tunnel(vertical=False):
-    """An air shaft that carries the rider along: a steady push each physics
-    step while its body is inside, with a hum; no jumping inside
-    (`tunelControl`). The updraft lifts 40 units; the wind tunnel pushes right
-    along 40 units of road."""
-    name = "WindTunnel" if vertical else "Updraft"
-    t = Tree(name)
+def wind_tunnel():
+    """A wind tunnel over 40 units of road: a steady push to the right each
+    physics step while the rider's body is inside, with a hum, and no
+    jumping inside (`tunelControl`); the rider leaves it much faster than it
+    can drive."""
+    t = Tree("WindTunnel")
     r = t.root
-    w, h = (40, 10) if vertical else (10, 44)
+    w, h = 40, 10
+    wind = "#cfe8f0"
     zone = t.child(r, "Air", (0, 0))
-    comp(zone, "BoxCollider2D", size=[w, h], offset=[w / 2 if vertical else 0, h / 2], isTrigger=True)
-    comp(zone, "tunelControl", F=3 if vertical else 4, isVertical=vertical, sfx_InTunel="whoosh")
-    if vertical:
-        shapes = [rect((w / 2, h + 0.5), (w, 1), STEEL_DARK),
-                  line([(2, 4), (8, 4)], 0.25, "#cfe8f0", repeat=4, step=[10, 0]),
-                  line([(5, 7), (11, 7)], 0.25, "#cfe8f0", repeat=3, step=[11, 0]),
-                  rect((0, h / 2), (1.4, h), STEEL), rect((w, h / 2), (1.4, h), STEEL)]
-    else:
-        shapes = [rect((0, 0.4), (w + 2, 0.8), STEEL_DARK),
-                  ring((0, 0.5), 3.2, 0.5, STEEL), circle((0, 0.5), 0.6, STEEL_DARK),
-                  line([(-3, 4), (-3, 10)], 0.25, "#cfe8f0", repeat=3, step=[3, 9]),
-                  line([(-1.5, 9), (-1.5, 16)], 0.25, "#cfe8f0", repeat=3, step=[3, 10])]
-    picture(zone, shapes, order=-2)
+    comp(zone, "BoxCollider2D", size=[w, h], offset=[w / 2, h / 2], isTrigger=True)
+    comp(zone, "tunelControl", F=3, isVertical=True, sfx_InTunel="whoosh")
+    picture(zone, [rect((w / 2, h + 0.5), (w, 1), STEEL_DARK),
+                   line([(2, 4), (8, 4)], 0.25, wind, repeat=4, step=[10, 0]),
+                   line([(5, 7), (11, 7)], 0.25, wind, repeat=3, step=[11, 0]),
+                   rect((0, h / 2), (1.4, h), STEEL), rect((w, h / 2), (1.4, h), STEEL)], order=-2)
     return r
 
 
@@ -414,7 +403,7 @@ def tutorial_bridge():
 
 
 TEMPLATES = [spring, spring_fixed, drop_crate, car_drop, crumble_plank, kicker, barrier, pipe,
-             lambda: tunnel(False), lambda: tunnel(True), moving_platform, beacon, pan, loose_crate,
+             wind_tunnel, moving_platform, beacon, pan, loose_crate,
              lambda: hint("HintRight", right=True), lambda: hint("HintLeft", left=True, width=20),
              lambda: hint("HintJump", jump=True, width=30), tutorial_bridge]
 

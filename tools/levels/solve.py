@@ -68,8 +68,12 @@ class Replay:
         return {"level": self.level, "bonus": self.bonus, "steps": steps}
 
 
+ATTEMPTS = [0]
+
+
 def run(game, replay, seconds):
     """Plays `replay` headless; returns the outcome line as a dict."""
+    ATTEMPTS[0] += 1
     with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
         json.dump(replay.to_json(), f)
         path = f.name
@@ -155,7 +159,7 @@ def main():
     p.add_argument("--seconds", type=float, default=60)
     p.add_argument("--beam", type=int, default=4)
     p.add_argument("--rounds", type=int, default=40)
-    p.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
+    p.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
     p.add_argument("--out")
     p.add_argument("--keep", help="where to write the farthest attempt when nothing wins")
     p.add_argument("--check", action="store_true")
@@ -174,7 +178,9 @@ def main():
         return 1
     out = Path(args.out) if args.out else replay_path(args.level, args.bonus)
     out.write_text(json.dumps(found.to_json()) + "\n")
-    print("wrote %s: %s" % (out, json.dumps(run(args.game, found, args.seconds))))
+    attempts = ATTEMPTS[0]
+    print("wrote %s: %s, %d attempts" % (out, json.dumps(run(args.game, found, args.seconds)),
+                                          attempts))
     return 0
 
 
