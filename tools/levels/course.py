@@ -279,7 +279,7 @@ class Course:
         self.note("rope bridge" + (" and cleaver" if knife else ""))
 
     # --- springs, drops and movers -------------------------------------------
-    def spring_ledge(self, timer=False, rise=12):
+    def spring_ledge(self, timer=False, rise=10):
         """A spring in a dip at the foot of a wall: stop on it and wait to be
         thrown onto the ledge above."""
         self.flat(10)
@@ -400,4 +400,7 @@ class Course:
         if self.theme:
             self.map.properties["theme"] = self.theme
         data = keep.merge(self.path, self.existing, self.map.to_json())
-        self.path.write_text(json.dumps(data, indent=1) + "\n")
+        # Whole or not at all: a game may be reading the map meanwhile.
+        part = self.path.with_suffix(".part")
+        part.write_text(json.dumps(data, indent=1) + "\n")
+        part.replace(self.path)

@@ -23,17 +23,31 @@ class Refused(Exception):
     """The write would destroy a designer's work; the message names it."""
 
 
-def _without_mark(obj):
-    body = dict(obj)
-    body["properties"] = [p for p in obj.get("properties", []) if p["name"] != MARK]
-    if not body["properties"]:
-        del body["properties"]
-    return body
+def _canonical(value):
+    """Numbers as Tiled may rewrite them (816.0000000000001 as 816)."""
+    if isinstance(value, bool) or not isinstance(value, (int, float)):
+        return value
+    return round(float(value), 3)
+
+
+def _shape(points):
+    return [[_canonical(p["x"]), _canonical(p["y"])] for p in points or []]
 
 
 def fingerprint(obj):
-    """A short hash of what the tool wrote for `obj`, the mark aside."""
-    text = json.dumps(_without_mark(obj), sort_keys=True, separators=(",", ":"))
+    """A short hash of what the tool wrote for `obj`, the mark aside, in a
+    form that survives a save by Tiled (1.8 writes the class as "type" only,
+    and may reorder keys or shorten numbers)."""
+    body = {
+        "id": obj["id"], "name": obj.get("name", ""),
+        "class": obj.get("class") or obj.get("type") or "",
+        "at": [_canonical(obj.get(k, 0)) for k in ("x", "y", "width", "height", "rotation")],
+        "point": bool(obj.get("point", False)), "ellipse": bool(obj.get("ellipse", False)),
+        "polygon": _shape(obj.get("polygon")), "polyline": _shape(obj.get("polyline")),
+        "properties": sorted([p["name"], _canonical(p["value"])]
+                             for p in obj.get("properties", []) if p["name"] != MARK),
+    }
+    text = json.dumps(body, sort_keys=True, separators=(",", ":"))
     return hashlib.sha1(text.encode()).hexdigest()[:12]
 
 

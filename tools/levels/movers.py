@@ -98,7 +98,7 @@ def spring_fixed():
     t = Tree("TimerSpring")
     r = t.root
     plunger = spring_body(t, r)
-    board = t.child(r, "Board", (0, 13))
+    board = t.child(r, "Board", (0, 17))
     picture(board, [rect((0, 0), (6, 2.8), BLACK), rect((0, 0), (5.5, 2.3), "#23262a"),
                     rect((0, -4.2), (0.4, 5.6), STEEL_DARK)], order=4)
     text = t.child(board, "Time", (0, -0.1))
@@ -234,7 +234,7 @@ def kicker():
              loop=True)])
     boot["components"][-1]["fields"]["clips"][0]["events"] = [[0.9, "ActiveKick"],
                                                              [1.3, "DeActiveKick"]]
-    comp(boot, "Kick", animator=boot["id"], explosionForce=260, Directiopn=[1, -1],
+    comp(boot, "Kick", animator=boot["id"], explosionForce=120, Directiopn=[1, -1],
          Sfx_Explose="knock", StateName="Kick")
     return r
 
