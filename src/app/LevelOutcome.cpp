@@ -38,7 +38,15 @@ void LevelOutcome::OnDestroy() {
 }
 
 void LevelOutcome::FixedUpdate() {
-  rider_.CountStep();
+  long step = rider_.CountStep();
+  const ChacracterBase* r = Rider();
+  if (step < 0 || !reportProgress || !r || !r->movement || !r->movement->wheel) return;
+  float x = r->movement->wheel->position().x;
+  // Progress counts from a metre on, so riding to and fro does not restart it.
+  if (x > farthestX_ + 1.0f) {
+    farthestX_ = x;
+    farthestStep_ = step;
+  }
 }
 
 void LevelOutcome::Update() {
@@ -79,8 +87,11 @@ void LevelOutcome::Report(nlohmann::json& line) const {
   }
   line["broken"] = broken;
   const ChacracterBase* r = Rider();
-  if (reportProgress && r && r->movement && r->movement->wheel)
+  if (reportProgress && r && r->movement && r->movement->wheel) {
     line["x"] = std::round(static_cast<double>(r->movement->wheel->position().x) * 100.0) / 100.0;
+    line["farthest"] = static_cast<double>(farthestStep_) / kStepsPerSecond;
+    line["xMax"] = std::round(static_cast<double>(farthestX_) * 100.0) / 100.0;
+  }
 }
 
 }  // namespace app

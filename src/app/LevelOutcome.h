@@ -14,8 +14,9 @@ class LevelOutcome : public engine::ComponentOf<LevelOutcome> {
  public:
   int level = 0;
   bool bonus = false;
-  /// Adds "x", the drive's position along the map, for tools that search
-  /// for solutions.
+  /// Adds "x", the drive's position along the map, "xMax", the farthest it
+  /// got, and "farthest", the second it got there, for tools that search for
+  /// solutions (a run that times out has stalled there).
   bool reportProgress = false;
 
   /// True once the result is settled and its screen would be up.
@@ -34,6 +35,8 @@ class LevelOutcome : public engine::ComponentOf<LevelOutcome> {
   ActiveRider rider_;
   Result result_ = Result::None;
   long endStep_ = 0;
+  float farthestX_ = -1e30f;
+  long farthestStep_ = 0;
   double settledAt_ = 0.0;  // real seconds
 };
 

@@ -89,10 +89,29 @@ def run(game, replay, seconds):
     return json.loads(lines[-1])
 
 
+def finish_x(level, bonus):
+    """The finish line's x on the map, in world units."""
+    flow = json.loads((ROOT / "assets" / "templates" / "LevelFlow.json").read_text())
+    fields = next(c["fields"] for c in flow["components"] if c["type"] == "MapController")
+    data = json.loads((ROOT / "assets" / fields["mapBouns" if bonus else "maps"][level]).read_text())
+    ppu = next(p["value"] for p in data["properties"] if p["name"] == "pixelsPerUnit")
+    return max(o["x"] / ppu for l in data["layers"] for o in l.get("objects", [])
+               if (o.get("type") or o.get("class")) == "FinishLine")
+
+
+FINISH = [float("inf")]
+
+
 def score(outcome):
+    """(won, progress, the second to vary inputs before): a run that timed
+    out stalled where it was farthest along; a rider thrown past the finish
+    got nowhere."""
     won = outcome.get("result") == "win"
-    progress = outcome.get("x", outcome.get("seconds", 0))
-    return (won, progress, outcome.get("seconds", 0))
+    progress = outcome.get("xMax", outcome.get("x", outcome.get("seconds", 0)))
+    if progress > FINISH[0] + 5:
+        progress = 0
+    stalled = outcome.get("result") == "timeout" and "farthest" in outcome
+    return (won, progress, outcome["farthest"] if stalled else outcome.get("seconds", 0))
 
 
 def variations(replay, fail_step):
@@ -106,6 +125,7 @@ def variations(replay, fail_step):
 
 
 def solve(args):
+    FINISH[0] = finish_x(args.level, args.bonus)
     start = Replay(args.level, args.bonus, [(0, "R")])
     pool = concurrent.futures.ThreadPoolExecutor(args.jobs)
     beam = [(score(run(args.game, start, args.seconds)), start)]
