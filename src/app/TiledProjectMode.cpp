@@ -30,8 +30,7 @@ std::string TiledProjectMode::ProjectText(const std::string& assets) {
 }
 
 std::string TiledProjectMode::ObjectTypesText(const std::string& assets) {
-  return content::TiledProject::ObjectTypes(content::ComponentRegistry::Global(),
-                                            Templates(assets))
+  return content::TiledProject::ObjectTypes(content::ComponentRegistry::Global(), Templates(assets))
              .dump(1) +
          "\n";
 }

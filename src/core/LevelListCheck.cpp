@@ -42,9 +42,10 @@ void CheckList(const std::string& assetsDir, const json& list, const char* field
     if (!index)
       out.push_back(fmt::format("{}: Index: missing, expected {}", where, expected));
     else if (*index != expected)
-      out.push_back(fmt::format("{}: Index: is {}, expected {} (its position minus one, so a "
-                                "win records the next level)",
-                                where, *index, expected));
+      out.push_back(
+          fmt::format("{}: Index: is {}, expected {} (its position minus one, so a "
+                      "win records the next level)",
+                      where, *index, expected));
   }
 }
 }  // namespace

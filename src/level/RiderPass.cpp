@@ -13,11 +13,10 @@
 const content::ComponentType& RiderPass::kType = content::Register<RiderPass>("RiderPass");
 
 void RiderPass::FixedUpdate() {
-  ChacracterBase* rider = CharacterManager::Instance ? CharacterManager::Instance->CZCharacter()
-                                                     : nullptr;
+  ChacracterBase* rider =
+      CharacterManager::Instance ? CharacterManager::Instance->CZCharacter() : nullptr;
   // A new rider stays inactive for a few frames; its colliders count once it is live.
-  if (!rider || !rider->gameObject().activeInHierarchy() ||
-      passed_.get() == &rider->gameObject())
+  if (!rider || !rider->gameObject().activeInHierarchy() || passed_.get() == &rider->gameObject())
     return;
   auto* mine = gameObject().GetComponent<physics::Collider2D>();
   if (!mine) return;

@@ -65,10 +65,10 @@ std::vector<nlohmann::json> RunAll(const std::vector<MapCase>& maps, const std::
 /// A replay file holding `keys` from the first step on, for map `m`.
 std::string HoldFromStart(const MapCase& m, const std::string& keys) {
   auto path = std::filesystem::temp_directory_path() / ("hold-" + keys + "-" + m.name + ".json");
-  std::ofstream(path) << nlohmann::json{{"level", m.position},
-                                        {"bonus", m.bonus},
-                                        {"steps", {{0, keys}}}}
-                             .dump();
+  std::ofstream(path) << nlohmann::json{
+      {"level", m.position},
+      {"bonus", m.bonus},
+      {"steps", {{0, keys}}}}.dump();
   return path.string();
 }
 

@@ -69,8 +69,8 @@ std::vector<std::pair<std::string, std::vector<Member>>> Templates(
   return out;
 }
 
-std::vector<std::pair<std::string, std::vector<Member>>> AllTypes(
-    const ComponentRegistry& registry, const std::string& templatesDir) {
+std::vector<std::pair<std::string, std::vector<Member>>> AllTypes(const ComponentRegistry& registry,
+                                                                  const std::string& templatesDir) {
   std::vector<std::pair<std::string, std::vector<Member>>> all;
   for (const ComponentType& t : registry.types()) all.emplace_back(t.name(), FieldsOf(t, ""));
   std::sort(all.begin(), all.end(), [](auto& a, auto& b) { return a.first < b.first; });
@@ -96,13 +96,12 @@ json TiledProject::Project(const ComponentRegistry& registry, const std::string&
                      {"members", list},
                      {"useAs", {"property", "map", "object"}}});
   }
-  return {{"automappingRulesFile", ""}, {"commands", json::array()},
-          {"extensionsPath", "extensions"}, {"folders", {"."}},
+  return {{"automappingRulesFile", ""},         {"commands", json::array()},
+          {"extensionsPath", "extensions"},     {"folders", {"."}},
           {"objectTypesFile", objectTypesFile}, {"propertyTypes", types}};
 }
 
-json TiledProject::ObjectTypes(const ComponentRegistry& registry,
-                               const std::string& templatesDir) {
+json TiledProject::ObjectTypes(const ComponentRegistry& registry, const std::string& templatesDir) {
   json types = json::array();
   for (const auto& [name, members] : AllTypes(registry, templatesDir)) {
     json props = json::array();

@@ -15,8 +15,7 @@ class ComponentRegistry;
 /// types from the separate file the project names.
 struct TiledProject {
   /// The `.tiled-project` file, naming `objectTypesFile` for Tiled 1.8.
-  static nlohmann::json Project(const ComponentRegistry& registry,
-                                const std::string& templatesDir,
+  static nlohmann::json Project(const ComponentRegistry& registry, const std::string& templatesDir,
                                 const std::string& objectTypesFile);
   /// The object types file of Tiled 1.8.
   static nlohmann::json ObjectTypes(const ComponentRegistry& registry,

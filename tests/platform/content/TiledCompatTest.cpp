@@ -88,8 +88,8 @@ TEST(TiledCompat, TheShippedTiledProjectIsCurrent) {
   gametest::GameRun run = gametest::RunGame("--tiled-project " + out.string());
   ASSERT_EQ(run.code, 0) << run.output;
   // After adding a class, a field or a template: build/game --tiled-project
-  for (const char* file : {app::TiledProjectMode::kProjectFile,
-                           app::TiledProjectMode::kObjectTypesFile}) {
+  for (const char* file :
+       {app::TiledProjectMode::kProjectFile, app::TiledProjectMode::kObjectTypesFile}) {
     fs::path name = fs::path(file).filename();
     EXPECT_TRUE(read(kSource / "assets" / file) == read(out / name)) << name << " is out of date";
   }
