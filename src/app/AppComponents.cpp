@@ -8,6 +8,7 @@
 #include "platform/audio/AudioComponents.h"
 #include "platform/camera/CameraComponents.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/loader/TiledMapLoader.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "rider/RiderComponents.h"
@@ -27,6 +28,8 @@ void RegisterAllComponents() {
   anim::RegisterAnimComponents(r);
   camera::RegisterCameraComponents(r);
   RegisterCoreComponents(r);
+  // Tiled 1.8 saves a level map without its class: such a map is a MapBase.
+  content::TiledMapLoader::SetLevelMapClass("MapBase");
   RegisterServicesComponents(r);
   RegisterRiderComponents(r);
   RegisterLevelComponents(r);

@@ -7,7 +7,7 @@
 #include "app/AppContext.h"
 #include "app/AppOptions.h"
 #include "platform/content/ComponentRegistry.h"
-#include "platform/content/TiledProject.h"
+#include "platform/loader/TiledProject.h"
 
 namespace app {
 namespace {

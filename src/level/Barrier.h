@@ -3,9 +3,6 @@
 #include "platform/content/Registered.h"
 #include "platform/render/Color.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class Collider2D;
 }
@@ -18,7 +15,7 @@ class SpriteRenderer;
 /// It blocks the way while `isOpen` is set.
 class Barrier : public content::Registered<Barrier> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Barrier>& t);
 
   render::Color CollorOpen;
   render::Color CollorClose;

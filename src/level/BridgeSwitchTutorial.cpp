@@ -3,15 +3,15 @@
 #include "audio/SoundManager.h"
 #include "level/RiderTouch.h"
 #include "platform/audio/AudioClipCodec.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
-const content::ComponentType& BridgeSwitchTutorial::kType =
-    content::Register<BridgeSwitchTutorial>("BridgeSwitchTutorial")
-        .Field("rb", &BridgeSwitchTutorial::rb, content::Required)
-        .Field("clip", &BridgeSwitchTutorial::clip);
+void BridgeSwitchTutorial::Describe(content::TypeBuilder<BridgeSwitchTutorial>& t) {
+  t.Field("rb", &BridgeSwitchTutorial::rb, content::Required)
+      .Field("clip", &BridgeSwitchTutorial::clip);
+}
 
 void BridgeSwitchTutorial::OnTriggerEnter2D(physics::Collider2D& other) {
   if (!RiderTouch::HasJumpMarker(other.gameObject())) return;

@@ -5,9 +5,6 @@
 namespace audio {
 class AudioClip;
 }
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class Rigidbody2D;
 }
@@ -16,7 +13,7 @@ class Rigidbody2D;
 /// segment drops into place, with its sound, once.
 class BridgeSwitchTutorial : public content::Registered<BridgeSwitchTutorial> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<BridgeSwitchTutorial>& t);
 
   /// The bridge segment, made dynamic so it falls.
   physics::Rigidbody2D* rb = nullptr;

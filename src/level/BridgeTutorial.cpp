@@ -1,8 +1,8 @@
 #include "level/BridgeTutorial.h"
 
-#include "level/Ground.h"
+#include "core/Ground.h"
 #include "level/HazardFx.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -11,9 +11,9 @@ namespace {
 constexpr float kLandedMass = 0.1f;
 }
 
-const content::ComponentType& BridgeTutorial::kType =
-    content::Register<BridgeTutorial>("BridgeTutorial")
-        .Field("rb", &BridgeTutorial::rb, content::Required);
+void BridgeTutorial::Describe(content::TypeBuilder<BridgeTutorial>& t) {
+  t.Field("rb", &BridgeTutorial::rb, content::Required);
+}
 
 void BridgeTutorial::OnCollisionEnter2D(const physics::Collision2D& collision) {
   if (!collision.gameObject().GetComponent<Ground>()) return;

@@ -2,9 +2,6 @@
 
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class Rigidbody2D;
 }
@@ -13,7 +10,7 @@ class Rigidbody2D;
 /// it stays, as part of the track.
 class BridgeTutorial : public content::Registered<BridgeTutorial> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<BridgeTutorial>& t);
   static constexpr float kShakeDistance = 60.0f;
 
   physics::Rigidbody2D* rb = nullptr;

@@ -1,27 +1,19 @@
 #include "level/CarDrop.h"
 
-#include "level/WarningSign.h"
-#include "platform/audio/AudioClipCodec.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteShapeCodec.h"
 
-namespace {
-content::TypeBuilder<CarDrop> Builder() {
-  content::TypeBuilder<CarDrop> t("CarDrop");
-  DropObject::Fields(t)
-      .Field("_parSmoke", &CarDrop::_parSmoke)
+void CarDrop::Describe(content::TypeBuilder<CarDrop>& t) {
+  t.Field("_parSmoke", &CarDrop::_parSmoke)
       .Field("_parBroken", &CarDrop::_parBroken)
       .Field("_spriteCar", &CarDrop::_spriteCar)
       .Field("_goWheel", &CarDrop::_goWheel)
       .Field("_spriteRendererCar", &CarDrop::_spriteRendererCar, content::Required);
-  return t;
 }
-}  // namespace
-
-const content::ComponentType& CarDrop::kType = Builder();
 
 void CarDrop::DropAction() {
   DropObject::DropAction();

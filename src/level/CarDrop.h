@@ -14,7 +14,7 @@ class SpriteRenderer;
 /// debris, the wrecked picture, and a wheel that flies off.
 class CarDrop : public content::Registered<CarDrop, DropObject> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<CarDrop>& t);
   /// The one-step push that throws the loose wheel off.
   static constexpr float kWheelForce = 1000.0f;
 

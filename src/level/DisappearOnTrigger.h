@@ -5,9 +5,6 @@
 namespace audio {
 class AudioClip;
 }
-namespace content {
-class ComponentType;
-}
 namespace physics {
 class Rigidbody2D;
 }
@@ -16,7 +13,7 @@ class Rigidbody2D;
 /// trigger, the body drops, the first time only.
 class DisappearOnTrigger : public content::Registered<DisappearOnTrigger> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<DisappearOnTrigger>& t);
 
   const audio::AudioClip* m_Clip = nullptr;
   physics::Rigidbody2D* rb = nullptr;

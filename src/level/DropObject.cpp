@@ -1,23 +1,24 @@
 #include "level/DropObject.h"
 
-#include "level/Ground.h"
+#include "core/Ground.h"
 #include "level/HazardFx.h"
 #include "level/WarningSign.h"
 #include "platform/audio/AudioClipCodec.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/tween/Tweens.h"
 
-namespace {
-content::TypeBuilder<DropObject> Builder() {
-  content::TypeBuilder<DropObject> t("DropObject");
-  DropObject::Fields(t);
-  return t;
+void DropObject::Describe(content::TypeBuilder<DropObject>& t) {
+  t.Field("rb", &DropObject::rb, content::Required)
+      .Field("clip", &DropObject::clip)
+      .Field("WarningSign", &DropObject::warningSign)
+      .Field("DelayTime", &DropObject::DelayTime)
+      .Field("TimeShowWarningSign", &DropObject::TimeShowWarningSign)
+      .Field("isShaked", &DropObject::isShaked)
+      .Operation("Drop", &DropObject::Drop);
 }
-}  // namespace
-
-const content::ComponentType& DropObject::kType = Builder();
 
 void DropObject::Drop() {
   // Both waits run on the real clock and end with the object.

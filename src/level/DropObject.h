@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/content/Register.h"
 #include "platform/content/Registered.h"
 
 namespace audio {
@@ -16,7 +15,7 @@ class WarningSign;
 /// them) and lies still, weightless, where it first hits the ground.
 class DropObject : public content::Registered<DropObject> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<DropObject>& t);
   /// Only a landing this close to the camera shakes it.
   static constexpr float kShakeDistance = 60.0f;
 
@@ -36,21 +35,6 @@ class DropObject : public content::Registered<DropObject> {
 
   void OnCollisionEnter2D(const physics::Collision2D& collision) override;
 
-  /// The fields every drop shares, for the classes that extend it.
-  template <class T>
-  static content::TypeBuilder<T>& Fields(content::TypeBuilder<T>& t);
-
  private:
   void ShowWarning(bool on);
 };
-
-template <class T>
-content::TypeBuilder<T>& DropObject::Fields(content::TypeBuilder<T>& t) {
-  return t.Field("rb", &DropObject::rb, content::Required)
-      .Field("clip", &DropObject::clip)
-      .Field("WarningSign", &DropObject::warningSign)
-      .Field("DelayTime", &DropObject::DelayTime)
-      .Field("TimeShowWarningSign", &DropObject::TimeShowWarningSign)
-      .Field("isShaked", &DropObject::isShaked)
-      .Operation("Drop", &DropObject::Drop);
-}

@@ -1,13 +1,15 @@
 #include "level/DropObjectTrigger.h"
 
+#include "platform/content/TypeBuilder.h"
+
 #include "level/DropObject.h"
 #include "platform/engine/GameObject.h"
 
-const content::ComponentType& DropObjectTrigger::kType =
-    content::Register<DropObjectTrigger>("DropObjectTrigger")
-        .Field("goDrop", &DropObjectTrigger::goDrop)
-        .Field("goRope", &DropObjectTrigger::goRope)
-        .Field("isPassed", &DropObjectTrigger::isPassed);
+void DropObjectTrigger::Describe(content::TypeBuilder<DropObjectTrigger>& t) {
+  t.Field("goDrop", &DropObjectTrigger::goDrop)
+      .Field("goRope", &DropObjectTrigger::goRope)
+      .Field("isPassed", &DropObjectTrigger::isPassed);
+}
 
 void DropObjectTrigger::OnTriggerEnter2D(physics::Collider2D&) {
   if (isPassed) return;

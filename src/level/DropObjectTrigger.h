@@ -2,16 +2,13 @@
 
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
 class DropObject;
 
 /// A zone that, the first time anything enters it, releases its drop and
 /// hides the rope it hung from.
 class DropObjectTrigger : public content::Registered<DropObjectTrigger> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<DropObjectTrigger>& t);
 
   DropObject* goDrop = nullptr;
   engine::GameObject* goRope = nullptr;

@@ -4,22 +4,23 @@
 #include "level/RiderTouch.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClipCodec.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/tween/Tweens.h"
 
-const content::ComponentType& Kick::kType = content::Register<Kick>("Kick")
-                                                .Field("explosionForce", &Kick::explosionForce)
-                                                .Field("DelayTime", &Kick::DelayTime)
-                                                .Field("Directiopn", &Kick::Directiopn)
-                                                .Field("Sfx_Explose", &Kick::Sfx_Explose)
-                                                .Field("animator", &Kick::animator)
-                                                .Field("StateName", &Kick::StateName)
-                                                .Field("isActiveKick", &Kick::isActiveKick)
-                                                .Operation("ActiveKick", &Kick::ActiveKick)
-                                                .Operation("DeActiveKick", &Kick::DeActiveKick);
+void Kick::Describe(content::TypeBuilder<Kick>& t) {
+  t.Field("explosionForce", &Kick::explosionForce)
+      .Field("DelayTime", &Kick::DelayTime)
+      .Field("Directiopn", &Kick::Directiopn)
+      .Field("Sfx_Explose", &Kick::Sfx_Explose)
+      .Field("animator", &Kick::animator)
+      .Field("StateName", &Kick::StateName)
+      .Field("isActiveKick", &Kick::isActiveKick)
+      .Operation("ActiveKick", &Kick::ActiveKick)
+      .Operation("DeActiveKick", &Kick::DeActiveKick);
+}
 
 void Kick::Start() {
   if (!animator) return;

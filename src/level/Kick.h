@@ -11,16 +11,13 @@ class Animator;
 namespace audio {
 class AudioClip;
 }
-namespace content {
-class ComponentType;
-}
 
 /// A kicking block: its animation opens and closes a kick window
 /// (`ActiveKick`, `DeActiveKick`); the rider body it strikes meanwhile is
 /// knocked along `Directiopn`.
 class Kick : public content::Registered<Kick> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Kick>& t);
 
   float explosionForce = 1500.0f;
   /// Real seconds before the animation starts.

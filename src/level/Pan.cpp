@@ -1,5 +1,5 @@
 #include "level/Pan.h"
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 
-const content::ComponentType& Pan::kType = content::Register<Pan>("Pan");
+void Pan::Describe(content::TypeBuilder<Pan>&) {}

@@ -1,5 +1,5 @@
 #include "level/Physics.h"
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 
-const content::ComponentType& Physics::kType = content::Register<Physics>("Physics");
+void Physics::Describe(content::TypeBuilder<Physics>&) {}

@@ -2,16 +2,15 @@
 
 #include "level/RiderDrive.h"
 #include "level/RiderTouch.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "rider/Movement.h"
 
-const content::ComponentType& Pipeline::kType =
-    content::Register<Pipeline>("Pipeline")
-        .Field("IsDeactiveJump", &Pipeline::IsDeactiveJump)
-        .Field("g", &Pipeline::g);
+void Pipeline::Describe(content::TypeBuilder<Pipeline>& t) {
+  t.Field("IsDeactiveJump", &Pipeline::IsDeactiveJump).Field("g", &Pipeline::g);
+}
 
 void Pipeline::OnTriggerEnter2D(physics::Collider2D& other) {
   if (!RiderTouch::HasJumpMarker(other.gameObject())) return;

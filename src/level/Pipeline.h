@@ -3,16 +3,12 @@
 #include "platform/content/Registered.h"
 #include "platform/engine/ObjectRef.h"
 
-namespace content {
-class ComponentType;
-}
-
 /// A pipe that drags the rider through: inside it the rider's own gravity
 /// handling stops and its body falls at gravity scale `g`; the jump button
 /// is taken away meanwhile and always given back on leaving.
 class Pipeline : public content::Registered<Pipeline> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Pipeline>& t);
 
   bool IsDeactiveJump = true;
   float g = 30.0f;

@@ -1,8 +1,8 @@
 #include "level/RiderDrive.h"
 
-#include "core/CharacterManager.h"
+#include "level/JumpButton.h"
 #include "rider/ChacracterBase.h"
-#include "rider/Control.h"
+#include "rider/CharacterManager.h"
 
 Movement* RiderDrive::Current() {
   ChacracterBase* rider =
@@ -11,9 +11,10 @@ Movement* RiderDrive::Current() {
 }
 
 void RiderDrive::SetJumpEnabled(bool enabled) {
-  if (!Control::Instance) return;
+  JumpButton* button = JumpButton::Current();
+  if (!button) return;
   if (enabled)
-    Control::Instance->ActiveJump();
+    button->ActiveJump();
   else
-    Control::Instance->DeActiveJump();
+    button->DeActiveJump();
 }

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "core/CharacterManager.h"
 #include "level/RiderTouch.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "rider/ChacracterBase.h"
+#include "rider/CharacterManager.h"
 
-const content::ComponentType& RiderPass::kType = content::Register<RiderPass>("RiderPass");
+void RiderPass::Describe(content::TypeBuilder<RiderPass>&) {}
 
 void RiderPass::FixedUpdate() {
   ChacracterBase* rider =

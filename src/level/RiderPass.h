@@ -3,17 +3,13 @@
 #include "platform/content/Registered.h"
 #include "platform/engine/ObjectRef.h"
 
-namespace content {
-class ComponentType;
-}
-
 /// Lets the current rider's wheel and limbs pass through this object's
 /// collider, so that only the body carrying the jump marker meets it: how a
 /// spring's plunger or a kicking boot reaches that body, which sits inside
 /// the wheel between the legs.
 class RiderPass : public content::Registered<RiderPass> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<RiderPass>& t);
 
   void FixedUpdate() override;
 

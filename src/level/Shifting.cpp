@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
-#include "core/CharacterManager.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "rider/ChacracterBase.h"
+#include "rider/CharacterManager.h"
 #include "rider/CheckIsGround.h"
 #include "rider/Movement.h"
 
-const content::ComponentType& Shifting::kType =
-    content::Register<Shifting>("Shifting")
-        .Field("rb", &Shifting::rb)
-        .Field("speed", &Shifting::speed)
-        .Field("StartPost", &Shifting::StartPost)
-        .Field("EndPost", &Shifting::EndPost)
-        .Field("isMovingRight", &Shifting::isMovingRight)
-        .Operation("SetMoveRight", &Shifting::SetMoveRight)
-        .Operation("SetMoveLeft", &Shifting::SetMoveLeft);
+void Shifting::Describe(content::TypeBuilder<Shifting>& t) {
+  t.Field("rb", &Shifting::rb)
+      .Field("speed", &Shifting::speed)
+      .Field("StartPost", &Shifting::StartPost)
+      .Field("EndPost", &Shifting::EndPost)
+      .Field("isMovingRight", &Shifting::isMovingRight)
+      .Operation("SetMoveRight", &Shifting::SetMoveRight)
+      .Operation("SetMoveLeft", &Shifting::SetMoveLeft);
+}
 
 void Shifting::Start() {
   if (StartPost && EndPost) {

@@ -3,9 +3,6 @@
 #include "platform/content/Registered.h"
 #include "platform/engine/ObjectRef.h"
 
-namespace content {
-class ComponentType;
-}
 namespace engine {
 class Transform;
 }
@@ -18,7 +15,7 @@ class Rigidbody2D;
 /// pushes the rider whose ground sensor is on it by that much.
 class Shifting : public content::Registered<Shifting> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Shifting>& t);
 
   physics::Rigidbody2D* rb = nullptr;
   /// The platform's horizontal speed, kept while it stands.

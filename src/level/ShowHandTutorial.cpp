@@ -2,7 +2,7 @@
 
 #include "level/RiderTouch.h"
 #include "level/TutorialHands.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 
@@ -13,18 +13,18 @@ void Forward(Op op) {
 }
 }  // namespace
 
-const content::ComponentType& ShowHandTutorial::kType =
-    content::Register<ShowHandTutorial>("ShowHandTutorial")
-        .Field("IsRight", &ShowHandTutorial::IsRight)
-        .Field("IsLeft", &ShowHandTutorial::IsLeft)
-        .Field("IsJump", &ShowHandTutorial::IsJump)
-        .Field("IsHideWhenExit", &ShowHandTutorial::IsHideWhenExit)
-        .Operation("ShowRightHand", &ShowHandTutorial::ShowRightHand)
-        .Operation("ShowLeftHand", &ShowHandTutorial::ShowLeftHand)
-        .Operation("ShowJumpHand", &ShowHandTutorial::ShowJumpHand)
-        .Operation("HideRightHand", &ShowHandTutorial::HideRightHand)
-        .Operation("HideLeftHand", &ShowHandTutorial::HideLeftHand)
-        .Operation("HideJumpHand", &ShowHandTutorial::HideJumpHand);
+void ShowHandTutorial::Describe(content::TypeBuilder<ShowHandTutorial>& t) {
+  t.Field("IsRight", &ShowHandTutorial::IsRight)
+      .Field("IsLeft", &ShowHandTutorial::IsLeft)
+      .Field("IsJump", &ShowHandTutorial::IsJump)
+      .Field("IsHideWhenExit", &ShowHandTutorial::IsHideWhenExit)
+      .Operation("ShowRightHand", &ShowHandTutorial::ShowRightHand)
+      .Operation("ShowLeftHand", &ShowHandTutorial::ShowLeftHand)
+      .Operation("ShowJumpHand", &ShowHandTutorial::ShowJumpHand)
+      .Operation("HideRightHand", &ShowHandTutorial::HideRightHand)
+      .Operation("HideLeftHand", &ShowHandTutorial::HideLeftHand)
+      .Operation("HideJumpHand", &ShowHandTutorial::HideJumpHand);
+}
 
 void ShowHandTutorial::ShowRightHand() {
   Forward(&TutorialHands::ShowRightHand);

@@ -2,16 +2,12 @@
 
 #include "platform/content/Registered.h"
 
-namespace content {
-class ComponentType;
-}
-
 /// A hint zone of the tutorial: while the rider is inside it, the overlay
 /// points at the controls it names (right, left, jump); a zone marked
 /// `IsHideWhenExit` goes away after the rider has left it once.
 class ShowHandTutorial : public content::Registered<ShowHandTutorial> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<ShowHandTutorial>& t);
 
   bool IsRight = false;
   bool IsLeft = false;

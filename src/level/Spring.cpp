@@ -2,7 +2,7 @@
 
 #include "level/SpringLaunch.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/tween/Tweens.h"
@@ -12,14 +12,15 @@ constexpr float kPopSeconds = 0.1f;
 constexpr float kSettleSeconds = 1.5f;
 }  // namespace
 
-const content::ComponentType& Spring::kType = content::Register<Spring>("Spring")
-                                                  .Field("TimeS", &Spring::TimeS)
-                                                  .Field("StartValue", &Spring::StartValue)
-                                                  .Field("EndValue", &Spring::EndValue)
-                                                  .Field("Force", &Spring::Force)
-                                                  .Field("isAddForce", &Spring::isAddForce)
-                                                  .Field("audioSource", &Spring::audioSource)
-                                                  .Field("F", &Spring::F);
+void Spring::Describe(content::TypeBuilder<Spring>& t) {
+  t.Field("TimeS", &Spring::TimeS)
+      .Field("StartValue", &Spring::StartValue)
+      .Field("EndValue", &Spring::EndValue)
+      .Field("Force", &Spring::Force)
+      .Field("isAddForce", &Spring::isAddForce)
+      .Field("audioSource", &Spring::audioSource)
+      .Field("F", &Spring::F);
+}
 
 void Spring::Update() {
   TimeS -= engine::Time::DeltaTime();

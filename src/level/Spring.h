@@ -5,15 +5,12 @@
 namespace audio {
 class AudioSource;
 }
-namespace content {
-class ComponentType;
-}
 
 /// A spring that pops every two seconds: for a tenth of a second it throws
 /// upward the rider body resting on it, once per pop, then it settles back.
 class Spring : public content::Registered<Spring> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<Spring>& t);
   static constexpr float kPeriod = 2.0f;
 
   /// Seconds to the next pop.

@@ -8,7 +8,7 @@
 #include "level/SpringLaunch.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/render/WorldText.h"
@@ -17,17 +17,17 @@ namespace {
 constexpr double kWindowSeconds = 0.1;
 }
 
-const content::ComponentType& SpringFixed::kType =
-    content::Register<SpringFixed>("SpringFixed")
-        .Field("txtTime", &SpringFixed::txtTime)
-        .Field("animator", &SpringFixed::animator)
-        .Field("TimeReset", &SpringFixed::TimeReset)
-        .Field("cztime", &SpringFixed::cztime)
-        .Field("Force", &SpringFixed::Force)
-        .Field("isAddForce", &SpringFixed::isAddForce)
-        .Field("isWait", &SpringFixed::isWait)
-        .Field("audioSource", &SpringFixed::audioSource)
-        .Operation("SpringOn", &SpringFixed::SpringOn);
+void SpringFixed::Describe(content::TypeBuilder<SpringFixed>& t) {
+  t.Field("txtTime", &SpringFixed::txtTime)
+      .Field("animator", &SpringFixed::animator)
+      .Field("TimeReset", &SpringFixed::TimeReset)
+      .Field("cztime", &SpringFixed::cztime)
+      .Field("Force", &SpringFixed::Force)
+      .Field("isAddForce", &SpringFixed::isAddForce)
+      .Field("isWait", &SpringFixed::isWait)
+      .Field("audioSource", &SpringFixed::audioSource)
+      .Operation("SpringOn", &SpringFixed::SpringOn);
+}
 
 std::string SpringFixed::Countdown(float seconds) {
   // A hair of slack so 0.57 stored as 0.569999... still reads 0.57.

@@ -8,9 +8,6 @@ class Animator;
 namespace audio {
 class AudioSource;
 }
-namespace content {
-class ComponentType;
-}
 namespace render {
 class WorldText;
 }
@@ -20,7 +17,7 @@ class WorldText;
 /// of a real second after each fire.
 class SpringFixed : public content::Registered<SpringFixed> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<SpringFixed>& t);
 
   /// Shows the seconds left.
   render::WorldText* txtTime = nullptr;

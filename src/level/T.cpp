@@ -1,6 +1,6 @@
 #include "level/T.h"
 
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/tween/Tweens.h"
 
 namespace {
@@ -8,7 +8,7 @@ constexpr float kTallest = 8.0f;
 constexpr float kSeconds = 5.0f;
 }  // namespace
 
-const content::ComponentType& T::kType = content::Register<T>("T");
+void T::Describe(content::TypeBuilder<T>&) {}
 
 void T::Start() {
   engine::Vec2 to{transform().localScale().x, kTallest};

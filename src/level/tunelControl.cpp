@@ -4,16 +4,16 @@
 #include "level/RiderDrive.h"
 #include "level/RiderTouch.h"
 #include "platform/audio/AudioClipCodec.h"
-#include "platform/content/Register.h"
+#include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
-const content::ComponentType& tunelControl::kType =
-    content::Register<tunelControl>("tunelControl")
-        .Field("F", &tunelControl::F)
-        .Field("isVertical", &tunelControl::isVertical)
-        .Field("sfx_InTunel", &tunelControl::sfx_InTunel);
+void tunelControl::Describe(content::TypeBuilder<tunelControl>& t) {
+  t.Field("F", &tunelControl::F)
+      .Field("isVertical", &tunelControl::isVertical)
+      .Field("sfx_InTunel", &tunelControl::sfx_InTunel);
+}
 
 void tunelControl::OnTriggerEnter2D(physics::Collider2D& other) {
   if (RiderTouch::HasJumpMarker(other.gameObject())) RiderDrive::SetJumpEnabled(false);

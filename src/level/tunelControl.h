@@ -5,16 +5,13 @@
 namespace audio {
 class AudioClip;
 }
-namespace content {
-class ComponentType;
-}
 
 /// A tunnel with a steady push: every physics step the rider body inside
 /// is pushed by `F` (to the right in a vertical tunnel, else upward), its
 /// hum plays once, and the jump button is away until it leaves.
 class tunelControl : public content::Registered<tunelControl> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<tunelControl>& t);
 
   float F = 10.0f;
   bool isVertical = false;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/Ground.h"
 #include "level/CarDrop.h"
 #include "level/DisappearOnTrigger.h"
 #include "level/DropObject.h"
 #include "level/DropObjectTrigger.h"
-#include "level/Ground.h"
 #include "level/HazardScene.h"
 #include "level/WarningSign.h"
 #include "platform/engine/Time.h"

@@ -11,8 +11,8 @@
 #include "platform/engine/Time.h"
 #include "platform/render/SpriteRenderer.h"
 #include "rider/CheckIsGround.h"
-#include "rider/Control.h"
 #include "ui/ButtonBase.h"
+#include "ui/Control.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Ground.h"
 #include "level/BridgeSwitchTutorial.h"
 #include "level/BridgeTutorial.h"
-#include "level/Ground.h"
 #include "level/HazardScene.h"
 #include "level/ShowHandTutorial.h"
 #include "level/TutorialHands.h"

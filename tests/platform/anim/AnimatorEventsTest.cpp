@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/anim/Animator.h"
-#include "platform/content/Register.h"
+#include "platform/content/ComponentRegistry.h"
 #include "platform/content/Registered.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/engine/Log.h"
@@ -15,15 +15,13 @@ namespace {
 /// Writes down the events its animator calls.
 class EventLog : public content::Registered<EventLog> {
  public:
-  static const content::ComponentType& kType;
+  static void Describe(content::TypeBuilder<EventLog>& t) {
+    t.Operation("Open", &EventLog::Open).Operation("Close", &EventLog::Close);
+  }
   std::vector<std::string> calls;
   void Open() { calls.push_back("Open"); }
   void Close() { calls.push_back("Close"); }
 };
-
-const content::ComponentType& EventLog::kType = content::Register<EventLog>("AnimatorEventLog")
-                                                    .Operation("Open", &EventLog::Open)
-                                                    .Operation("Close", &EventLog::Close);
 
 anim::Animator* Animated(enginetest::VirtualEngine& w, engine::GameObject& o, bool loop) {
   auto* a = o.AddComponent<anim::Animator>();
@@ -43,6 +41,7 @@ anim::Animator* Animated(enginetest::VirtualEngine& w, engine::GameObject& o, bo
 TEST(AnimatorEvents, EachEventCallsItsOperationOncePerPassOfItsTime) {
   for (bool loop : {false, true}) {
     SCOPED_TRACE(loop);
+    content::ComponentRegistry::Global().Add<EventLog>("AnimatorEventLog");
     enginetest::VirtualEngine w;
     engine::GameObject* o = w.engine.CreateObject("Boot");
     auto* log = o->AddComponent<EventLog>();

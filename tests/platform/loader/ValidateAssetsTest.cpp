@@ -48,7 +48,7 @@ TEST(ValidateAssets, RefusesALevelListWhoseMapIndexIsNotItsPositionMinusOne) {
   fs::path copy = fs::temp_directory_path() / "validate_level_index";
   fs::remove_all(copy);
   fs::create_directories(copy / "maps");
-  std::string shipped = std::string(GAME_SOURCE_DIR) + "/assets";
+  std::string shipped = SourceDir() + "/assets";
   fs::copy(shipped + "/templates", copy / "templates", fs::copy_options::recursive);
   fs::copy(shipped + "/riders", copy / "riders", fs::copy_options::recursive);
   fs::copy(shipped + "/audio", copy / "audio", fs::copy_options::recursive);

@@ -1,4 +1,4 @@
-#include "platform/content/TiledProject.h"
+#include "platform/loader/TiledProject.h"
 
 #include <algorithm>
 #include <filesystem>

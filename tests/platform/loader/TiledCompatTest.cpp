@@ -8,15 +8,16 @@
 
 #include "GameProcess.h"
 #include "app/TiledProjectMode.h"
+#include "core/SourceDir.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/LoadReport.h"
-#include "platform/content/TemplateLibrary.h"
-#include "platform/content/TiledMapLoader.h"
 #include "platform/engine/GameObject.h"
+#include "platform/loader/TemplateLibrary.h"
+#include "platform/loader/TiledMapLoader.h"
 
 namespace {
 namespace fs = std::filesystem;
-const fs::path kSource = GAME_SOURCE_DIR;
+const fs::path kSource = SourceDir();
 const std::string kAssets = (kSource / "assets").string();
 
 std::unique_ptr<engine::GameObject> Load(const fs::path& path) {
