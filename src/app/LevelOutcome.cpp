@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "level/FinishPos.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr double kLoseScreenDelay = ChacracterBase::kShowResultDelayMs / 1000.0;
 constexpr double kWinScreenDelay = 1.0;
 constexpr double kStepsPerSecond = 50.0;
+constexpr float kStallReach = 4.0f;
 
 const ChacracterBase* Rider() {
   return CharacterManager::Instance ? CharacterManager::Instance->CZCharacter() : nullptr;
@@ -42,11 +44,7 @@ void LevelOutcome::FixedUpdate() {
   const ChacracterBase* r = Rider();
   if (step < 0 || !reportProgress || !r || !r->movement || !r->movement->wheel) return;
   float x = r->movement->wheel->position().x;
-  // Progress counts from a metre on, so riding to and fro does not restart it.
-  if (x > farthestX_ + 1.0f) {
-    farthestX_ = x;
-    farthestStep_ = step;
-  }
+  if (highs_.empty() || x > highs_.back().second + 1.0f) highs_.emplace_back(step, x);
 }
 
 void LevelOutcome::Update() {
@@ -89,8 +87,14 @@ void LevelOutcome::Report(nlohmann::json& line) const {
   const ChacracterBase* r = Rider();
   if (reportProgress && r && r->movement && r->movement->wheel) {
     line["x"] = std::round(static_cast<double>(r->movement->wheel->position().x) * 100.0) / 100.0;
-    line["farthest"] = static_cast<double>(farthestStep_) / kStepsPerSecond;
-    line["xMax"] = std::round(static_cast<double>(farthestX_) * 100.0) / 100.0;
+    // A rider stuck against a wall creeps on: it stalled where it first got
+    // within a few units of its farthest.
+    float best = highs_.empty() ? 0.0f : highs_.back().second;
+    auto stall = std::find_if(highs_.begin(), highs_.end(),
+                              [best](const auto& h) { return h.second >= best - kStallReach; });
+    line["farthest"] =
+        static_cast<double>(stall == highs_.end() ? 0 : stall->first) / kStepsPerSecond;
+    line["xMax"] = std::round(static_cast<double>(best) * 100.0) / 100.0;
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <utility>
+#include <vector>
+
 #include "app/ActiveRider.h"
 #include "platform/engine/Component.h"
 
@@ -35,8 +38,8 @@ class LevelOutcome : public engine::ComponentOf<LevelOutcome> {
   ActiveRider rider_;
   Result result_ = Result::None;
   long endStep_ = 0;
-  float farthestX_ = -1e30f;
-  long farthestStep_ = 0;
+  /// Each new farthest point (a metre beyond the last) and its step.
+  std::vector<std::pair<long, float>> highs_;
   double settledAt_ = 0.0;  // real seconds
 };
 

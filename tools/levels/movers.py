@@ -380,20 +380,21 @@ def tutorial_bridge():
     t = Tree("TutorialBridge")
     r = t.root
     gap = 16
-    for name, x in (("LeftNotch", -0.5), ("RightNotch", gap + 0.5)):
+    # Ledges inside the gap's walls, under the segment's ends.
+    for name, x in (("LeftNotch", 0.5), ("RightNotch", gap - 0.5)):
         n = t.child(r, name, (x, 0))
         comp(n, "BoxCollider2D", size=[1, 1], offset=[0, -1.5], friction=0.9)
         comp(n, "Ground")
         picture(n, [rect((0, -1.5), (1, 1), STEEL_DARK)], order=2)
     segment = t.child(r, "Segment", (gap / 2, 14))
     comp(segment, "Rigidbody2D", bodyType="Kinematic", mass=3, gravityScale=2, freezeRotation=True)
-    comp(segment, "BoxCollider2D", size=[gap + 1.6, 1], offset=[0, -0.5], friction=0.9)
+    comp(segment, "BoxCollider2D", size=[gap - 0.2, 1], offset=[0, -0.5], friction=0.9)
     comp(segment, "Ground")
     comp(segment, "BridgeTutorial", rb=segment["id"])
-    picture(segment, [rect((0, -0.5), (gap + 1.6, 1), WOOD_DARK),
-                      rect((-gap / 2 + 0.75, -0.5), (1.3, 0.8), WOOD, repeat=int(gap / 1.5) + 1,
+    picture(segment, [rect((0, -0.5), (gap - 0.2, 1), WOOD_DARK),
+                      rect((-gap / 2 + 0.85, -0.5), (1.3, 0.8), WOOD, repeat=int(gap / 1.5),
                            step=[1.5, 0]),
-                      rect((0, -1.1), (gap + 1.6, 0.3), STEEL_DARK)], order=3)
+                      rect((0, -1.1), (gap - 0.2, 0.3), STEEL_DARK)], order=3)
     picture(r, [line([(gap / 2 - 6, 14), (gap / 2 - 6, 30)], 0.25, "#3b2f25"),
                 line([(gap / 2 + 6, 14), (gap / 2 + 6, 30)], 0.25, "#3b2f25")], order=1)
     zone = t.child(r, "Trip", (-30, 0))

@@ -119,7 +119,7 @@ def variations(replay, fail_step):
     for step in range(lo, fail_step + 1, 5):
         yield replay.with_jump(step)
     for step in range(lo, fail_step + 1, 10):
-        for length in (12, 25, 40, 60, 90, 130):
+        for length in (12, 25, 40, 60, 90, 130, 200, 280):
             yield replay.with_span(step, length, "")
         yield replay.with_span(step, 15, "L")
 
