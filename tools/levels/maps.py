@@ -34,7 +34,7 @@ def tutorial(c):
 
 # Each level: the challenges in order (Course methods with their arguments).
 LEVELS = [
-    [("spikes",), ("bomb",), ("spike_pit",), ("swing_panel",)],
+    [("spikes",), ("spike_pit",), ("bomb",), ("swing_panel",)],
     [("spikes", 2), ("drawbridge",), ("crossbow",)],
     [("spike_pit",), ("collapse_bridge",), ("bomb",), ("props",)],
     [("lift",), ("spikes",), ("shuttle",)],

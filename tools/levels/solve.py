@@ -17,7 +17,7 @@ on from them until one wins.
 Options: --game (default build/game), --seconds (run length, default 60),
 --beam (variations kept per round, 4), --rounds (search depth, 40), --jobs,
 --keep F (write the farthest attempt to F when nothing wins, to watch it with
-build/game --replay F).
+build/game --replay F), --start F (search on from the replay F).
 """
 import argparse
 import concurrent.futures
@@ -127,6 +127,9 @@ def variations(replay, fail_step):
 def solve(args):
     FINISH[0] = finish_x(args.level, args.bonus)
     start = Replay(args.level, args.bonus, [(0, "R")])
+    if args.start:
+        start = Replay(args.level, args.bonus,
+                       [tuple(c) for c in json.loads(Path(args.start).read_text())["steps"]])
     pool = concurrent.futures.ThreadPoolExecutor(args.jobs)
     beam = [(score(run(args.game, start, args.seconds)), start)]
     seen = set()
@@ -182,6 +185,8 @@ def main():
     p.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
     p.add_argument("--out")
     p.add_argument("--keep", help="where to write the farthest attempt when nothing wins")
+    p.add_argument("--start", help="a replay to start the search from (a known way past the "
+                                   "first challenges)")
     p.add_argument("--check", action="store_true")
     p.add_argument("--still", action="store_true")
     args = p.parse_args()

@@ -71,7 +71,7 @@ TEST(TiledCompat, MapsSavedByTiled18LoadToTheSameObjectsAsTheOriginals) {
 }
 
 TEST(TiledCompat, AClasslessMapIsALevelMapOnlyWhenItSetsFields) {
-  auto level = Load(kSource / "tests/level/maps/tiled18/level_3.tmj");
+  auto level = Load(kSource / "tests/level/maps/tiled18/level_5.tmj");
   ASSERT_TRUE(level);
   EXPECT_EQ(level->components().size(), 1u);  // the MapBase its properties set
   auto gallery = Load(kSource / "assets/maps/physics_fixture.tmj");
