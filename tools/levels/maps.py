@@ -53,7 +53,7 @@ LEVELS = [
     [("pulley",), ("wrecking_ball",), ("moving_spikes",), ("gate",)],
     [("seesaw",), ("drop_crate",), ("crossbow",), ("fan_pit",)],
     [("pipe",), ("moving_platform",), ("spikes", 3), ("drone",)],
-    [("lift",), ("falling_car",), ("rope_bridge",), ("bomb", 2)],
+    [("lift",), ("falling_car",), ("rope_bridge",), ("bomb",)],
     [("wind_tunnel",), ("spring_ledge", True), ("hidden_spikes",), ("knife",), ("swing_panel",)],
     [("drawbridge",), ("kicker",), ("crumble",), ("rocket",), ("wrecking_ball",)],
     [("lift",), ("barrier", 1.5, 1.2), ("moving_spikes",), ("collapse_bridge",), ("drone",)],
