@@ -9,12 +9,12 @@
 #include "platform/content/FieldCodec.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/LoadReport.h"
+#include "platform/engine/GameObject.h"
 #include "platform/loader/ObjectAssembler.h"
 #include "platform/loader/TemplateLibrary.h"
 #include "platform/loader/TemplateLoader.h"
 #include "platform/loader/TiledFrame.h"
 #include "platform/loader/TiledShapes.h"
-#include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 
 namespace content {

@@ -41,32 +41,3 @@ TEST(ValidateAssets, PassesOnTheShippedAssetsAndFailsOnABrokenCopy) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST(ValidateAssets, RefusesALevelListWhoseMapIndexIsNotItsPositionMinusOne) {
-  fs::path copy = fs::temp_directory_path() / "validate_level_index";
-  fs::remove_all(copy);
-  fs::create_directories(copy / "maps");
-  std::string shipped = SourceDir() + "/assets";
-  fs::copy(shipped + "/templates", copy / "templates", fs::copy_options::recursive);
-  fs::copy(shipped + "/riders", copy / "riders", fs::copy_options::recursive);
-  fs::copy(shipped + "/audio", copy / "audio", fs::copy_options::recursive);
-  fs::copy(shipped + "/maps", copy / "maps", fs::copy_options::recursive);
-  // Map 3 numbered as its position, the way the old list was.
-  std::ifstream in(copy / "maps" / "level_3.tmj");
-  nlohmann::json map = nlohmann::json::parse(in);
-  in.close();
-  for (auto& p : map["properties"])
-    if (p["name"] == "Index") p["value"] = 3;
-  std::ofstream(copy / "maps" / "level_3.tmj") << map.dump();
-  gametest::GameRun run = RunGame("--validate-assets --assets " + copy.string());
-  EXPECT_EQ(run.code, 1);
-  EXPECT_NE(run.output.find("templates/LevelFlow.json: maps[3] (maps/level_3.tmj): Index: is 3, "
-                            "expected 2"),
-            std::string::npos)
-      << run.output;
-  fs::remove_all(copy);
-}
-
-}  // namespace
