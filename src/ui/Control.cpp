@@ -13,10 +13,12 @@ Control* Control::Instance = nullptr;
 
 void Control::Awake() {
   Instance = this;
+  JumpButton::Attach(this);
 }
 
 void Control::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  JumpButton::Detach(this);
 }
 
 void Control::Describe(content::TypeBuilder<Control>& t) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/JumpButton.h"
 #include "platform/content/Registered.h"
 #include "platform/engine/Ref.h"
 
@@ -12,7 +13,7 @@ class Movement;
 
 /// The on-screen driving controls: hold left, hold right and jump, forwarded
 /// to the current rider's drive; the group fades out at the finish.
-class Control : public content::Registered<Control> {
+class Control : public content::Registered<Control>, public JumpButton {
  public:
   static void Describe(content::TypeBuilder<Control>& t);
   static Control* Instance;
@@ -28,8 +29,8 @@ class Control : public content::Registered<Control> {
   engine::Ref<ui::CanvasGroup> _canvas;
 
   void SetMovement(Movement* m);
-  void DeActiveJump();
-  void ActiveJump();
+  void DeActiveJump() override;
+  void ActiveJump() override;
   /// Hides the controls: no more touches, alpha 1 → 0.
   void DeActiveAction();
   /// Shows them again: touches, alpha 0 → 1.

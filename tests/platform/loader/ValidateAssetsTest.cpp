@@ -3,6 +3,8 @@
 #include "GameProcess.h"
 #include "core/SourceDir.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
