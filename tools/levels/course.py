@@ -95,9 +95,12 @@ class Course:
                 return
             self.bumps += 1
             x, y = self.x, self.y
-            a, b = 12, piece - 12
             rise = 2.5 if self.bumps % 2 else -2.0
-            mid = (a + b) / 2
+            # Ramps of up to 7 each side of a 6-wide top, with road before and
+            # after, so the outline never folds back on a short piece.
+            mid = piece / 2
+            ramp = min(7, mid - 4)
+            a, b = mid - 3 - ramp, mid + 3 + ramp
             self.ground([(x, y), (x + a, y), (x + mid - 3, y + rise), (x + mid + 3, y + rise),
                          (x + b, y), (x + piece, y)])
             self.x += piece
