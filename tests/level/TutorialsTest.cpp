@@ -106,6 +106,23 @@ TEST(BridgeTutorial, TheRiderDropsTheSegmentWhichLandsOnceAndBecomesTrack) {
   }
 }
 
+TEST(BridgeTutorial, ARiderRushingIntoTheFallingSegmentDoesNotCarryItOffItsGap) {
+  hazardtest::HazardScene s;
+  TutorialBridge b(s);
+  physics::Rigidbody2D* rider = nullptr;
+  s.Box("Rusher", {-9, 5}, {2, 2}, &rider);
+  rider->SetGravityScale(0.0f);
+  rider->SetMass(50.0f);
+  s.MoveTo(s.bike, {-20, 2});
+  s.Step();
+  rider->SetVelocity({30.0f, 0.0f});
+  int steps = 0;
+  while (b.rb->bodyType() != physics::RigidbodyType2D::Static && ++steps < 150) s.Step();
+  ASSERT_EQ(b.rb->bodyType(), physics::RigidbodyType2D::Static);
+  // Within what one step's push moves it before it is put back.
+  EXPECT_NEAR(b.segment->transform().position().x, 0.0f, 0.1f);
+}
+
 TEST(BridgeSwitchTutorial, GoingAwayStopsItsSound) {
   hazardtest::HazardScene s;
   TutorialBridge b(s);
