@@ -96,11 +96,11 @@ class Course:
             self.bumps += 1
             x, y = self.x, self.y
             rise = 2.5 if self.bumps % 2 else -2.0
-            # Ramps of up to 7 each side of a 6-wide top, with road before and
-            # after, so the outline never folds back on a short piece.
+            # A 6-wide top 12 in from the ends; a piece too short for that
+            # gets ramps of up to 7 instead, so its outline never folds back.
             mid = piece / 2
-            ramp = min(7, mid - 4)
-            a, b = mid - 3 - ramp, mid + 3 + ramp
+            a = 12 if piece >= 30 else mid - 3 - min(7, mid - 4)
+            b = piece - a
             self.ground([(x, y), (x + a, y), (x + mid - 3, y + rise), (x + mid + 3, y + rise),
                          (x + b, y), (x + piece, y)])
             self.x += piece
