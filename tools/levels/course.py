@@ -18,6 +18,8 @@ from tmj import TiledMap
 
 OUT = Path(__file__).resolve().parents[2] / "assets" / "maps"
 DEPTH = 0  # the bottom of the earth
+# Earth kept under the lowest road or pit floor of a level.
+FOOTING = 6
 DIRT = "#5a3d24"
 # Flat, empty road may run at most this long: a screen of the portrait view.
 SCREEN = 60
@@ -42,6 +44,7 @@ class Course:
         self.map = TiledMap(name, 100, height)
         self.map.reserved = keep.reserved_ids(self.existing)
         self.grounds = 0
+        self.lowest = y
         self.challenges = []
         self.theme = theme
         self.spawn = self.map.point("SpawnPos", 12, y)
@@ -52,6 +55,7 @@ class Course:
     def ground(self, surface, fill=None, top=None, name=None):
         """An earth polygon below `surface` (points left to right)."""
         self.grounds += 1
+        self.lowest = min([self.lowest] + [py for _, py in surface])
         pts = list(surface) + [(surface[-1][0], DEPTH), (surface[0][0], DEPTH)]
         props = {"components": "GroundView"}
         if fill:

@@ -13,7 +13,7 @@ generated object that was edited in the editor, or a map made by hand
 """
 import sys
 
-from course import Course
+from course import DEPTH, FOOTING, Course
 from keep import Refused
 
 
@@ -31,6 +31,8 @@ def tutorial(c):
     c.tutorial_bridge()
     c.run(30)
 
+
+Y = 40  # the road's height where a level starts
 
 # Each level: the challenges in order (Course methods with their arguments).
 LEVELS = [
@@ -77,7 +79,16 @@ BONUS = [
 
 
 def build(name, index, plan, bonus=False):
-    c = Course(name, index)
+    c = lay(name, index, plan, bonus, Y)
+    # A level that goes down far (a pulley into a pit, say) starts higher, so
+    # the earth stays under all of it.
+    if c.lowest < DEPTH + FOOTING:
+        c = lay(name, index, plan, bonus, Y + DEPTH + FOOTING - c.lowest)
+    return c
+
+
+def lay(name, index, plan, bonus, y):
+    c = Course(name, index, y=y)
     c.run(30)
     for i, (method, *args) in enumerate(plan):
         if bonus:
