@@ -245,7 +245,8 @@ class Course:
         x = self.x
         self.put("Shuttle", x + 6, self.y,
                  **{"ElevetorFixed.endPos": self.point("ShuttleEnd", x + width - 6, self.y)})
-        self.pit(width, self.y - 30)
+        # As deep as a spike pit: the spikes stay in view from the platform.
+        self.pit(width, self.y - 26)
         self.note("shuttle")
 
     def pulley(self, down=30):
