@@ -14,6 +14,7 @@
 #include "app/Canvas.h"
 #include "app/DeviceOptions.h"
 #include "app/GameScene.h"
+#include "app/KeyCapture.h"
 #include "app/NotificationLine.h"
 #include "app/WindowEvents.h"
 #include "platform/engine/Log.h"
@@ -159,6 +160,9 @@ void GameApp::PrintResult(long frames) {
 }
 
 int GameApp::RunHeadless() {
+  // No keyboard here, but the settings screen still shows the saved keys.
+  KeyBindings keys = KeyBindings::Load();
+  KeyCapture remap(keys);
   std::optional<double> seconds = context_.options.GetNumber("seconds");
   long frames = StepVirtual(seconds.value_or(context_.defaultSeconds));
   // A mode the game scene brought after the splash (a script) may need longer.
@@ -183,6 +187,8 @@ int GameApp::ListNotifications() {
 }
 
 int GameApp::RunScreenshot() {
+  KeyBindings keys = KeyBindings::Load();
+  KeyCapture remap(keys);
   std::string path = context_.options.GetOr("screenshot", "screenshot.png");
   // At least one frame, so every component has started and drawn once.
   long frames = StepVirtual(context_.options.GetNumber("seconds").value_or(0.0));

@@ -73,7 +73,14 @@ nlohmann::json KeyBindings::ToJson() const {
 }
 
 void KeyBindings::Bind(PlayerAction action, SDL_Keycode key) {
-  for (auto& keys : keys_) std::erase(keys, key);
+  std::vector<SDL_Keycode> given = keys_[static_cast<size_t>(action)];
+  std::erase(given, key);
+  for (auto& keys : keys_) {
+    if (std::erase(keys, key) == 0 || !keys.empty()) continue;
+    // The action gave up its only key: it takes the keys `action` leaves, so
+    // no action is left that no key reaches.
+    keys = given;
+  }
   keys_[static_cast<size_t>(action)] = {key};
   store::SaveStore::Current().SetRecord(kSaveKey, ToJson());
 }

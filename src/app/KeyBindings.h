@@ -23,8 +23,8 @@ class KeyBindings {
   /// The saved bindings; an action whose saved keys cannot be read keeps its
   /// defaults, with one warning naming it.
   static KeyBindings Load();
-  /// Makes `key` the one key of `action` (taking it from any other action)
-  /// and saves the bindings.
+  /// Makes `key` the one key of `action` (taking it from any other action;
+  /// one left without keys gets the keys `action` had) and saves the bindings.
   void Bind(PlayerAction action, SDL_Keycode key);
   /// The action `key` is bound to, if any.
   std::optional<PlayerAction> ActionOf(SDL_Keycode key) const;

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 
+#include "core/AccessSettings.h"
 #include "core/LevelListRule.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/content/LoadReport.h"
@@ -82,6 +83,7 @@ void MapMode::FrameWorld(engine::Engine& engine, engine::GameObject& cameraObjec
         box = a;
     }
   auto* rig = cameraObject.AddComponent<camera::CameraRig>();
+  rig->SetShakeEnabled(AccessSettings::ScreenShake());
   if (!box) return;
   b2Vec2 c = box->GetCenter();
   b2Vec2 size = box->upperBound - box->lowerBound;

@@ -63,6 +63,7 @@ bool WindowEvents::Handle(const SDL_Event& e) {
 
 void WindowEvents::OnKey(const SDL_KeyboardEvent& e, bool down) {
   engine::Input& in = engine_.input();
+  if (down && capture_.Take(e.keysym.sym)) return;
   if (std::optional<PlayerAction> action = bindings_.ActionOf(e.keysym.sym))
     return held_.Set(*action, e.keysym.sym, down);
   // Unbound up and down arrows tilt the vertical axis.

@@ -40,6 +40,13 @@ inline constexpr std::string_view FirstTimePlay = "firstTimePlay";
 inline constexpr TypedKey<int32_t> DaysPlayed{"days_played", 1, 1};
 inline constexpr TypedKey<int32_t> HighLevel{"high_level", 0, 0};
 
+/// Accessibility, set in the settings screen (`AccessSettings`).
+inline constexpr TypedKey<bool> ScreenShake{"access_screen_shake", true};
+/// 0 small, 1 medium, 2 large on-screen controls.
+inline constexpr TypedKey<int32_t> ControlSize{"access_control_size", 1, 0, 2};
+inline constexpr TypedKey<bool> LeftHanded{"access_left_handed", false};
+inline constexpr TypedKey<bool> ReducedEffects{"access_reduced_effects", false};
+
 /// Cached remote configuration values live under this prefix followed
 /// directly by the remote key's name; absent, they read as its default.
 inline constexpr std::string_view RemoteVariablePrefix = "RemoteVariable_";

@@ -75,7 +75,7 @@ void Bom::Blast(engine::GameObject& toucher) {
   if (auto* rb = toucher.GetComponent<physics::Rigidbody2D>())
     rb->AddForce({0.0f, explosionForce}, physics::ForceMode2D::Impulse);
   HazardFx::Play(Sfx_Explose);
-  par->Play();
+  HazardFx::Flash(*par);
   HazardFx::ShakeCamera();
   for (render::SpriteRenderer* s : sprite) s->SetEnabled(false);
   box->SetEnabled(false);

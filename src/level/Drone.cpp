@@ -70,7 +70,7 @@ void Drone::Explode() {
   if (!head) return;
   if (auto* rb = head->GetComponent<physics::Rigidbody2D>())
     rb->AddForce({F / 100.0f, F / 100.0f}, physics::ForceMode2D::Impulse);
-  par->Play();
+  HazardFx::Flash(*par);
   spriteRenderer->SetEnabled(false);
   head->GetComponent<CharacterHead>()->DieByDrone();
   HazardFx::Vibrate();

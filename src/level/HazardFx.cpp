@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "audio/SoundManager.h"
+#include "core/AccessSettings.h"
 #include "platform/camera/CameraRig.h"
+#include "platform/render/ParticleSystem.h"
 
 void HazardFx::Play(const audio::AudioClip* clip) {
   if (clip && SoundManager::Instance) SoundManager::Instance->PlaySound(clip, false);
@@ -15,6 +17,10 @@ void HazardFx::Vibrate() {
 
 void HazardFx::ShakeCamera() {
   if (camera::CameraRig* rig = camera::CameraRig::Main()) rig->Shake(0);
+}
+
+void HazardFx::Flash(render::ParticleSystem& particles) {
+  if (!AccessSettings::ReducedEffects()) particles.Play();
 }
 
 float HazardFx::CameraDistance(engine::Vec2 world) {

@@ -5,6 +5,9 @@
 namespace audio {
 class AudioClip;
 }
+namespace render {
+class ParticleSystem;
+}
 
 /// The sound, haptics and camera calls the hazards make; each is skipped when
 /// its service is missing from the scene.
@@ -14,6 +17,8 @@ struct HazardFx {
   static void Vibrate();
   /// The camera rig's first authored shake.
   static void ShakeCamera();
+  /// An explosion's flash of particles; none with reduced effects.
+  static void Flash(render::ParticleSystem& particles);
   /// Distance in x and y from `world` to the camera (unbounded without one).
   static float CameraDistance(engine::Vec2 world);
 };

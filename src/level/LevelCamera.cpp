@@ -1,5 +1,6 @@
 #include "level/LevelCamera.h"
 
+#include "core/AccessSettings.h"
 #include "core/MapBase.h"
 #include "core/MapController.h"
 #include "level/GroundView.h"
@@ -9,12 +10,20 @@
 void LevelCamera::OnEnable() {
   MapController::ActionSpawnNormalMap.Subscribe(this, [this] { Fit(); });
   MapController::ActionSpawnBounsMap.Subscribe(this, [this] { Fit(); });
+  AccessSettings::Changed.Subscribe(this, [this] { FollowShakeSetting(); });
   Fit();
+  FollowShakeSetting();
 }
 
 void LevelCamera::OnDisable() {
   MapController::ActionSpawnNormalMap.Unsubscribe(this);
   MapController::ActionSpawnBounsMap.Unsubscribe(this);
+  AccessSettings::Changed.Unsubscribe(this);
+}
+
+void LevelCamera::FollowShakeSetting() {
+  if (auto* rig = GetComponent<camera::CameraRig>())
+    rig->SetShakeEnabled(AccessSettings::ScreenShake());
 }
 
 void LevelCamera::Fit() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "audio/SoundManager.h"
+#include "core/AccessSettings.h"
 #include "platform/audio/AudioClipCodec.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
@@ -63,7 +64,7 @@ void CoinManagerFx::Land(engine::GameObject* coin, bool last, const Callback& on
                          const Callback& all) {
   coin->SetActive(false);
   coinsQueue.push_back(coin);
-  if (_fx) _fx->Play();
+  if (_fx && !AccessSettings::ReducedEffects()) _fx->Play();
   if (one) one();
   if (SoundManager::Instance) SoundManager::Instance->PlaySound(_coinsClaim, false);
   if (last && all) all();

@@ -12,7 +12,9 @@ class HoldButton;
 class Movement;
 
 /// The on-screen driving controls: hold left, hold right and jump, forwarded
-/// to the current rider's drive; the group fades out at the finish.
+/// to the current rider's drive; the group fades out at the finish. They take
+/// the size and side the player chose (`AccessSettings`), and step aside
+/// while a game controller drives, back at the next touch.
 class Control : public content::Registered<Control>, public JumpButton {
  public:
   static void Describe(content::TypeBuilder<Control>& t);
@@ -36,8 +38,12 @@ class Control : public content::Registered<Control>, public JumpButton {
   /// Shows them again: touches, alpha 0 → 1.
   void ActiveAction();
 
+  /// Places the buttons for the current size and side.
+  void Layout();
+
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -48,4 +54,5 @@ class Control : public content::Registered<Control>, public JumpButton {
   void MoveRight();
   void StopMoveRight();
   void Fade(float from, float to);
+  bool hiddenForController_ = false;
 };

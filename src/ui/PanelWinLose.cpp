@@ -8,6 +8,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/AccessSettings.h"
 #include "core/DataManager.h"
 #include "core/GamePlay.h"
 #include "core/MapController.h"
@@ -134,7 +135,8 @@ engine::Routine PanelWinLose::Open(Callback callBack) {
   GamePlay::Instance->IsPlaying = false;
   IsShow = true;
   isActive = true;
-  if (IsWin) engine::Routines::Run(Confetti(), "PanelWinLose.Confetti");
+  if (IsWin && !AccessSettings::ReducedEffects())
+    engine::Routines::Run(Confetti(), "PanelWinLose.Confetti");
   btnNext->SetState(!TutShop());
   btnRePlay->SetState(!TutShop());
   CheckShowTut();

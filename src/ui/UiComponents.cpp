@@ -1,6 +1,7 @@
 #include "ui/UiComponents.h"
 
 #include "platform/content/ComponentRegistry.h"
+#include "ui/AccessibilityRows.h"
 #include "ui/AdSafeArea.h"
 #include "ui/AdsScreenPanels.h"
 #include "ui/ButtonBase.h"
@@ -11,6 +12,7 @@
 #include "ui/Control.h"
 #include "ui/HoldButton.h"
 #include "ui/InAppReview.h"
+#include "ui/KeyRemapRow.h"
 #include "ui/Loading.h"
 #include "ui/PanelGamePlay.h"
 #include "ui/PanelHome.h"
@@ -28,6 +30,7 @@
 
 void RegisterUiComponents(content::ComponentRegistry& r) {
   AddScreenIcons();
+  r.Add<AccessibilityRows>("AccessibilityRows");
   r.Add<AdSafeArea>("AdSafeArea");
   r.Add<AdsScreenPanels>("AdsScreenPanels");
   r.Add<ButtonBase>("ButtonBase");
@@ -38,6 +41,7 @@ void RegisterUiComponents(content::ComponentRegistry& r) {
   r.Add<Control>("Control");
   r.Add<HoldButton>("HoldButton");
   r.Add<InAppReview>("InAppReview");
+  r.Add<KeyRemapRow>("KeyRemapRow");
   r.Add<Loading>("Loading");
   r.Add<PanelGamePlay>("PanelGamePlay");
   r.Add<PanelHome>("PanelHome");

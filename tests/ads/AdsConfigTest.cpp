@@ -6,6 +6,7 @@
 #include "ads/AdsManager.h"
 #include "app/AdsOptions.h"
 #include "core/SourceDir.h"
+#include "platform/store/TempDir.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ TEST(AdsConfig, ShippedFileHoldsTheBuiltInUnitsAndEditorSettings) {
 }
 
 TEST(AdsConfig, EveryProblemIsReportedWithItsPath) {
-  auto path = std::filesystem::temp_directory_path() / "ads-config-test.json";
+  storetest::TempDir temp;
+  auto path = temp / "ads-config-test.json";
   std::ifstream shipped(ads::AdsConfig::DefaultPath());
   auto doc = nlohmann::json::parse(shipped);
   doc["localSdk"]["fillRate"] = 2;
@@ -32,7 +34,6 @@ TEST(AdsConfig, EveryProblemIsReportedWithItsPath) {
   std::ofstream(path) << doc.dump();
   std::vector<std::string> errors;
   EXPECT_FALSE(ads::AdsConfig::Load(path.string(), errors));
-  std::filesystem::remove(path);
   EXPECT_EQ(errors, (std::vector<std::string>{
                         "ads.json: mediation.bannerAdUnitId: must be a non-empty text",
                         "ads.json: mediation.extra: unknown setting",

@@ -6,6 +6,7 @@
 
 #include "GameProcess.h"
 #include "platform/store/SaveStore.h"
+#include "platform/store/TempDir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -20,9 +21,8 @@ int64_t SavedCoins(const fs::path& data) {
 // The ad test screen drives the real ads layer: a granted reward pays once,
 // a withheld one pays nothing, and the interstitial request always ends.
 TEST(AdsDemo, RewardedAdPaysOnlyWhenTheRewardIsGranted) {
-  fs::path dir = fs::temp_directory_path() / "ads_demo_test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  storetest::TempDir temp;
+  const fs::path& dir = temp.path();
   std::ofstream(dir / "script.json") << R"([{"wait":2},{"tap":"btnInterstitial"},{"wait":1},
       {"tap":"btnRewarded"},{"wait":9},{"expect_visible":"btnRewarded"}])";
   struct Case {

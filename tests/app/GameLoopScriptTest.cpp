@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +17,8 @@ namespace fs = std::filesystem;
 /// Runs the game headless on `data` with a UI script made of `actions`
 /// (a JSON list body); the replays folder is $REPLAYS in the text.
 struct ScriptRun {
-  explicit ScriptRun(const std::string& name) : dir(fs::temp_directory_path() / name) {
+  explicit ScriptRun(const std::string& name)
+      : dir(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

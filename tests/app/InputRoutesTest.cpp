@@ -10,6 +10,7 @@
 #include "platform/engine/EngineFixture.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SaveStore.h"
+#include "ui/KeyRemap.h"
 
 namespace {
 
@@ -122,6 +123,35 @@ TEST_F(InputRoutesTest, RemappedKeysAreSavedAndDriveTheGameInsteadOfTheOldOnes) 
   events.Handle(Key(SDLK_a, false));
   events.Handle(Key(SDLK_LEFT, true));
   EXPECT_EQ(Held(), "L");
+}
+
+TEST_F(InputRoutesTest, AKeyPressedWhileTheSettingsWaitBecomesTheActionsKeyWithoutActing) {
+  app::WindowEvents events(vm.engine, app::KeyBindings::Defaults());
+  ASSERT_NE(KeyRemap::Current, nullptr);
+  int done = 0;
+  KeyRemap::Current->Listen("Pause", [&] { ++done; });
+  events.Handle(Key(SDLK_p, true));
+  EXPECT_EQ(Held(), "") << "taken by the wait, not pressed";
+  EXPECT_EQ(done, 1);
+  events.Handle(Key(SDLK_p, false));
+  events.Handle(Key(SDLK_p, true));
+  EXPECT_EQ(Held(), "P");
+  events.Handle(Key(SDLK_p, false));
+  events.Handle(Key(SDLK_ESCAPE, true));
+  EXPECT_EQ(Held(), "");
+  EXPECT_EQ(app::KeyBindings::Load().KeysOf(PlayerAction::Pause), std::vector<SDL_Keycode>{SDLK_p});
+}
+
+TEST_F(InputRoutesTest, AnActionThatGivesUpItsOnlyKeyTakesTheKeysOfTheOneThatTookIt) {
+  app::KeyBindings b = app::KeyBindings::Defaults();
+  b.Bind(PlayerAction::Jump, SDLK_ESCAPE);
+  EXPECT_EQ(b.KeysOf(PlayerAction::Jump), std::vector<SDL_Keycode>{SDLK_ESCAPE});
+  EXPECT_EQ(b.KeysOf(PlayerAction::Pause), (std::vector<SDL_Keycode>{SDLK_SPACE, SDLK_w}));
+  b.Bind(PlayerAction::Left, SDLK_d);  // Right keeps its arrow
+  EXPECT_EQ(b.KeysOf(PlayerAction::Right), std::vector<SDL_Keycode>{SDLK_RIGHT});
+  b.Bind(PlayerAction::Left, SDLK_LEFT);  // its own key: nobody else changes
+  EXPECT_EQ(b.KeysOf(PlayerAction::Right), std::vector<SDL_Keycode>{SDLK_RIGHT});
+  EXPECT_EQ(b.KeysOf(PlayerAction::Left), std::vector<SDL_Keycode>{SDLK_LEFT});
 }
 
 TEST_F(InputRoutesTest, AnUnreadableSavedBindingKeepsItsDefaultWithOneWarning) {

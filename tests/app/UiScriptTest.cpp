@@ -8,6 +8,7 @@
 
 #include "GameProcess.h"
 #include "Mutations.h"
+#include "platform/store/TempDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -89,9 +90,8 @@ gametest::GameRun Game(const fs::path& script, const fs::path& data) {
 }
 
 TEST(UiScript, DrivesTheDemoHeadlessAndFailsOnAnElementThatIsNotShown) {
-  fs::path dir = fs::temp_directory_path() / "ui_script_test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  storetest::TempDir temp;
+  const fs::path& dir = temp.path();
   fs::path shot = dir / "after.png";
   std::ofstream(dir / "good.json") << R"([{"wait":0.7},{"tap":"btnCollect"},{"wait":1.2},
       {"expect_visible":"CoinCount"},{"screenshot":")" +
@@ -116,7 +116,6 @@ TEST(UiScript, DrivesTheDemoHeadlessAndFailsOnAnElementThatIsNotShown) {
   EXPECT_NE(missing.output.find(R"(step 1 {"hold":"btnNope"}: no element "btnNope" is shown)"),
             std::string::npos)
       << missing.output;
-  fs::remove_all(dir);
 }
 
 TEST(UiScript, DamagedScriptsAreRefusedWithAReasonOrReadAsSoundSteps) {
@@ -149,9 +148,8 @@ TEST(UiScript, DamagedScriptsAreRefusedWithAReasonOrReadAsSoundSteps) {
 }
 
 TEST(UiScript, AScreenshotThatCannotBeWrittenFailsTheScriptAndABadFileIsRefused) {
-  fs::path dir = fs::temp_directory_path() / "ui_script_bad_files";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  storetest::TempDir temp;
+  const fs::path& dir = temp.path();
   struct Case {
     std::string name, text;
     int code;
@@ -176,7 +174,6 @@ TEST(UiScript, AScreenshotThatCannotBeWrittenFailsTheScriptAndABadFileIsRefused)
   gametest::GameRun fifo = Game(dir / "fifo", dir / "data");
   EXPECT_EQ(fifo.code, 2) << fifo.output;
   EXPECT_NE(fifo.output.find("is not a regular file"), std::string::npos) << fifo.output;
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/AccessSettings.h"
 #include "level/Bom.h"
 #include "level/HazardScene.h"
 #include "platform/engine/Log.h"
@@ -118,6 +119,29 @@ TEST(Bom, OnlyTheRiderSetsItOffAndAGoneBombEndsQuietly) {
   s.w.engine.Destroy(b.root);
   s.w.Run(4);  // the pending wait ends with its owner
   EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+}
+
+TEST(Bom, TheBlastShakesAndFlashesOnlyAsTheAccessibilitySettingsAllow) {
+  struct Case {
+    bool shake;
+    bool reducedEffects;
+  };
+  for (Case c : {Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(c.shake);
+    hazardtest::HazardScene s;
+    AccessSettings::SetScreenShake(c.shake);
+    AccessSettings::SetReducedEffects(c.reducedEffects);
+    Bomb b(s, false);
+    Drop(s, s.arm);
+    s.Step();
+    ASSERT_TRUE(b.bom->isExplosded);
+    EXPECT_EQ(b.bom->par->isPlaying(), !c.reducedEffects);
+    float offset = s.ShakeOffset(30);
+    if (c.shake)
+      EXPECT_GT(offset, 0.05f);
+    else
+      EXPECT_EQ(offset, 0.0f);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "audio/SoundManager.h"
 #include "core/DataManager.h"
 #include "core/GamePlay.h"
+#include "level/LevelCamera.h"
 #include "level/LevelScene.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -48,12 +51,23 @@ struct HazardScene : leveltest::LevelScene {
     w.engine.CreateObject("GamePlay")->AddComponent<GamePlay>()->IsPlaying = true;
     auto* manager = w.engine.CreateObject("CharacterManager")->AddComponent<CharacterManager>();
     rig = w.engine.CreateObject("Camera")->AddComponent<camera::CameraRig>();
+    rig->gameObject().AddComponent<LevelCamera>();  // as the level flow sets the camera up
     BuildRider();
     manager->czCharacter = rider;
     Step();
   }
   ~HazardScene() { store::SaveStore::CloseCurrent(); }
 
+  /// How far the shake moves the view from where the camera looks, at most,
+  /// over the next `steps` steps.
+  float ShakeOffset(int steps) {
+    float most = 0;
+    for (int i = 0; i < steps; ++i) {
+      Step();
+      most = std::max(most, engine::Vec2::Distance(rig->viewCenter(), rig->position()));
+    }
+    return most;
+  }
   /// Teleports a part (or anything with a body) to `at`, at rest.
   void MoveTo(engine::GameObject* o, engine::Vec2 at) {
     o->transform().SetPosition(at);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/AccessSettings.h"
 #include "core/Ground.h"
 #include "level/HazardScene.h"
 #include "level/Wrecking.h"
@@ -80,6 +81,37 @@ TEST(Wrecking, ADestroyedBallNeverDrops) {
   s.w.engine.Destroy(b.ball);
   s.Run(4);
   EXPECT_TRUE(b.rope->activeSelf());
+}
+
+/// The ball dropped on a part under it, close to the camera, and landed.
+void DropAndLand(hazardtest::HazardScene& s, Ball& b) {
+  s.rig->SetPosition({10, 10});
+  s.MoveTo(s.leg, {0, 6});
+  s.Step();
+  s.MoveTo(s.leg, {-50, 500});
+  s.w.Run(3.1);
+  for (int i = 0; i < 150 && !b.wrecking->isDroped; ++i) s.Step();
+  ASSERT_TRUE(b.wrecking->isDroped);
+}
+
+TEST(Wrecking, TheLandingShakesNothingWithScreenShakeOff) {
+  hazardtest::HazardScene s;
+  AccessSettings::SetScreenShake(false);
+  Ball b(s);
+  DropAndLand(s, b);
+  EXPECT_FALSE(s.rig->isShaking());
+  EXPECT_EQ(s.ShakeOffset(30), 0.0f);
+}
+
+TEST(Wrecking, SwitchingScreenShakeOffStopsAShakeUnderWay) {
+  hazardtest::HazardScene s;
+  Ball b(s);
+  DropAndLand(s, b);
+  ASSERT_GT(s.ShakeOffset(3), 0.0f);
+  AccessSettings::SetScreenShake(false);
+  EXPECT_EQ(s.ShakeOffset(1), 0.0f);
+  AccessSettings::SetScreenShake(true);
+  EXPECT_FALSE(s.rig->isShaking()) << "a stopped shake does not come back";
 }
 
 }  // namespace

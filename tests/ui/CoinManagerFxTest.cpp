@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/AccessSettings.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/ParticleEffect.h"
 #include "ui/UiRig.h"
@@ -60,6 +61,21 @@ TEST(CoinManagerFx, PoolIsMadeOnceIdleAndReusedByLaterBursts) {
   EXPECT_EQ(s.burst->coinsQueue.size(), 6u);
   EXPECT_EQ(s.burst->transform().childCount(), 7) << "the template and six pooled coins, no more";
   EXPECT_TRUE(flashBeforeCallback) << "each landing flashes, then calls back";
+}
+
+TEST(CoinManagerFx, WithReducedEffectsTheCoinsLandWithoutAFlash) {
+  BurstScene s(6);
+  AccessSettings::SetReducedEffects(true);
+  bool flashed = false;
+  s.burst->AddCoins({100, 800}, 4,
+                    [&] {
+                      ++s.landed;
+                      flashed = flashed || s.fx->isPlaying();
+                    },
+                    {});
+  s.w.Run(2);
+  EXPECT_EQ(s.landed, 4);
+  EXPECT_FALSE(flashed);
 }
 
 TEST(CoinManagerFx, APoolSmallerThanTheBurstFliesOnlyWhatItHasAndSkipsTheFinalCallback) {

@@ -35,7 +35,8 @@ CameraRig::CameraRig(const CameraRig& other)
       zoom_(other.pixelsPerUnit_),
       leadSeconds_(other.leadSeconds_),
       minPixelsPerUnit_(other.minPixelsPerUnit_),
-      smoothTime_(other.smoothTime_) {}
+      smoothTime_(other.smoothTime_),
+      shakeEnabled_(other.shakeEnabled_) {}
 
 CameraRig* CameraRig::Main() {
   return g_main;
@@ -70,10 +71,17 @@ void CameraRig::SetFirstTarget(engine::Transform* target) {
 }
 
 void CameraRig::Shake(int index) {
-  if (index < 0 || index >= static_cast<int>(presets_.size())) return;
+  if (!shakeEnabled_ || index < 0 || index >= static_cast<int>(presets_.size())) return;
   shakePreset_ = index;
   shakeTime_ = 0.0f;
   shakeLength_ = presets_[static_cast<size_t>(index)].duration;
+}
+
+void CameraRig::SetShakeEnabled(bool on) {
+  shakeEnabled_ = on;
+  if (on) return;
+  shakeLength_ = shakeTime_ = 0.0f;
+  shakeOffset_ = {};
 }
 
 void CameraRig::Follow(float dt) {

@@ -37,8 +37,12 @@ class CameraRig : public content::Registered<CameraRig>, public render::Drawable
   void SetFirstTarget(engine::Transform* target);
   const std::vector<CameraTarget>& targets() const { return targets_; }
 
-  /// Starts shake preset `index` (0 is the game's); an unknown index does nothing.
+  /// Starts shake preset `index` (0 is the game's); an unknown index, or
+  /// shake switched off, does nothing.
   void Shake(int index);
+  /// Off stops a shake under way at once and ignores every later one.
+  void SetShakeEnabled(bool on);
+  bool shakeEnabled() const { return shakeEnabled_; }
   bool isShaking() const { return shakeTime_ < shakeLength_; }
   std::vector<ShakePreset>& shakePresets() { return presets_; }
 
@@ -85,6 +89,7 @@ class CameraRig : public content::Registered<CameraRig>, public render::Drawable
   float shakeTime_ = 0.0f;
   float shakeLength_ = 0.0f;
   int shakePreset_ = -1;
+  bool shakeEnabled_ = true;
   engine::Vec2 shakeOffset_;
 };
 

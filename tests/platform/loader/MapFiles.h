@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -13,7 +14,8 @@ struct MapFiles {
   std::filesystem::path dir;
 
   explicit MapFiles(const std::string& name)
-      : dir(std::filesystem::temp_directory_path() / ("maptest_" + name)) {
+      : dir(std::filesystem::temp_directory_path() /
+            ("maptest_" + name + "-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "maps");
     std::filesystem::create_directories(dir / "templates");

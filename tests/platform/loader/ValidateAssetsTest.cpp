@@ -2,6 +2,7 @@
 
 #include "GameProcess.h"
 #include "core/SourceDir.h"
+#include "platform/store/TempDir.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,8 +21,8 @@ TEST(ValidateAssets, PassesOnTheShippedAssetsAndFailsOnABrokenCopy) {
   EXPECT_EQ(good.code, 0) << good.output;
   EXPECT_NE(good.output.find(", 0 problems"), std::string::npos);
 
-  fs::path copy = fs::temp_directory_path() / "validate_broken_assets";
-  fs::remove_all(copy);
+  storetest::TempDir temp;
+  const fs::path& copy = temp.path();
   fs::create_directories(copy / "maps");
   fs::copy(shipped + "/templates", copy / "templates", fs::copy_options::recursive);
   std::ofstream(copy / "maps" / "bad.tmj")
@@ -37,7 +38,6 @@ TEST(ValidateAssets, PassesOnTheShippedAssetsAndFailsOnABrokenCopy) {
       RunGame("--headless --seconds 0.1 --map " + (copy / "maps" / "bad.tmj").string());
   EXPECT_EQ(map.code, 2) << "a bad input file";
   EXPECT_NE(map.output.find("unknown class Crat"), std::string::npos) << map.output;
-  fs::remove_all(copy);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/engine/EngineFixture.h"
 #include "platform/engine/Log.h"
+#include "platform/store/TempDir.h"
 #include "services/LoopbackServer.h"
 
 using sdk::FetchTaskOutcome;
@@ -54,12 +55,11 @@ TEST_F(LocalRemoteConfigTest, AGoodAnswerIsFetchedAndReadAfterActivation) {
 }
 
 TEST_F(LocalRemoteConfigTest, ABrokenSourceFailsTheFetchAndKeepsTheDefaults) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "remote-sources";
-  std::filesystem::create_directories(dir);
+  storetest::TempDir temp;
+  const std::filesystem::path& dir = temp.path();
   std::string file = (dir / "no-such-remote.json").string();
   // A pipe with no writer: opening it to read would wait for one for good.
   std::string fifo = (dir / "fifo").string();
-  std::filesystem::remove(fifo);
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   std::string big = (dir / "big.json").string();
   std::ofstream(big) << R"({"OPEN_AD_UNIT_ID": ")" << std::string(200'000, 'x') << R"("})";
@@ -84,7 +84,6 @@ TEST_F(LocalRemoteConfigTest, ABrokenSourceFailsTheFetchAndKeepsTheDefaults) {
     ASSERT_EQ(log.Texts().size(), 1u) << source;
     EXPECT_EQ(log.Texts()[0].rfind(line, 0), 0u) << log.Texts()[0];
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(LocalRemoteConfigTest, AServiceGoneWhileAFetchWaitsReturnsAtOnceAndPostsNothing) {
@@ -99,7 +98,8 @@ TEST_F(LocalRemoteConfigTest, AServiceGoneWhileAFetchWaitsReturnsAtOnceAndPostsN
 }
 
 TEST_F(LocalRemoteConfigTest, AFileSourceServesScalarsAndSkipsOtherValues) {
-  auto path = std::filesystem::temp_directory_path() / "remote-config-test.json";
+  storetest::TempDir temp;
+  auto path = temp / "remote-config-test.json";
   std::ofstream(path) << R"({"inter_ad_capping_time": "50", "OPEN_AD_UNIT_ID": "unit-b",
                              "open_ad_on_off": false, "nested": {"a": 1}})";
   engine::LogCapture log;
@@ -110,7 +110,6 @@ TEST_F(LocalRemoteConfigTest, AFileSourceServesScalarsAndSkipsOtherValues) {
   EXPECT_EQ(config->GetValue("nested").source(), sdk::ConfigValue::Source::Static);
   EXPECT_TRUE(
       log.Contains("Remote config key nested ignored: its value is not a bool, number or text"));
-  std::filesystem::remove(path);
 }
 
 TEST(ConfigValueTest, ReadsEachTypeOnlyWhenTheValueFits) {

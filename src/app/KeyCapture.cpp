@@ -1,0 +1,45 @@
+#include "app/KeyCapture.h"
+
+#include <SDL_keyboard.h>
+
+namespace app {
+
+KeyCapture::KeyCapture(KeyBindings& bindings) : bindings_(bindings) {
+  Current = this;
+}
+
+KeyCapture::~KeyCapture() {
+  if (Current == this) Current = nullptr;
+}
+
+std::string KeyCapture::KeysOf(const std::string& action) const {
+  std::optional<PlayerAction> a = ActionNamed(action);
+  if (!a) return {};
+  std::string text;
+  for (SDL_Keycode key : bindings_.KeysOf(*a)) {
+    if (!text.empty()) text += "/";
+    text += SDL_GetKeyName(key);
+  }
+  return text;
+}
+
+void KeyCapture::Listen(const std::string& action, std::function<void()> done) {
+  waiting_ = ActionNamed(action);
+  done_ = waiting_ ? std::move(done) : nullptr;
+}
+
+void KeyCapture::StopListening() {
+  waiting_.reset();
+  done_ = nullptr;
+}
+
+bool KeyCapture::Take(SDL_Keycode key) {
+  if (!waiting_ || key == SDLK_UNKNOWN) return false;
+  bindings_.Bind(*waiting_, key);
+  std::function<void()> done = std::move(done_);
+  StopListening();
+  if (done) done();
+  return true;
+}
+
+}  // namespace app
