@@ -187,7 +187,9 @@ def stamp(args):
 def written(game, replay, seconds):
     """The replay as a file holds it: its steps and the hash its run ends with."""
     data = replay.to_json()
-    data["hash"] = run(game, replay, seconds)["hash"]
+    # The run must end as the game's own replay of it will: a search cut
+    # short just after the win would record the wrong state.
+    data["hash"] = run(game, replay, max(seconds, STAMP_SECONDS))["hash"]
     return json.dumps(data) + "\n"
 
 
