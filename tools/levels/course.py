@@ -249,17 +249,22 @@ class Course:
         self.pit(width, self.y - 26)
         self.note("shuttle")
 
-    def pulley(self, down=30):
+    def pulley(self, down=20):
+        """Down a shaft on the pulley's platform, then a jump over a spiked
+        trench; shallow enough that a rider at the top sees the ground below."""
         self.flat(10)
         x = self.x
         self.put("PulleyLift", x + 7, self.y, **{"Animator.clips": ride(
             "Down", [("Platform", "y", [[0, 0], [3, -down]])])})
         low = self.y - down
         self.ground([(x, low - 2), (x + 13, low - 2)])
-        self.block("Drop", x + 13, DEPTH, 2, low - 8)
+        self.block("Drop", x + 13, DEPTH, 2, low - 6)
         self.x = x + 15
         self.y = low
-        self.pit(35, low - 24)
+        # Road out of the shaft first: a rider who flies off the top before
+        # the platform sinks comes down in the trench, not past it.
+        self.flat(18)
+        self.pit(36, low - 6)
         self.note("pulley")
 
     def seesaw(self):
