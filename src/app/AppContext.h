@@ -17,6 +17,9 @@ struct AppContext {
   std::string dataDir;
   std::string assetsDir;
   bool headless = false;
+  /// Frames run on the virtual clock (headless runs, screenshots), so a run
+  /// ends on the same physics step every time it is played.
+  bool virtualClock = false;
   /// Each adds its fields to the headless result line.
   std::vector<std::function<void(nlohmann::json&)>> reporters;
   /// When set, the one result line of the run in place of the reporters'

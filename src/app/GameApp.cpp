@@ -76,6 +76,7 @@ int GameApp::Run() {
     rewards::SetRandomSeed(static_cast<uint32_t>(*seed));
   bool virtualTime = context_.headless || context_.options.Has("screenshot") ||
                      context_.options.Has("list-notifications");
+  context_.virtualClock = virtualTime;
   if (virtualTime) {
     auto clock = std::make_unique<engine::VirtualClock>();
     engine::SystemDateTimeSource system;

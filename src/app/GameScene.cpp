@@ -4,6 +4,7 @@
 #include "app/CoreServices.h"
 #include "app/LevelMode.h"
 #include "app/MapMode.h"
+#include "app/RunRecorder.h"
 #include "app/ScriptMode.h"
 #include "app/UiDemoMode.h"
 #include "ui/ScreenRoot.h"
@@ -22,6 +23,9 @@ void BuildGameScene(engine::Engine& engine, AppContext& context) {
     // A level asked for on the command line starts at once, without home.
     ScreenRoot::Build(engine, ScreenRoot::ScreenFiles(context.assetsDir + "/ui"),
                       !LevelMode::IsAsked(context.options));
+    // A replay from the command line is not the player's run.
+    if (!context.options.Has("replay"))
+      RunRecorder::AddTo(engine, context.dataDir, context.virtualClock);
     LevelMode::BuildIfAsked(engine, context);
   }
   ScriptMode::BuildIfAsked(engine, context);

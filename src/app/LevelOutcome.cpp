@@ -62,10 +62,13 @@ void LevelOutcome::Settle(Result result) {
   settledAt_ = engine::Time::RealtimeSinceStartup();
 }
 
+double LevelOutcome::ScreenDelay(bool won) {
+  return won ? kWinScreenDelay : kLoseScreenDelay;
+}
+
 bool LevelOutcome::Done() const {
   if (result_ == Result::None) return false;
-  double wait = result_ == Result::Lose ? kLoseScreenDelay : kWinScreenDelay;
-  return engine::Time::RealtimeSinceStartup() - settledAt_ >= wait;
+  return engine::Time::RealtimeSinceStartup() - settledAt_ >= ScreenDelay(result_ == Result::Win);
 }
 
 void LevelOutcome::Report(nlohmann::json& line) const {

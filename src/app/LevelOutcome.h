@@ -22,6 +22,8 @@ class LevelOutcome : public engine::ComponentOf<LevelOutcome> {
   /// solutions (a run that times out has stalled there).
   bool reportProgress = false;
 
+  /// How long after a win or a death its result screen opens (real seconds).
+  static double ScreenDelay(bool won);
   /// True once the result is settled and its screen would be up.
   bool Done() const;
   /// Adds level, bonus, result, seconds, the broken parts and the world's

@@ -17,6 +17,8 @@ class ReplayPlayer : public engine::ComponentOf<ReplayPlayer> {
   /// After the frame's steps: directions for the coming step; jump goes
   /// down after the step it is recorded on, as a key pressed during it would.
   void LateUpdate() override;
+  /// Steps played so far.
+  long steps() const { return rider_.steps(); }
 
  private:
   ActiveRider rider_;

@@ -42,6 +42,18 @@ void GamePlay::RePlayLevel() {
   PlayNow();
 }
 
+void GamePlay::WatchLevel() {
+  CharacterSpawner::Current->SpawnCharacter();
+  MapController::Instance->ReLoadMap();
+  IsWatching = true;
+  IsPlaying = true;
+}
+
+void GamePlay::EndWatch() {
+  IsWatching = false;
+  IsPlaying = false;
+}
+
 void GamePlay::NextLevel() {
   CharacterSpawner::Current->SpawnCharacter();
   CzLevel = (CzLevel + 1) % MapController::Instance->CountMap();

@@ -14,6 +14,9 @@ class GamePlay : public content::Registered<GamePlay> {
   static inline engine::Event<int> LevelStarted;
 
   bool IsPlaying = false;
+  /// The run on screen replays the last one: nothing of it reaches the save,
+  /// the coins or the level events.
+  bool IsWatching = false;
   /// Position of the current level in the list of normal maps.
   int32_t CzLevel = 0;
   int32_t LevelStreak = 0;
@@ -31,6 +34,11 @@ class GamePlay : public content::Registered<GamePlay> {
   void PlayNow();
   /// The same map again with a new rider.
   void RePlayLevel();
+  /// The same map again with a new rider, to watch the last run: the run
+  /// plays, but no level starts.
+  void WatchLevel();
+  /// Back from watching: the run stops.
+  void EndWatch();
   /// The next normal map with a new rider.
   void NextLevel();
   /// The next bonus map with a new rider.

@@ -1,6 +1,7 @@
 #include "core/MapBase.h"
 
 #include "core/DataManager.h"
+#include "core/GamePlay.h"
 #include "core/MapController.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/Transform.h"
@@ -16,6 +17,7 @@ engine::Vec2 MapBase::GetPosSpawn() const {
 }
 
 void MapBase::SetCompleted() {
+  if (GamePlay::Instance && GamePlay::Instance->IsWatching) return;
   if (DataManager::Instance) DataManager::Instance->SaveData.SetPassMap(Index + 1);
 }
 

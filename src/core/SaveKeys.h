@@ -47,6 +47,13 @@ inline constexpr TypedKey<int32_t> ControlSize{"access_control_size", 1, 0, 2};
 inline constexpr TypedKey<bool> LeftHanded{"access_left_handed", false};
 inline constexpr TypedKey<bool> ReducedEffects{"access_reduced_effects", false};
 
+// Best runs and their ghost.
+/// The best winning time of a map in seconds lives under this prefix
+/// followed by "level_N" (`BestTimes`); absent, the map has none.
+inline constexpr std::string_view BestTimePrefix = "best_time_";
+/// The ghost of the best run rides along (the settings switch).
+inline constexpr TypedKey<bool> GhostOn{"ghost_on", true};
+
 /// Cached remote configuration values live under this prefix followed
 /// directly by the remote key's name; absent, they read as its default.
 inline constexpr std::string_view RemoteVariablePrefix = "RemoteVariable_";

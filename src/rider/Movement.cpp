@@ -74,6 +74,7 @@ void Movement::Brake() {
 }
 
 void Movement::JumpUp() {
+  Jumped.Raise(this);
   if (checkIsGround && checkIsGround->Isgrounded) {
     if (up) up->AddForce({0.0f, jumpHeight}, physics::ForceMode2D::Impulse);
     if (SoundManager::Instance) SoundManager::Instance->PlaySound(Sfx_Jump, false);

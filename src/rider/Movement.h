@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "platform/content/Registered.h"
+#include "platform/engine/Event.h"
 #include "platform/physics/JointMotor2D.h"
 
 namespace physics {
@@ -21,6 +22,8 @@ class Movement : public content::Registered<Movement> {
   static void Describe(content::TypeBuilder<Movement>& t);
   /// Once the wheel rolls the pushed way, it rolls at least this fast.
   static constexpr float kMinSpeed = 40.0f;
+  /// Raised by every jump, from a key or an on-screen button (runs are recorded from it).
+  static inline engine::Event<const Movement*> Jumped;
 
   physics::Rigidbody2D* up = nullptr;
   physics::Rigidbody2D* wheel = nullptr;

@@ -3,19 +3,17 @@
 #include "platform/content/TypeBuilder.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonBase.h"
+#include "ui/SwitchLook.h"
 
 namespace {
-constexpr ui::Color kOn = ui::Color::Rgb(0x3CC75A);
-constexpr ui::Color kOff = ui::Color::Rgb(0x8A94A8);
 constexpr ui::Color kChosen = ui::Color::Rgb(0x2F7BEA);
 
 void ShowSwitch(ButtonBase* button, ui::Text* text, bool on) {
-  if (button) button->SetColor(on ? kOn : kOff);
-  if (text) text->text = on ? "开" : "关";
+  switchlook::Show(button, text, on);
 }
 
 void ShowChoice(ButtonBase* button, bool chosen) {
-  if (button) button->SetColor(chosen ? kChosen : kOff);
+  if (button) button->SetColor(chosen ? kChosen : switchlook::kOff);
 }
 }  // namespace
 

@@ -59,6 +59,13 @@ void PanelGamePlay::UpdateUI() {
   btnReplay->gameObject().SetActive(!bonus);
 }
 
+void PanelGamePlay::SetWatching(bool watching) {
+  for (ButtonBase* b : {btnHome.get(), btnPause.get(), btnReplay.get()})
+    if (b) b->gameObject().SetActive(!watching);
+  gameControl->gameObject().SetActive(!watching);
+  if (!watching) UpdateUI();
+}
+
 void PanelGamePlay::ShowRightHand() {
   if (!Tutorial()) return;
   rightHand->SetActive(true);

@@ -36,6 +36,8 @@ class PanelGamePlay : public content::Registered<PanelGamePlay, PanelBase> {
   void DeActiveJump();
   /// The replay button is shown exactly on normal maps.
   void UpdateUI();
+  /// A watched run hides the buttons and the driving controls.
+  void SetWatching(bool watching);
   void ShowRightHand();
   void ShowLeftHand();
   void ShowJumpHand();

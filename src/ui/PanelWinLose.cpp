@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "core/AccessSettings.h"
+#include "core/BestTimes.h"
 #include "core/DataManager.h"
 #include "core/GamePlay.h"
 #include "core/MapController.h"
@@ -69,6 +71,7 @@ void PanelWinLose::SetCountShow(int32_t value) {
 }
 
 void PanelWinLose::SetWin() {
+  if (GamePlay::Instance && GamePlay::Instance->IsWatching) return;
   IsWin = true;
   UpdateCoin();
 }
@@ -100,6 +103,8 @@ void PanelWinLose::ShowLose() {
 }
 
 void PanelWinLose::ActiveMe(Callback callBack) {
+  // The watched run's end brings the screen back as it was.
+  if (GamePlay::Instance && GamePlay::Instance->IsWatching) return WatchOver.Raise();
   engine::Routines::Run(Open(std::move(callBack)), "PanelWinLose.Open");
 }
 
@@ -155,6 +160,10 @@ void PanelWinLose::UpdateUI() {
   screens::PlayOnce(IsWin ? sfxWin : sfxLose);
   const MapController& maps = *MapController::Instance;
   btnRePlay->gameObject().SetActive(!maps.isMapBouns);
+  // Bonus maps keep no runs: nothing to watch, no best time.
+  btnWatch->gameObject().SetActive(!maps.isMapBouns);
+  btnWatchLose->gameObject().SetActive(!maps.isMapBouns);
+  UpdateBest();
   int k = maps.czIndexMap;
   if (maps.isMapBouns) {
     txtWinLevel->text = txtLoseLevel->text = "奖励关卡";
@@ -164,6 +173,31 @@ void PanelWinLose::UpdateUI() {
     txtWinLevel->text = "教程关卡";
     txtLoseLevel->text = "Level Tut";
   }
+}
+
+void PanelWinLose::UpdateBest() {
+  const MapController& maps = *MapController::Instance;
+  std::optional<double> best = maps.isMapBouns ? std::nullopt : BestTimes::Of(maps.czIndexMap);
+  std::string shown = best ? BestTimes::Label(*best) : std::string();
+  txtBest->text = IsWin && NewBest ? "new best!" : shown;
+  txtBestLose->text = shown;
+}
+
+void PanelWinLose::WatchOnClick() {
+  // Watching moves nothing on, so the shop tutorial's hand does not hold it.
+  WatchAsked.Raise();
+}
+
+void PanelWinLose::HideForWatch() {
+  _canvasGroup->blocksRaycasts = false;
+  gameObject().SetActive(false);
+  IsShow = false;
+}
+
+void PanelWinLose::ShowAfterWatch() {
+  gameObject().SetActive(true);
+  _canvasGroup->blocksRaycasts = true;
+  IsShow = true;
 }
 
 void PanelWinLose::DeActiveMe(Callback callBack) {
@@ -180,6 +214,7 @@ void PanelWinLose::DeActiveMe(Callback callBack) {
       },
       true);
   IsWin = false;
+  NewBest = false;
   UIManager::Instance->Get<PanelGamePlay>().gameControl->ActiveAction();
 }
 
@@ -273,6 +308,8 @@ void PanelWinLose::AddEvent() {
   btnBackHome->AddEvent(ui::Action(this, &PanelWinLose::HomeOnClick));
   btnBackHomeLose->AddEvent(ui::Action(this, &PanelWinLose::HomeOnClick));
   btnGetx2->AddEvent(ui::Action(this, &PanelWinLose::GetX2Reward));
+  btnWatch->AddEvent(ui::Action(this, &PanelWinLose::WatchOnClick));
+  btnWatchLose->AddEvent(ui::Action(this, &PanelWinLose::WatchOnClick));
   btnPlayLevelBouns->AddEvent(ui::Action(this, &PanelWinLose::PlayLevelBouns));
   btnNoThanksLevelBouns->AddEvent(ui::Action(this, &PanelWinLose::NextLevel));
 }
@@ -286,6 +323,8 @@ void PanelWinLose::RemoveEvent() {
   btnBackHome->RemoveEvent(ui::Action(this, &PanelWinLose::HomeOnClick));
   btnBackHomeLose->RemoveEvent(ui::Action(this, &PanelWinLose::HomeOnClick));
   btnGetx2->RemoveEvent(ui::Action(this, &PanelWinLose::GetX2Reward));
+  btnWatch->RemoveEvent(ui::Action(this, &PanelWinLose::WatchOnClick));
+  btnWatchLose->RemoveEvent(ui::Action(this, &PanelWinLose::WatchOnClick));
   btnPlayLevelBouns->RemoveEvent(ui::Action(this, &PanelWinLose::PlayLevelBouns));
   btnNoThanksLevelBouns->RemoveEvent(ui::Action(this, &PanelWinLose::NextLevel));
 }
@@ -299,6 +338,10 @@ void PanelWinLose::Describe(content::TypeBuilder<PanelWinLose>& t) {
       .Field("btnNext", &PanelWinLose::btnNext, content::Required)
       .Field("btnBackHome", &PanelWinLose::btnBackHome, content::Required)
       .Field("btnRePlay", &PanelWinLose::btnRePlay, content::Required)
+      .Field("btnWatch", &PanelWinLose::btnWatch, content::Required)
+      .Field("btnWatchLose", &PanelWinLose::btnWatchLose, content::Required)
+      .Field("txtBest", &PanelWinLose::txtBest, content::Required)
+      .Field("txtBestLose", &PanelWinLose::txtBestLose, content::Required)
       .Field("txtWinLevel", &PanelWinLose::txtWinLevel, content::Required)
       .Field("fx_left", &PanelWinLose::fx_left, content::Required)
       .Field("fx_right", &PanelWinLose::fx_right, content::Required)

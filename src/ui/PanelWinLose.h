@@ -8,6 +8,7 @@
 
 #include "platform/content/Registered.h"
 #include "platform/engine/CancellationToken.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 #include "ui/PanelBase.h"
 
@@ -35,6 +36,10 @@ class PanelWinLose : public content::Registered<PanelWinLose, PanelBase>, public
   /// Result screens closed, for the rating prompt ("CountPlayGame").
   static int32_t CountShow();
   static void SetCountShow(int32_t value);
+  /// The player asked to watch the run just ended (the watch plays it).
+  static inline engine::Event<> WatchAsked;
+  /// The watched run ended: its result would open now.
+  static inline engine::Event<> WatchOver;
 
   engine::Ref<ui::CanvasGroup> _canvasGroup;
   engine::Ref<engine::GameObject> goWin;
@@ -45,6 +50,12 @@ class PanelWinLose : public content::Registered<PanelWinLose, PanelBase>, public
   engine::Ref<ButtonBase> btnNext;
   engine::Ref<ButtonBase> btnBackHome;
   engine::Ref<ButtonBase> btnRePlay;
+  /// Watch the run just ended, on the win and on the lose layout.
+  engine::Ref<ButtonBase> btnWatch;
+  engine::Ref<ButtonBase> btnWatchLose;
+  /// The map's best time, or "new best!" for a win that set it.
+  engine::Ref<ui::Text> txtBest;
+  engine::Ref<ui::Text> txtBestLose;
   engine::Ref<ui::Text> txtWinLevel;
   engine::Ref<ui::ParticleEffect> fx_left;
   engine::Ref<ui::ParticleEffect> fx_right;
@@ -62,6 +73,8 @@ class PanelWinLose : public content::Registered<PanelWinLose, PanelBase>, public
   /// Wins shown since the app started; −1 right after a bonus offer.
   int32_t LevelStreak = 0;
   bool IsWin = false;
+  /// The run shown set the map's best time (told by the run's recorder).
+  bool NewBest = false;
   engine::Ref<ui::AnimationPlayer> animator;
   std::string WinIntro = "WinIntro";
   std::string WinOutro = "WinOutro";
@@ -84,6 +97,12 @@ class PanelWinLose : public content::Registered<PanelWinLose, PanelBase>, public
   void RePlayLevel();
   void PlayLevelBouns();
   void GetX2Reward();
+  void WatchOnClick();
+  /// Steps aside for the watch without closing: nothing is credited and game
+  /// time runs.
+  void HideForWatch();
+  /// Back from the watch, as the screen was.
+  void ShowAfterWatch();
   void CheckShowTut();
   bool IsActive() const { return isActive; }
 
@@ -96,6 +115,7 @@ class PanelWinLose : public content::Registered<PanelWinLose, PanelBase>, public
  private:
   void UpdateCoin();
   void UpdateUI();
+  void UpdateBest();
   engine::Routine Open(Callback callBack);
   engine::Routine Confetti();
   void CheckRate();

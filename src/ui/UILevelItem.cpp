@@ -3,8 +3,10 @@
 #include "platform/content/TypeBuilder.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "core/BestTimes.h"
 #include "core/DataManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -29,6 +31,8 @@ void UILevelItem::Refresh() {
   const auto& passed = record.MapDataSave;
   flag->gameObject().SetActive(std::find(passed.begin(), passed.end(), index) != passed.end());
   btnSelect->SetState(!locked);
+  std::optional<double> best = BestTimes::Of(index);
+  txtBest->text = best ? BestTimes::Label(*best) : std::string();
 }
 
 void UILevelItem::OpenGamePlay() {
@@ -54,5 +58,6 @@ void UILevelItem::Describe(content::TypeBuilder<UILevelItem>& t) {
       .Field("txtLevel", &UILevelItem::txtLevel, content::Required)
       .Field("lockFrame", &UILevelItem::lockFrame, content::Required)
       .Field("flag", &UILevelItem::flag, content::Required)
+      .Field("txtBest", &UILevelItem::txtBest, content::Required)
       .Field("_canvasGroup", &UILevelItem::_canvasGroup, content::Required);
 }

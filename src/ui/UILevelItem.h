@@ -12,8 +12,8 @@ class Text;
 }  // namespace ui
 class ButtonBase;
 
-/// One button of the level list: its label, a lock while out of reach and a
-/// flag once passed; a tap starts that level.
+/// One button of the level list: its label, a lock while out of reach, a
+/// flag once passed and its best time; a tap starts that level.
 class UILevelItem : public content::Registered<UILevelItem> {
  public:
   static void Describe(content::TypeBuilder<UILevelItem>& t);
@@ -21,6 +21,8 @@ class UILevelItem : public content::Registered<UILevelItem> {
   engine::Ref<ui::Text> txtLevel;
   engine::Ref<ui::Image> lockFrame;
   engine::Ref<ui::Image> flag;
+  /// The level's best time ("best 12.34 s"), empty while it has none.
+  engine::Ref<ui::Text> txtBest;
   /// Blocks touches while the level starts; the list's own group, so the
   /// list's next open lets the items take touches again.
   engine::Ref<ui::CanvasGroup> _canvasGroup;

@@ -10,6 +10,7 @@
 #include "ui/ChacracterInHome.h"
 #include "ui/CoinManagerFx.h"
 #include "ui/Control.h"
+#include "ui/GhostSwitch.h"
 #include "ui/HoldButton.h"
 #include "ui/InAppReview.h"
 #include "ui/KeyRemapRow.h"
@@ -21,6 +22,7 @@
 #include "ui/PanelPause.h"
 #include "ui/PanelRating.h"
 #include "ui/PanelSetting.h"
+#include "ui/PanelWatch.h"
 #include "ui/PanelWinLose.h"
 #include "ui/PopupReward.h"
 #include "ui/ScreenIcons.h"
@@ -39,6 +41,7 @@ void RegisterUiComponents(content::ComponentRegistry& r) {
   r.Add<ChacracterInHome>("ChacracterInHome");
   r.Add<CoinManagerFx>("CoinManagerFx");
   r.Add<Control>("Control");
+  r.Add<GhostSwitch>("GhostSwitch");
   r.Add<HoldButton>("HoldButton");
   r.Add<InAppReview>("InAppReview");
   r.Add<KeyRemapRow>("KeyRemapRow");
@@ -50,6 +53,7 @@ void RegisterUiComponents(content::ComponentRegistry& r) {
   r.Add<PanelPause>("PanelPause");
   r.Add<PanelRating>("PanelRating");
   r.Add<PanelSetting>("PanelSetting");
+  r.Add<PanelWatch>("PanelWatch");
   r.Add<PanelWinLose>("PanelWinLose");
   r.Add<PopupReward>("PopupReward");
   r.Add<TransitionScene>("TransitionScene");

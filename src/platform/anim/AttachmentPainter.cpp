@@ -39,6 +39,8 @@ void AttachmentPainter::Outline(render::Renderer& r, render::Color c, float pixe
 void AttachmentPainter::PaintSlot(render::Renderer& r, const Slot& slot) {
   const Attachment& a = *slot.attachment;
   const Bone& bone = *slot.bone;
+  render::Color fill = slot.fill.Faded(alpha_);
+  render::Color outline = slot.outline.Faded(alpha_);
   float line = std::max(1.0f, ToPixels(bone, a.thickness));
   scratch_.clear();
   switch (a.kind) {
@@ -52,14 +54,14 @@ void AttachmentPainter::PaintSlot(render::Renderer& r, const Slot& slot) {
     case Attachment::Kind::Polygon:
       if (a.kind == Attachment::Kind::Polygon)
         for (engine::Vec2 p : a.points) scratch_.push_back(ToScreen(bone, a.offset + p));
-      if (a.fill.set) r.FillPolygon(scratch_, slot.fill);
-      if (a.outline.set) Outline(r, slot.outline, line);
+      if (a.fill.set) r.FillPolygon(scratch_, fill);
+      if (a.outline.set) Outline(r, outline, line);
       break;
     case Attachment::Kind::Circle: {
       engine::Vec2 c = ToScreen(bone, a.offset);
       float radius = ToPixels(bone, a.radius);
-      if (a.fill.set) r.FillCircle(c, radius, slot.fill);
-      if (a.outline.set) r.DrawCircle(c, radius, slot.outline, line);
+      if (a.fill.set) r.FillCircle(c, radius, fill);
+      if (a.outline.set) r.DrawCircle(c, radius, outline, line);
       break;
     }
     case Attachment::Kind::Capsule: {
@@ -67,19 +69,19 @@ void AttachmentPainter::PaintSlot(render::Renderer& r, const Slot& slot) {
       engine::Vec2 p1 = ToScreen(bone, a.offset + a.points[1]);
       float radius = ToPixels(bone, a.radius);
       if (a.outline.set) {
-        r.DrawLine(p0, p1, slot.outline, 2.0f * radius + 2.0f * line);
-        r.FillCircle(p0, radius + line, slot.outline);
-        r.FillCircle(p1, radius + line, slot.outline);
+        r.DrawLine(p0, p1, outline, 2.0f * radius + 2.0f * line);
+        r.FillCircle(p0, radius + line, outline);
+        r.FillCircle(p1, radius + line, outline);
       }
-      r.DrawLine(p0, p1, slot.fill, 2.0f * radius);
-      r.FillCircle(p0, radius, slot.fill);
-      r.FillCircle(p1, radius, slot.fill);
+      r.DrawLine(p0, p1, fill, 2.0f * radius);
+      r.FillCircle(p0, radius, fill);
+      r.FillCircle(p1, radius, fill);
       break;
     }
     case Attachment::Kind::Lines:
       for (size_t i = 0; i + 1 < a.points.size(); i += 2)
         r.DrawLine(ToScreen(bone, a.offset + a.points[i]),
-                   ToScreen(bone, a.offset + a.points[i + 1]), slot.fill, line);
+                   ToScreen(bone, a.offset + a.points[i + 1]), fill, line);
       break;
   }
 }

@@ -27,6 +27,8 @@ class AttachmentPainter {
   /// Through `toCanvas`, at `pixelsPerUnit` canvas pixels per skeleton unit.
   void Paint(render::Renderer& r, const Skeleton& skeleton, const ToCanvas& toCanvas,
              float pixelsPerUnit, const SlotFilter& filter = {});
+  /// Every colour's alpha is multiplied by `alpha` (0..1) from now on.
+  void SetAlpha(float alpha) { alpha_ = alpha; }
 
  private:
   void PaintSlot(render::Renderer& r, const Slot& slot);
@@ -36,6 +38,7 @@ class AttachmentPainter {
 
   const ToCanvas* toCanvas_ = nullptr;
   float pixelsPerUnit_ = 1;
+  float alpha_ = 1;
   std::vector<engine::Vec2> scratch_;
 };
 

@@ -18,7 +18,8 @@ void SkeletonAnimation::Describe(content::TypeBuilder<SkeletonAnimation>& t) {
       .Field("startAnimation", &SkeletonAnimation::startAnimation)
       .Field("loop", &SkeletonAnimation::loop)
       .Field("timeScale", &SkeletonAnimation::timeScale)
-      .Field("drawOrder", &SkeletonAnimation::drawOrder);
+      .Field("drawOrder", &SkeletonAnimation::drawOrder)
+      .Field("alpha", &SkeletonAnimation::alpha);
 }
 
 SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
@@ -29,7 +30,8 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
       startAnimation(other.startAnimation),
       loop(other.loop),
       timeScale(other.timeScale),
-      drawOrder(other.drawOrder) {}
+      drawOrder(other.drawOrder),
+      alpha(other.alpha) {}
 
 void SkeletonAnimation::Initialize() {
   const auto& data = skeletonDataAsset.data;
@@ -108,7 +110,9 @@ void SkeletonAnimation::UpdatePose() {
 
 void SkeletonAnimation::Draw(render::Renderer& r) {
   if (poseStale_) UpdatePose();
-  if (skeleton_) painter_.Paint(r, *skeleton_, transform());
+  if (!skeleton_) return;
+  painter_.SetAlpha(alpha);
+  painter_.Paint(r, *skeleton_, transform());
 }
 
 }  // namespace anim

@@ -38,6 +38,8 @@ class SkeletonAnimation : public content::Registered<SkeletonAnimation>, public 
   /// Speed of every track.
   float timeScale = 1.0f;
   int drawOrder = static_cast<int>(render::DrawLayer::World);
+  /// 1 draws the figure solid, less see-through (a ghost).
+  float alpha = 1.0f;
 
   /// Rebuilds the skeleton from its data with the current skin names: the
   /// pose, the IK mixes and the tracks start over. Logs an unknown skin name
