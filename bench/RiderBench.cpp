@@ -30,11 +30,12 @@ void BM_RiderFrameVsBareBox2D(benchmark::State& state) {
   }
   Report(tally, state);
 }
-// Map 1 is the plain drive; map 10 the one with the most moving hazards.
+// Map 1 is a short, light drive; map 29 the level set's most hazardous: sixteen
+// hazards (a crossbow and a drone among them) and four mechanisms that move.
 BENCHMARK(BM_RiderFrameVsBareBox2D)
     ->ArgName("map")
     ->Arg(1)
-    ->Arg(10)
+    ->Arg(29)
     ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
 

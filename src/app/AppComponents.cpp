@@ -9,6 +9,7 @@
 #include "platform/audio/AudioComponents.h"
 #include "platform/camera/CameraComponents.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/loader/TiledMapLoader.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiWidgetComponents.h"
@@ -31,6 +32,8 @@ void RegisterAllComponents() {
   camera::RegisterCameraComponents(r);
   ui::RegisterUiWidgetComponents(r);
   RegisterCoreComponents(r);
+  // Tiled 1.8 saves a level map without its class: such a map is a MapBase.
+  content::TiledMapLoader::SetLevelMapClass("MapBase");
   RegisterServicesComponents(r);
   RegisterRiderComponents(r);
   RegisterAdsComponents(r);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "level/FinishPos.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr double kLoseScreenDelay = ChacracterBase::kShowResultDelayMs / 1000.0;
 constexpr double kWinScreenDelay = 1.0;
 constexpr double kStepsPerSecond = 50.0;
+constexpr float kStallReach = 4.0f;
 
 const ChacracterBase* Rider() {
   return CharacterManager::Instance ? CharacterManager::Instance->CZCharacter() : nullptr;
@@ -41,7 +43,11 @@ void LevelOutcome::OnDestroy() {
 }
 
 void LevelOutcome::FixedUpdate() {
-  rider_.CountStep();
+  long step = rider_.CountStep();
+  const ChacracterBase* r = Rider();
+  if (step < 0 || !reportProgress || !r || !r->movement || !r->movement->wheel) return;
+  float x = r->movement->wheel->position().x;
+  if (highs_.empty() || x > highs_.back().second + 1.0f) highs_.emplace_back(step, x);
 }
 
 void LevelOutcome::Update() {
@@ -86,8 +92,17 @@ void LevelOutcome::Report(nlohmann::json& line) const {
   line["broken"] = broken;
   line["hash"] = physics::WorldHash(gameObject().engine()->System<physics::PhysicsWorld>().box2d());
   const ChacracterBase* r = Rider();
-  if (reportProgress && r && r->movement && r->movement->wheel)
+  if (reportProgress && r && r->movement && r->movement->wheel) {
     line["x"] = std::round(static_cast<double>(r->movement->wheel->position().x) * 100.0) / 100.0;
+    // A rider stuck against a wall creeps on: it stalled where it first got
+    // within a few units of its farthest.
+    float best = highs_.empty() ? 0.0f : highs_.back().second;
+    auto stall = std::find_if(highs_.begin(), highs_.end(),
+                              [best](const auto& h) { return h.second >= best - kStallReach; });
+    line["farthest"] =
+        static_cast<double>(stall == highs_.end() ? 0 : stall->first) / kStepsPerSecond;
+    line["xMax"] = std::round(static_cast<double>(best) * 100.0) / 100.0;
+  }
 }
 
 }  // namespace app

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <utility>
+#include <vector>
+
 #include "app/ActiveRider.h"
 #include "platform/engine/Component.h"
 
@@ -14,8 +17,9 @@ class LevelOutcome : public engine::ComponentOf<LevelOutcome> {
  public:
   int level = 0;
   bool bonus = false;
-  /// Adds "x", the drive's position along the map, for tools that search
-  /// for solutions.
+  /// Adds "x", the drive's position along the map, "xMax", the farthest it
+  /// got, and "farthest", the second it got there, for tools that search for
+  /// solutions (a run that times out has stalled there).
   bool reportProgress = false;
 
   /// How long after a win or a death its result screen opens (real seconds).
@@ -37,6 +41,8 @@ class LevelOutcome : public engine::ComponentOf<LevelOutcome> {
   ActiveRider rider_;
   Result result_ = Result::None;
   long endStep_ = 0;
+  /// Each new farthest point (a metre beyond the last) and its step.
+  std::vector<std::pair<long, float>> highs_;
   double settledAt_ = 0.0;  // real seconds
 };
 

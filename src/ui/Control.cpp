@@ -21,10 +21,12 @@ Control* Control::Instance = nullptr;
 
 void Control::Awake() {
   Instance = this;
+  JumpButton::Attach(this);
 }
 
 void Control::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  JumpButton::Detach(this);
   AccessSettings::Changed.Unsubscribe(this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/JumpButton.h"
 #include "platform/content/Registered.h"
 #include "platform/engine/Ref.h"
 
@@ -14,7 +15,7 @@ class Movement;
 /// to the current rider's drive; the group fades out at the finish. They take
 /// the size and side the player chose (`AccessSettings`), and step aside
 /// while a game controller drives, back at the next touch.
-class Control : public content::Registered<Control> {
+class Control : public content::Registered<Control>, public JumpButton {
  public:
   static void Describe(content::TypeBuilder<Control>& t);
   static Control* Instance;
@@ -30,8 +31,8 @@ class Control : public content::Registered<Control> {
   engine::Ref<ui::CanvasGroup> _canvas;
 
   void SetMovement(Movement* m);
-  void DeActiveJump();
-  void ActiveJump();
+  void DeActiveJump() override;
+  void ActiveJump() override;
   /// Hides the controls: no more touches, alpha 1 → 0.
   void DeActiveAction();
   /// Shows them again: touches, alpha 0 → 1.

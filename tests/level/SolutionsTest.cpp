@@ -4,6 +4,8 @@
 #include "GameProcess.h"
 #include "core/SourceDir.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <string>
@@ -41,24 +43,38 @@ std::vector<MapCase> ShippedMaps() {
   return maps;
 }
 
-/// Runs `args(map)` for every map at once and gives the outcomes in order.
-/// `tag` keeps the data folders of tests that run side by side apart.
+/// Runs `args(map)` for every map, four games at a time, and gives the
+/// outcomes in order. `tag` keeps the data folders of tests that run side by
+/// side apart.
 template <class Args>
 std::vector<nlohmann::json> RunAll(const std::vector<MapCase>& maps, const std::string& tag,
                                    Args args) {
-  std::vector<std::future<nlohmann::json>> runs;
-  for (const MapCase& m : maps)
-    runs.push_back(std::async(std::launch::async, [&m, &tag, args] {
-      return Outcome(args(m), "solutions-" + tag + "-" + m.name);
-    }));
+  constexpr size_t kAtOnce = 4;
   std::vector<nlohmann::json> out;
-  for (auto& r : runs) out.push_back(r.get());
+  for (size_t first = 0; first < maps.size(); first += kAtOnce) {
+    std::vector<std::future<nlohmann::json>> runs;
+    for (size_t i = first; i < std::min(first + kAtOnce, maps.size()); ++i)
+      runs.push_back(std::async(std::launch::async, [&m = maps[i], &tag, args] {
+        return Outcome(args(m), "solutions-" + tag + "-" + m.name);
+      }));
+    for (auto& r : runs) out.push_back(r.get());
+  }
   return out;
+}
+
+/// A replay file holding `keys` from the first step on, for map `m`.
+std::string HoldFromStart(const MapCase& m, const std::string& keys) {
+  auto path = std::filesystem::temp_directory_path() / ("hold-" + keys + "-" + m.name + ".json");
+  std::ofstream(path) << nlohmann::json{
+      {"level", m.position},
+      {"bonus", m.bonus},
+      {"steps", {{0, keys}}}}.dump();
+  return path.string();
 }
 
 TEST(Solutions, EveryShippedMapIsWonByItsRecordedSolution) {
   std::vector<MapCase> maps = ShippedMaps();
-  ASSERT_EQ(maps.size(), 14u);  // twelve normal maps and two bonus maps
+  ASSERT_EQ(maps.size(), 35u);  // thirty normal maps and five bonus maps
   auto outcomes = RunAll(maps, "replay", [](const MapCase& m) {
     return "--replay " + kAssets + "replays/" + m.name + ".json --seconds 90";
   });
@@ -77,6 +93,18 @@ TEST(Solutions, StandingStillNeverWinsAMap) {
   std::vector<MapCase> maps = ShippedMaps();
   auto outcomes = RunAll(maps, "still", [](const MapCase& m) {
     return "--level " + std::to_string(m.position) + (m.bonus ? " --bonus" : "") + " --seconds 30";
+  });
+  for (size_t i = 0; i < maps.size(); ++i) {
+    EXPECT_TRUE(outcomes[i].contains("level")) << maps[i].name << ": " << outcomes[i].dump();
+    EXPECT_NE(outcomes[i]["result"], "win") << maps[i].name << ": " << outcomes[i].dump();
+  }
+}
+
+TEST(Solutions, HoldingRightAloneWinsNoMapAfterTheTutorial) {
+  std::vector<MapCase> maps = ShippedMaps();
+  std::erase_if(maps, [](const MapCase& m) { return !m.bonus && m.position == 0; });
+  auto outcomes = RunAll(maps, "right", [](const MapCase& m) {
+    return "--replay " + HoldFromStart(m, "R") + " --seconds 90";
   });
   for (size_t i = 0; i < maps.size(); ++i) {
     EXPECT_TRUE(outcomes[i].contains("level")) << maps[i].name << ": " << outcomes[i].dump();

@@ -75,14 +75,15 @@ def main():
     ap.add_argument("--build", default=str(ROOT / "build"))
     ap.add_argument("--out", default=str(ROOT / "build" / "gallery.png"))
     ap.add_argument("--moments", default="1,4,8,end", help="seconds into each solution, and 'end'")
-    ap.add_argument("--levels", help="normal levels to show (default: all)")
-    ap.add_argument("--bonus", help="bonus levels to show (default: all)")
+    ap.add_argument("--levels", help="normal levels to show (default: all; \"\" for none)")
+    ap.add_argument("--bonus", help="bonus levels to show (default: all; \"\" for none)")
     ap.add_argument("--scale", type=float, default=0.3)
     args = ap.parse_args()
     build = Path(args.build)
     moments = parse_moments(args.moments)
     normal, bonus = level_lists()
-    pick = lambda text, n: [int(x) for x in text.split(",")] if text else list(range(n))
+    # Not given: all of them; given empty: none.
+    pick = lambda text, n: list(range(n)) if text is None else [int(x) for x in text.split(",") if x]
     runs = [(REPLAYS / ("map-%d.json" % i), "level %d" % i) for i in pick(args.levels, normal)]
     runs += [(REPLAYS / ("bonus-%d.json" % i), "bonus %d" % i) for i in pick(args.bonus, bonus)]
     with tempfile.TemporaryDirectory() as work:

@@ -18,7 +18,7 @@ on from them until one wins.
 Options: --game (default build/game), --seconds (run length, default 60),
 --beam (variations kept per round, 4), --rounds (search depth, 40), --jobs,
 --keep F (write the farthest attempt to F when nothing wins, to watch it with
-build/game --replay F).
+build/game --replay F), --start F (search on from the replay F).
 
 Every written replay carries "hash", the world's state at the end of its run;
 a replay whose run no longer ends in that state fails with "replay diverged".
@@ -76,8 +76,12 @@ class Replay:
         return {"level": self.level, "bonus": self.bonus, "steps": steps}
 
 
+ATTEMPTS = [0]
+
+
 def run(game, replay, seconds):
     """Plays `replay` headless; returns the outcome line as a dict."""
+    ATTEMPTS[0] += 1
     with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
         json.dump(replay.to_json(), f)
         path = f.name
@@ -93,10 +97,29 @@ def run(game, replay, seconds):
     return json.loads(lines[-1])
 
 
+def finish_x(level, bonus):
+    """The finish line's x on the map, in world units."""
+    flow = json.loads((ROOT / "assets" / "templates" / "LevelFlow.json").read_text())
+    fields = next(c["fields"] for c in flow["components"] if c["type"] == "MapController")
+    data = json.loads((ROOT / "assets" / fields["mapBouns" if bonus else "maps"][level]).read_text())
+    ppu = next(p["value"] for p in data["properties"] if p["name"] == "pixelsPerUnit")
+    return max(o["x"] / ppu for l in data["layers"] for o in l.get("objects", [])
+               if (o.get("type") or o.get("class")) == "FinishLine")
+
+
+FINISH = [float("inf")]
+
+
 def score(outcome):
+    """(won, progress, the second to vary inputs before): a run that timed
+    out stalled where it was farthest along; a rider thrown past the finish
+    got nowhere."""
     won = outcome.get("result") == "win"
-    progress = outcome.get("x", outcome.get("seconds", 0))
-    return (won, progress, outcome.get("seconds", 0))
+    progress = outcome.get("xMax", outcome.get("x", outcome.get("seconds", 0)))
+    if progress > FINISH[0] + 5:
+        progress = 0
+    stalled = outcome.get("result") == "timeout" and "farthest" in outcome
+    return (won, progress, outcome["farthest"] if stalled else outcome.get("seconds", 0))
 
 
 def variations(replay, fail_step):
@@ -104,13 +127,17 @@ def variations(replay, fail_step):
     for step in range(lo, fail_step + 1, 5):
         yield replay.with_jump(step)
     for step in range(lo, fail_step + 1, 10):
-        for length in (12, 25, 40, 60, 90, 130):
+        for length in (12, 25, 40, 60, 90, 130, 200, 280):
             yield replay.with_span(step, length, "")
         yield replay.with_span(step, 15, "L")
 
 
 def solve(args):
+    FINISH[0] = finish_x(args.level, args.bonus)
     start = Replay(args.level, args.bonus, [(0, "R")])
+    if args.start:
+        start = Replay(args.level, args.bonus,
+                       [tuple(c) for c in json.loads(Path(args.start).read_text())["steps"]])
     pool = concurrent.futures.ThreadPoolExecutor(args.jobs)
     beam = [(score(run(args.game, start, args.seconds)), start)]
     seen = set()
@@ -160,7 +187,9 @@ def stamp(args):
 def written(game, replay, seconds):
     """The replay as a file holds it: its steps and the hash its run ends with."""
     data = replay.to_json()
-    data["hash"] = run(game, replay, seconds)["hash"]
+    # The run must end as the game's own replay of it will: a search cut
+    # short just after the win would record the wrong state.
+    data["hash"] = run(game, replay, max(seconds, STAMP_SECONDS))["hash"]
     return json.dumps(data) + "\n"
 
 
@@ -186,9 +215,11 @@ def main():
     p.add_argument("--seconds", type=float, default=60)
     p.add_argument("--beam", type=int, default=4)
     p.add_argument("--rounds", type=int, default=40)
-    p.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
+    p.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
     p.add_argument("--out")
     p.add_argument("--keep", help="where to write the farthest attempt when nothing wins")
+    p.add_argument("--start", help="a replay to start the search from (a known way past the "
+                                   "first challenges)")
     p.add_argument("--check", action="store_true")
     p.add_argument("--still", action="store_true")
     p.add_argument("--stamp", action="store_true")
@@ -209,7 +240,8 @@ def main():
         return 1
     out = Path(args.out) if args.out else replay_path(args.level, args.bonus)
     out.write_text(written(args.game, found, args.seconds))
-    print("wrote %s: %s" % (out, json.dumps(run(args.game, found, args.seconds))))
+    print("wrote %s: %s, %d attempts" % (out, json.dumps(run(args.game, found, args.seconds)),
+                                          ATTEMPTS[0]))
     return 0
 
 

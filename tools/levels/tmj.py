@@ -50,6 +50,7 @@ class TiledMap:
         self.properties = dict(properties or {})
         self.layers = {}
         self.next_id = 1
+        self.reserved = set()
 
     # --- coordinates -----------------------------------------------------
     def _px(self, x, y):
@@ -59,11 +60,19 @@ class TiledMap:
         return {"x": round(dx * PIXELS_PER_UNIT, 3), "y": round(-dy * PIXELS_PER_UNIT, 3)}
 
     # --- objects ---------------------------------------------------------
-    def _add(self, layer, obj, props):
-        obj["id"] = self.next_id
+    def _take_id(self):
+        # Ids that objects placed by hand hold are never handed out.
+        while self.next_id in self.reserved:
+            self.next_id += 1
         self.next_id += 1
+        return self.next_id - 1
+
+    def _add(self, layer, obj, props):
+        obj["id"] = self._take_id()
         obj.setdefault("rotation", 0)
         obj.setdefault("visible", True)
+        # Tiled 1.8 reads an object's class as "type"; 1.9 wrote "class".
+        obj["type"] = obj.get("class", "")
         if props:
             obj["properties"] = [_prop(k, v) for k, v in props.items()]
         self.layers.setdefault(layer, []).append(obj)

@@ -70,6 +70,16 @@ std::string ReadCurve(const nlohmann::json& j, AnimationCurve& curve) {
   return ReadKeys(j["keys"], curve.keys);
 }
 
+std::string ReadEvents(const nlohmann::json& j, std::vector<AnimationClip::Event>& events) {
+  if (!j.is_array()) return "events: expected a list of [time, operation]";
+  for (const auto& e : j) {
+    if (!e.is_array() || e.size() != 2 || !e[0].is_number() || !e[1].is_string())
+      return "events: expected [time, operation], got " + e.dump();
+    events.push_back({e[0].get<float>(), e[1].get<std::string>()});
+  }
+  return {};
+}
+
 }  // namespace
 
 float AnimationClip::Length() const {
@@ -92,6 +102,9 @@ std::string AnimationClip::Read(const nlohmann::json& j, AnimationClip& out) {
     std::string problem = ReadCurve(j["curves"][i], out.curves[i]);
     if (!problem.empty()) return out.name + ": curves[" + std::to_string(i) + "]: " + problem;
   }
+  if (j.contains("events"))
+    if (std::string problem = ReadEvents(j["events"], out.events); !problem.empty())
+      return out.name + ": " + problem;
   return {};
 }
 

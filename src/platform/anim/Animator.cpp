@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/ComponentType.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -128,10 +130,40 @@ void Animator::FixedUpdate() {
 void Animator::Advance(float dt) {
   StartDefault();  // clips may have been given after the enable
   if (!clip_) return;
+  float from = time_;
   time_ += dt * speed;
   float length = clip_->Length();
-  if (clip_->loop && length > 0.0f) time_ = std::fmod(time_, length);
+  bool wrapped = clip_->loop && length > 0.0f && time_ >= length;
+  if (wrapped) time_ = std::fmod(time_, length);
+  const AnimationClip* playing = clip_;
   Sample();
+  if (wrapped) {
+    FireEvents(*playing, from, length + 1.0f);
+    FireEvents(*playing, -1.0f, time_);
+  } else {
+    FireEvents(*playing, from, time_);
+  }
+}
+
+void Animator::FireEvents(const AnimationClip& clip, float after, float upTo) {
+  // Copied: an event may play another state or change the clip list.
+  std::vector<AnimationClip::Event> due;
+  for (const AnimationClip::Event& e : clip.events)
+    if (e.time > after && e.time <= upTo) due.push_back(e);
+  for (const AnimationClip::Event& e : due) CallOperation(e.operation);
+}
+
+void Animator::CallOperation(const std::string& name) {
+  for (const auto& c : gameObject().components()) {
+    const content::ComponentType* type = content::ComponentRegistry::Global().Find(*c);
+    const content::Operation* op = type ? type->FindOperation(name) : nullptr;
+    if (op && !op->takesArgument) {
+      op->call(*c, {});
+      return;
+    }
+  }
+  engine::Log::Errorf("Animator on {}: no component takes the event \"{}\"", gameObject().name(),
+                      name);
 }
 
 void Animator::ResolveTargets() {

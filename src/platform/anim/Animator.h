@@ -69,6 +69,9 @@ class Animator : public content::Registered<Animator> {
   void Apply(const Pose& p) const;
   void StartDefault();
   void Advance(float dt);
+  /// Calls the events of `clip` timed in (after, upTo].
+  void FireEvents(const AnimationClip& clip, float after, float upTo);
+  void CallOperation(const std::string& name);
   void Sample();
   void ResolveTargets();
 

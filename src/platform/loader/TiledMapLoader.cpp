@@ -9,12 +9,12 @@
 #include "platform/content/FieldCodec.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/LoadReport.h"
+#include "platform/engine/GameObject.h"
 #include "platform/loader/ObjectAssembler.h"
 #include "platform/loader/TemplateLibrary.h"
 #include "platform/loader/TemplateLoader.h"
 #include "platform/loader/TiledFrame.h"
 #include "platform/loader/TiledShapes.h"
-#include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 
 namespace content {
@@ -23,6 +23,13 @@ using nlohmann::json;
 
 constexpr double kMaxPixels = 1e7;
 constexpr int kMapId = -1;
+// The level tools' mark of what they wrote; not a field.
+constexpr const char* kToolMark = "generated";
+
+std::string& LevelMapClass() {
+  static std::string cls;
+  return cls;
+}
 
 // A string member, or "" when it is missing or not a string.
 std::string Text(const json& j, const char* key) {
@@ -65,8 +72,9 @@ class MapReader {
     // A map's "type" is always "map"; only "class" names its component.
     if (map.contains("class") && !map["class"].is_string())
       report_.Map("class", "expected a class name, " + Got(map["class"]));
-    if (std::string cls = Text(map, "class"); !cls.empty())
-      primary = assembler_.AddComponent(*root, kMapId, cls, "class");
+    std::string cls = Text(map, "class");
+    if (cls.empty() && !props.empty()) cls = LevelMapClass();
+    if (!cls.empty()) primary = assembler_.AddComponent(*root, kMapId, cls, "class");
     for (const auto& [key, value] : props)
       assembler_.SetObjectField(*root, kMapId, key, value, primary);
     if (auto layers = map.find("layers"); layers != map.end())
@@ -114,7 +122,7 @@ class MapReader {
         report_.Object(id, name, "properties", "expected {name, type, value}, " + Got(p));
         continue;
       }
-      out.emplace_back(p["name"].get<std::string>(), p["value"]);
+      if (p["name"] != kToolMark) out.emplace_back(p["name"].get<std::string>(), p["value"]);
     }
     return out;
   }
@@ -250,6 +258,10 @@ class MapReader {
   TiledFrame frame_{32, 0};
 };
 }  // namespace
+
+void TiledMapLoader::SetLevelMapClass(std::string cls) {
+  LevelMapClass() = std::move(cls);
+}
 
 std::unique_ptr<engine::GameObject> TiledMapLoader::Load(const std::string& path,
                                                          TemplateLibrary& library,

@@ -28,12 +28,18 @@ class TemplateLibrary;
 /// polygons and polylines give the object a box, circle or capsule, polygon
 /// or edge collider unless its class already brings one; points only place
 /// it. The map property `pixelsPerUnit` (default: the tile width) scales
-/// pixels to world units.
+/// pixels to world units. The property `generated` (on the map or an object)
+/// belongs to the level tools and is skipped.
+///
+/// Tiled 1.8 writes no map class: a map without one whose properties set
+/// fields takes the level-map class (`SetLevelMapClass`).
 class TiledMapLoader {
  public:
   /// The map's tree, or null with every problem in `report`.
   static std::unique_ptr<engine::GameObject> Load(const std::string& path, TemplateLibrary& library,
                                                   LoadReport& report);
+  /// The class of a map that names none but sets fields ("" = none).
+  static void SetLevelMapClass(std::string cls);
 };
 
 }  // namespace content

@@ -4,6 +4,8 @@
 #include "core/SourceDir.h"
 #include "platform/store/TempDir.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
