@@ -1,5 +1,6 @@
 #include "platform/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/content/ComponentRegistry.h"
@@ -107,6 +108,14 @@ void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime)
   clip_ = clip;
   time_ = normalizedTime * clip->Length();
   targets_.clear();
+}
+
+void Animator::Awake() {
+  // Room for the largest clip, so a state played mid-run allocates nothing.
+  size_t most = 0;
+  for (const AnimationClip& c : clips) most = std::max(most, c.curves.size());
+  targets_.reserve(most);
+  poses_.reserve(most);
 }
 
 void Animator::OnEnable() {

@@ -272,10 +272,11 @@ void Engine::ProcessDestroys() {
 // --- the frame -------------------------------------------------------------
 
 void Engine::RunStarts() {
+  // Two lists that trade places keep their room, so a component enabled
+  // mid-run (a trap set off) is started without allocating.
   while (!startQueue_.empty()) {
-    std::vector<Component*> batch;
-    batch.swap(startQueue_);
-    for (Component* c : batch) {
+    startBatch_.swap(startQueue_);
+    for (Component* c : startBatch_) {
       c->inStartQueue_ = false;
       if (c->started_ || c->destroyPending_) continue;
       if (!c->running_) {
@@ -285,6 +286,7 @@ void Engine::RunStarts() {
       c->started_ = true;
       c->Start();
     }
+    startBatch_.clear();
   }
 }
 

@@ -141,6 +141,7 @@ class Engine {
   bool staging_ = false;
   std::vector<Component*> running_;
   std::vector<Component*> startQueue_;
+  std::vector<Component*> startBatch_;  // the queue being started; only RunStarts uses it
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   bool runningDirty_ = false;
