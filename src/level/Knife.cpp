@@ -1,5 +1,6 @@
 #include "level/Knife.h"
 
+#include "level/PathMover.h"
 #include "level/PingPong.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/Time.h"
@@ -17,9 +18,10 @@ void Knife::Start() {
   float x = transform().localPosition().x;
   StartPost.x = x;
   EndPost.x = x;
+  body_ = PathMover::KinematicBodyOf(gameObject());
 }
 
 void Knife::Update() {
   float p = PingPong::Advance(tLerp, isMove2End, SpeedLerp, engine::Time::DeltaTime());
-  transform().SetLocalPosition(engine::Vec2::Lerp(StartPost, EndPost, p));
+  PathMover::MoveToLocal(transform(), body_, engine::Vec2::Lerp(StartPost, EndPost, p));
 }

@@ -59,9 +59,10 @@ void Animator::Write(Pose& p, AnimProperty property, float value) {
 
 void Animator::Apply(const Pose& p) const {
   engine::Transform& t = *p.target;
-  auto* rb = t.gameObject().GetComponent<physics::Rigidbody2D>();
-  bool moveBody = updateMode == AnimatorUpdateMode::AnimatePhysics && rb && rb->body() &&
-                  rb->bodyType() != physics::RigidbodyType2D::Static;
+  auto* rb = updateMode == AnimatorUpdateMode::AnimatePhysics
+                 ? t.gameObject().GetComponent<physics::Rigidbody2D>()
+                 : nullptr;
+  bool moveBody = rb && rb->body() && rb->bodyType() != physics::RigidbodyType2D::Static;
   if (moveBody) {
     // The body moves during the step with a velocity, so riders are carried.
     engine::Transform* parent = t.parent();

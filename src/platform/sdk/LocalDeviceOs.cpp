@@ -65,7 +65,7 @@ NetworkReachability LocalDeviceOs::Reachability() const {
   if (offlineAt_ && engine::Time::RealtimeSinceStartup() >= *offlineAt_)
     return NetworkReachability::NotReachable;
   // A phone answers from state the system keeps; here the interfaces are
-  // looked at again at most once a real second.
+  // looked at again every few real seconds.
   double now = engine::Time::RealtimeSinceStartup();
   if (!checkedAt_ || now - *checkedAt_ >= kRecheckSeconds || now < *checkedAt_) {
     checkedAt_ = now;

@@ -27,7 +27,7 @@ class LocalDeviceOs final : public DeviceOs {
   void OpenWifiSettings() override;
 
  private:
-  static constexpr double kRecheckSeconds = 1.0;
+  static constexpr double kRecheckSeconds = 3.0;
 
   bool launchUrls_;
   std::optional<double> offlineAt_;
