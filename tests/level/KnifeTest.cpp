@@ -31,13 +31,15 @@ TEST(Knife, SlidesUpAndDownItsOwnColumnOneLegASecond) {
     EXPECT_EQ(knife->StartPost, (engine::Vec2{7, 2})) << "the authored x is replaced";
     EXPECT_EQ(knife->EndPost, (engine::Vec2{7, 6}));
 
+    // On a body the transform shows where the last step took it: a step behind.
+    const float behind = onBody ? 0.1f : 0.0f;
     s.Run(0.5);
-    EXPECT_NEAR(blade->transform().localPosition().y, 4.0f, 0.1f);
+    EXPECT_NEAR(blade->transform().localPosition().y, 4.0f, 0.1f + behind);
     s.Run(0.5);
-    EXPECT_NEAR(blade->transform().localPosition().y, 6.0f, 0.05f);
+    EXPECT_NEAR(blade->transform().localPosition().y, 6.0f, 0.05f + behind);
     EXPECT_FALSE(knife->isMove2End);
     s.Run(0.75);
-    EXPECT_NEAR(blade->transform().localPosition().y, 3.0f, 0.1f);
+    EXPECT_NEAR(blade->transform().localPosition().y, 3.0f, 0.1f + behind);
     EXPECT_FLOAT_EQ(blade->transform().position().x, 107.0f);
   }
 }
