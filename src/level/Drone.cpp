@@ -2,7 +2,6 @@
 
 #include "level/HazardFx.h"
 #include "level/Homing.h"
-#include "level/PathMover.h"
 #include "level/PingPong.h"
 #include "level/RiderTouch.h"
 #include "platform/audio/AudioClipCodec.h"
@@ -36,10 +35,6 @@ void Drone::Describe(content::TypeBuilder<Drone>& t) {
       .Field("spriteRenderer", &Drone::spriteRenderer, content::Required);
 }
 
-void Drone::Start() {
-  body_ = PathMover::KinematicBodyOf(gameObject());
-}
-
 void Drone::OnTriggerEnter2D(physics::Collider2D& other) {
   const engine::GameObject& o = other.gameObject();
   if (tExplodes || !(RiderTouch::Head(o) || RiderTouch::BodyPart(o))) return;
@@ -62,11 +57,11 @@ void Drone::Update() {
   float dt = engine::Time::DeltaTime();
   if (IsMove2Tager) {
     if (engine::GameObject* head = Target.get())
-      PathMover::MoveTo(transform(), body_,
-                        Homing::Advance(t, speed, dt, startPos, head->transform().position()));
+      transform().SetPosition(
+          Homing::Advance(t, speed, dt, startPos, head->transform().position()));
   } else if (!IsStaticBomb) {
     float p = PingPong::Advance(tLerp, isMove2End, SpeedLerp, dt);
-    PathMover::MoveToLocal(transform(), body_, engine::Vec2::Lerp(StartPost, EndPost, p));
+    transform().SetLocalPosition(engine::Vec2::Lerp(StartPost, EndPost, p));
   }
 }
 

@@ -8,9 +8,6 @@
 namespace audio {
 class AudioClip;
 }
-namespace physics {
-class Rigidbody2D;
-}
 namespace render {
 class ParticleSystem;
 class SpriteRenderer;
@@ -18,8 +15,7 @@ class SpriteRenderer;
 
 /// A drone that patrols (unless it is a static bomb) until any part of the
 /// rider touches it; then it homes in on the rider's head and, 2 real seconds
-/// after the touch, blows the head off. On a kinematic body it flies by
-/// velocity.
+/// after the touch, blows the head off.
 class Drone : public content::Registered<Drone> {
  public:
   static void Describe(content::TypeBuilder<Drone>& t);
@@ -46,13 +42,11 @@ class Drone : public content::Registered<Drone> {
   render::ParticleSystem* par = nullptr;
   render::SpriteRenderer* spriteRenderer = nullptr;
 
-  void Start() override;
   void OnTriggerEnter2D(physics::Collider2D& other) override;
   void Update() override;
   void OnDestroy() override;
 
  private:
-  physics::Rigidbody2D* body_ = nullptr;  // its kinematic body, when it has one
   void Arm();
   void Explode();
 };

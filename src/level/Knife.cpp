@@ -1,6 +1,5 @@
 #include "level/Knife.h"
 
-#include "level/PathMover.h"
 #include "level/PingPong.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/Time.h"
@@ -18,10 +17,9 @@ void Knife::Start() {
   float x = transform().localPosition().x;
   StartPost.x = x;
   EndPost.x = x;
-  body_ = PathMover::KinematicBodyOf(gameObject());
 }
 
 void Knife::Update() {
   float p = PingPong::Advance(tLerp, isMove2End, SpeedLerp, engine::Time::DeltaTime());
-  PathMover::MoveToLocal(transform(), body_, engine::Vec2::Lerp(StartPost, EndPost, p));
+  transform().SetLocalPosition(engine::Vec2::Lerp(StartPost, EndPost, p));
 }

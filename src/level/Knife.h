@@ -3,13 +3,8 @@
 #include "platform/content/Registered.h"
 #include "platform/engine/Vec2.h"
 
-namespace physics {
-class Rigidbody2D;
-}
-
 /// A blade that slides up and down its column for ever. It kills by impact
-/// only: the rider's parts break on the blow by their own rules. A blade on a
-/// kinematic body slides by velocity, so the blow is the blade's speed.
+/// only: the rider's parts break on the blow by their own rules.
 class Knife : public content::Registered<Knife> {
  public:
   static void Describe(content::TypeBuilder<Knife>& t);
@@ -24,7 +19,4 @@ class Knife : public content::Registered<Knife> {
 
   void Start() override;
   void Update() override;
-
- private:
-  physics::Rigidbody2D* body_ = nullptr;  // the blade's kinematic body, when it has one
 };
