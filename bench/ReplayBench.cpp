@@ -55,9 +55,8 @@ void BM_HeadlessReplay(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessReplay)
     ->ArgNames({"map", "bonus"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 11, 1), {0}})
-    ->Args({0, 1})
-    ->Args({1, 1})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 29, 1), {0}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {1}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

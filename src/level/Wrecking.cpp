@@ -26,6 +26,11 @@ void Wrecking::Describe(content::TypeBuilder<Wrecking>& t) {
       .Field("isDroped", &Wrecking::isDroped);
 }
 
+void Wrecking::Start() {
+  // The release happens mid-run: its solid shape is made now.
+  polygon->Prepare();
+}
+
 void Wrecking::OnTriggerEnter2D(physics::Collider2D& other) {
   if (t || !RiderTouch::BodyPart(other.gameObject())) return;
   t = tween::DelayedCall(timeDelay, [this] { Release(); });

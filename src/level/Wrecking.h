@@ -34,6 +34,7 @@ class Wrecking : public content::Registered<Wrecking> {
   tween::TweenPtr t;
   bool isDroped = false;
 
+  void Start() override;
   void OnTriggerEnter2D(physics::Collider2D& other) override;
   void OnCollisionEnter2D(const physics::Collision2D& collision) override;
   void OnDestroy() override;

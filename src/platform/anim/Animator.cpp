@@ -1,5 +1,6 @@
 #include "platform/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/content/ComponentRegistry.h"
@@ -58,9 +59,10 @@ void Animator::Write(Pose& p, AnimProperty property, float value) {
 
 void Animator::Apply(const Pose& p) const {
   engine::Transform& t = *p.target;
-  auto* rb = t.gameObject().GetComponent<physics::Rigidbody2D>();
-  bool moveBody = updateMode == AnimatorUpdateMode::AnimatePhysics && rb && rb->body() &&
-                  rb->bodyType() != physics::RigidbodyType2D::Static;
+  auto* rb = updateMode == AnimatorUpdateMode::AnimatePhysics
+                 ? t.gameObject().GetComponent<physics::Rigidbody2D>()
+                 : nullptr;
+  bool moveBody = rb && rb->body() && rb->bodyType() != physics::RigidbodyType2D::Static;
   if (moveBody) {
     // The body moves during the step with a velocity, so riders are carried.
     engine::Transform* parent = t.parent();
@@ -107,6 +109,14 @@ void Animator::Play(std::string_view state, int /*layer*/, float normalizedTime)
   clip_ = clip;
   time_ = normalizedTime * clip->Length();
   targets_.clear();
+}
+
+void Animator::Awake() {
+  // Room for the largest clip, so a state played mid-run allocates nothing.
+  size_t most = 0;
+  for (const AnimationClip& c : clips) most = std::max(most, c.curves.size());
+  targets_.reserve(most);
+  poses_.reserve(most);
 }
 
 void Animator::OnEnable() {

@@ -52,6 +52,7 @@ class Animator : public content::Registered<Animator> {
   /// A clip by name, or null.
   const AnimationClip* FindClip(std::string_view name) const;
 
+  void Awake() override;
   void OnEnable() override;
   void Update() override;
   void FixedUpdate() override;

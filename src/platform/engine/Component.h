@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,10 +56,7 @@ class Component {
   virtual void OnEnable() {}
   /// Once, before the first frame hook after the component is first enabled.
   virtual void Start() {}
-  /// Every physics step (0.02 s of scaled time), before the world steps.
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // FixedUpdate, Update and LateUpdate: see below.
   virtual void OnDisable() {}
   /// Once, when the component or its object is destroyed (if it was awoken).
   virtual void OnDestroy() {}
@@ -85,6 +83,18 @@ class Component {
   friend class GameObject;
   friend class Engine;
   friend LifeWatch WatchOf(const Component& component);
+
+  // The hooks of every step and frame, overridden by the components that use
+  // them. The base versions note that the component has none, so the engine
+  // stops calling it: most components of a level have none. Private, so no
+  // override can call one of them as its base and go quiet by mistake.
+  /// Every physics step (0.02 s of scaled time), before the world steps.
+  virtual void FixedUpdate() { quiet_ |= 1 << 0; }
+  /// Every frame, after the physics steps.
+  virtual void Update() { quiet_ |= 1 << 1; }
+  /// Every frame, after the systems' frame work.
+  virtual void LateUpdate() { quiet_ |= 1 << 2; }
+
   GameObject* gameObject_ = nullptr;
   Lifetime lifetime_;
   bool enabled_ = true;
@@ -93,6 +103,7 @@ class Component {
   bool running_ = false;  // between OnEnable and OnDisable
   bool destroyPending_ = false;
   bool inStartQueue_ = false;
+  uint8_t quiet_ = 0;  // a bit for each hook found empty, as Engine::Hook numbers them
 };
 
 /// Gives `Derived` its `Clone`; use as `class Foo : public ComponentOf<Foo>`,

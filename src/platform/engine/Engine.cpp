@@ -149,6 +149,8 @@ GameObject* Engine::Find(std::string_view name) const {
 void Engine::Enable(Component& c) {
   c.running_ = true;
   running_.push_back(&c);
+  for (int h = 0; h < kHookCount; ++h)
+    if (!(c.quiet_ & (1 << h))) hooked_[h].list.push_back(&c);
   if (!c.started_ && !c.inStartQueue_) {
     c.inStartQueue_ = true;
     startQueue_.push_back(&c);
@@ -162,6 +164,12 @@ void Engine::Disable(Component& c) {
   if (it != running_.end()) {
     *it = nullptr;
     runningDirty_ = true;
+  }
+  for (HookList& h : hooked_) {
+    auto at = std::find(h.list.begin(), h.list.end(), &c);
+    if (at == h.list.end()) continue;
+    *at = nullptr;
+    h.dirty = true;
   }
   c.OnDisable();
 }
@@ -267,15 +275,21 @@ void Engine::ProcessDestroys() {
     std::erase(running_, nullptr);
     runningDirty_ = false;
   }
+  for (HookList& h : hooked_) {
+    if (!h.dirty) continue;
+    std::erase(h.list, nullptr);
+    h.dirty = false;
+  }
 }
 
 // --- the frame -------------------------------------------------------------
 
 void Engine::RunStarts() {
+  // Two lists that trade places keep their room, so a component enabled
+  // mid-run (a trap set off) is started without allocating.
   while (!startQueue_.empty()) {
-    std::vector<Component*> batch;
-    batch.swap(startQueue_);
-    for (Component* c : batch) {
+    startBatch_.swap(startQueue_);
+    for (Component* c : startBatch_) {
       c->inStartQueue_ = false;
       if (c->started_ || c->destroyPending_) continue;
       if (!c->running_) {
@@ -285,6 +299,7 @@ void Engine::RunStarts() {
       c->started_ = true;
       c->Start();
     }
+    startBatch_.clear();
   }
 }
 
@@ -297,13 +312,29 @@ void Engine::ForRunning(F&& hook) {
   }
 }
 
+template <class F>
+void Engine::ForHook(Hook hook, F&& call) {
+  HookList& h = hooked_[hook];
+  size_t count = h.list.size();  // those enabled meanwhile wait for the next pass
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = h.list[i];
+    if (!c) continue;
+    if (c->quiet_ & (1 << hook)) {
+      h.list[i] = nullptr;
+      h.dirty = true;
+    } else if (c->started_ && !c->destroyPending_ && !c->gameObject_->destroyPending_) {
+      call(*c);
+    }
+  }
+}
+
 void Engine::FixedSteps() {
   time_.accumulator += time_.deltaTime;
   while (time_.accumulator + kStepSlack >= TimeState::kFixedStep) {
     time_.accumulator -= TimeState::kFixedStep;
     time_.inFixedStep = true;
     time_.fixedTime += TimeState::kFixedStep;
-    ForRunning([](Component& c) { c.FixedUpdate(); });
+    ForHook(kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     for (auto& [type, sys] : systems_) sys->OnFixedStep(TimeState::kFixedStep);
     routines_.ResumeFixed();
     time_.inFixedStep = false;
@@ -327,10 +358,10 @@ void Engine::Tick() {
   RunStarts();
   FixedSteps();
   RunStarts();
-  ForRunning([](Component& c) { c.Update(); });
+  ForHook(kUpdate, [](Component& c) { c.Update(); });
   routines_.ResumeFrame();
   for (auto& [type, sys] : systems_) sys->OnFrame();
-  ForRunning([](Component& c) { c.LateUpdate(); });
+  ForHook(kLateUpdate, [](Component& c) { c.LateUpdate(); });
   ProcessDestroys();
   scenes_.EndFrame();
   input_.EndFrame();

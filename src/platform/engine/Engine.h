@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -112,8 +113,18 @@ class Engine {
   void Enable(Component& c);
   void Disable(Component& c);
   void RunStarts();
+  /// Calls `hook` on every started, running component.
   template <class F>
   void ForRunning(F&& hook);
+  /// The running components that may have a step or frame hook (`Hook`),
+  /// in the order they were enabled; one found to have none is dropped.
+  enum Hook { kFixedUpdate, kUpdate, kLateUpdate, kHookCount };
+  struct HookList {
+    std::vector<Component*> list;
+    bool dirty = false;  // holds nulls to drop
+  };
+  template <class F>
+  void ForHook(Hook hook, F&& call);
   void FixedSteps();
   void ProcessDestroys();
   void DestroyNow(GameObject& object);
@@ -141,9 +152,11 @@ class Engine {
   bool staging_ = false;
   std::vector<Component*> running_;
   std::vector<Component*> startQueue_;
+  std::vector<Component*> startBatch_;  // the queue being started; only RunStarts uses it
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;
   bool runningDirty_ = false;
+  std::array<HookList, kHookCount> hooked_;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
   WorkerTimer timer_{clock_, queue_};
   Engine* previous_ = nullptr;

@@ -47,22 +47,39 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   return cached.body;
 }
 
+ShapeFrame Collider2D::FrameOn(const Rigidbody2D* rb) const {
+  const engine::Transform& t = transform();
+  if (!rb) return ShapeFrame({}, 0.0f, t.lossyScale(), offset_);
+  const engine::Transform& bt = rb->transform();
+  return ShapeFrame((t.position() - bt.position()).Rotated(-bt.rotation()),
+                    t.rotation() - bt.rotation(), t.lossyScale(), offset_);
+}
+
+const std::vector<std::unique_ptr<b2Shape>>& Collider2D::ShapesFor(const ShapeFrame& frame) {
+  Built& built = *built_;
+  if (built.frame != frame) {
+    built.shapes.clear();
+    BuildShapes(frame, built.shapes);
+    built.frame = frame;
+  }
+  return built.shapes;
+}
+
+void Collider2D::Prepare() {
+  fixtures_->reserve(ShapesFor(FrameOn(gameObject().GetComponentInParent<Rigidbody2D>())).size());
+}
+
 void Collider2D::CreateFixtures() {
   if (!fixtures_->empty() || *ownBody_) return;
   PhysicsWorld& world = PhysicsWorld::Of(gameObject());
   *world_ = &world;
   world.SerialOf(*this);
-  const engine::Transform& t = transform();
   Rigidbody2D* rb = FindBodyOwner();
   b2Body* body = nullptr;
-  engine::Vec2 origin;
-  float degrees = 0.0f;
   if (rb) {
-    const engine::Transform& bt = rb->transform();
-    origin = (t.position() - bt.position()).Rotated(-bt.rotation());
-    degrees = t.rotation() - bt.rotation();
     body = rb->body();
   } else {
+    const engine::Transform& t = transform();
     b2BodyDef def;
     engine::Vec2 p = t.position();
     def.position.Set(p.x, p.y);
@@ -71,9 +88,7 @@ void Collider2D::CreateFixtures() {
     synced_->Take(t);
     world.sync_.Add(*this);
   }
-  std::vector<std::unique_ptr<b2Shape>> shapes;
-  BuildShapes(ShapeFrame(origin, degrees, t.lossyScale(), offset_), shapes);
-  for (const auto& shape : shapes) {
+  for (const auto& shape : ShapesFor(FrameOn(rb))) {
     b2FixtureDef def;
     def.shape = shape.get();
     def.density = density_;
@@ -103,6 +118,7 @@ void Collider2D::DestroyFixtures() {
 }
 
 void Collider2D::Refresh() {
+  built_->frame.reset();
   if (fixtures_->empty() && !*ownBody_) return;
   DestroyFixtures();
   CreateFixtures();

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <box2d/b2_shape.h>
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec2.h"
 #include "platform/physics/BodySync.h"
 #include "platform/physics/LiveState.h"
+#include "platform/physics/ShapeFrame.h"
 
 class b2Body;
 class b2Fixture;
-class b2Shape;
 
 namespace content {
 template <class T>
@@ -22,7 +25,6 @@ namespace physics {
 
 class PhysicsWorld;
 class Rigidbody2D;
-class ShapeFrame;
 
 /// Base of the collider shapes. A collider is attached to the nearest
 /// `Rigidbody2D` on its object or its parents; without one it is level
@@ -55,6 +57,9 @@ class Collider2D : public engine::Component {
   const std::vector<b2Fixture*>& fixtures() const { return *fixtures_; }
   /// Rebuilds the fixtures after the shape was changed by code.
   void Refresh();
+  /// Builds the shapes of a collider that is to be enabled later (a trap's
+  /// solid part), so enabling it in the same place builds nothing then.
+  void Prepare();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -76,6 +81,10 @@ class Collider2D : public engine::Component {
   friend class ContactTracker;
   void CreateFixtures();
   void DestroyFixtures();
+  /// This collider's frame on `rb`'s body (null: on a body of its own).
+  ShapeFrame FrameOn(const Rigidbody2D* rb) const;
+  /// The shapes for `frame`, built only when the last ones were for another.
+  const std::vector<std::unique_ptr<b2Shape>>& ShapesFor(const ShapeFrame& frame);
   Rigidbody2D* FindBodyOwner() const;
   b2Body* TargetBody(Rigidbody2D* owner);
 
@@ -96,6 +105,11 @@ class Collider2D : public engine::Component {
     Rigidbody2D* body = nullptr;
   };
   mutable LiveState<ParentBody> parentBody_;
+  struct Built {
+    std::optional<ShapeFrame> frame;
+    std::vector<std::unique_ptr<b2Shape>> shapes;
+  };
+  LiveState<Built> built_;
 };
 
 }  // namespace physics

@@ -19,6 +19,8 @@ class ShapeFrame {
   /// Rotation of the collider's axes in the body frame, in degrees.
   float degrees() const { return degrees_; }
 
+  bool operator==(const ShapeFrame&) const = default;
+
  private:
   engine::Vec2 origin_;
   float degrees_;

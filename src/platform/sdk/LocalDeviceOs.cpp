@@ -1,11 +1,13 @@
 #include "platform/sdk/LocalDeviceOs.h"
 
-#include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -22,13 +24,27 @@ namespace sdk {
 namespace {
 constexpr const char* kOpener = "xdg-open";
 
+// Asked by screens every frame, so it asks the kernel without touching the
+// heap: the interfaces that have an address, and whether one of them (not
+// loopback) is up and running.
 bool AnyInterfaceUp() {
-  ifaddrs* list = nullptr;
-  if (getifaddrs(&list) != 0) return false;
+  int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  std::array<ifreq, 64> interfaces{};
+  ifconf list{};
+  list.ifc_len = static_cast<int>(sizeof interfaces);
+  list.ifc_req = interfaces.data();
   bool up = false;
-  for (ifaddrs* i = list; i && !up; i = i->ifa_next)
-    up = (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK);
-  freeifaddrs(list);
+  if (ioctl(fd, SIOCGIFCONF, &list) == 0) {
+    size_t count = static_cast<size_t>(list.ifc_len) / sizeof(ifreq);
+    for (size_t i = 0; i < count && !up; ++i) {
+      ifreq request = interfaces[i];
+      if (ioctl(fd, SIOCGIFFLAGS, &request) != 0) continue;
+      short flags = request.ifr_flags;
+      up = (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
+    }
+  }
+  close(fd);
   return up;
 }
 
@@ -48,8 +64,14 @@ std::string FindOpener() {
 NetworkReachability LocalDeviceOs::Reachability() const {
   if (offlineAt_ && engine::Time::RealtimeSinceStartup() >= *offlineAt_)
     return NetworkReachability::NotReachable;
-  return AnyInterfaceUp() ? NetworkReachability::ViaLocalAreaNetwork
-                          : NetworkReachability::NotReachable;
+  // A phone answers from state the system keeps; here the interfaces are
+  // looked at again every few real seconds.
+  double now = engine::Time::RealtimeSinceStartup();
+  if (!checkedAt_ || now - *checkedAt_ >= kRecheckSeconds || now < *checkedAt_) {
+    checkedAt_ = now;
+    reachable_ = AnyInterfaceUp();
+  }
+  return reachable_ ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
 void LocalDeviceOs::OpenUrl(const std::string& url) {

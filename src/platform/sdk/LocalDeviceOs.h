@@ -27,8 +27,12 @@ class LocalDeviceOs final : public DeviceOs {
   void OpenWifiSettings() override;
 
  private:
+  static constexpr double kRecheckSeconds = 3.0;
+
   bool launchUrls_;
   std::optional<double> offlineAt_;
+  mutable std::optional<double> checkedAt_;  // when the interfaces were last looked at
+  mutable bool reachable_ = false;
 };
 
 /// No in-app review on a desktop: every request reports an error, so the

@@ -94,6 +94,14 @@ const char* SaveStore::KindName(Kind kind) {
 }
 
 std::optional<SaveStore::Stored> SaveStore::FindAny(std::string_view key) const {
+  if (auto known = read_.find(key); known != read_.end()) return known->second;
+  bool failed = false;
+  std::optional<Stored> found = Read(key, failed);
+  if (!failed) read_.emplace(std::string(key), found);  // a failed read is tried again
+  return found;
+}
+
+std::optional<SaveStore::Stored> SaveStore::Read(std::string_view key, bool& failed) const {
   select_.Bind(1, key);
   std::optional<Stored> found;
   if (select_.Step()) {
@@ -108,6 +116,7 @@ std::optional<SaveStore::Stored> SaveStore::FindAny(std::string_view key) const 
     s.text = select_.ColumnText(1);
     found = std::move(s);
   } else if (select_.lastCode() != SQLITE_DONE) {
+    failed = true;
     engine::Log::Errorf("Save store: reading \"{}\" failed: {}", key, db_->LastError());
   }
   select_.Reset();
@@ -235,6 +244,7 @@ bool SaveStore::DeleteKey(std::string_view key) {
 }
 
 bool SaveStore::Finish(SqliteStatement& statement, std::string_view key) {
+  if (auto known = read_.find(key); known != read_.end()) read_.erase(known);
   statement.Bind(1, key);
   statement.Step();
   bool ok = statement.lastCode() == SQLITE_DONE;

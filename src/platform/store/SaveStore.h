@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -109,6 +110,7 @@ class SaveStore {
   static const char* KindName(Kind kind);
   std::optional<Stored> Find(std::string_view key, Kind wanted) const;
   std::optional<Stored> FindAny(std::string_view key) const;
+  std::optional<Stored> Read(std::string_view key, bool& failed) const;
   template <class V>
   bool Write(std::string_view key, Kind kind, V value);
   bool Finish(SqliteStatement& statement, std::string_view key);
@@ -117,6 +119,10 @@ class SaveStore {
   std::unique_ptr<SqliteDatabase> db_;
   PlayerPrefs prefs_;
   mutable SqliteStatement select_;
+  // What each key held when last read (nullopt: absent). Screens ask for
+  // flags every frame; this file has no writer but this store, and a write
+  // drops its key from here.
+  mutable std::map<std::string, std::optional<Stored>, std::less<>> read_;
   SqliteStatement upsert_;
   SqliteStatement delete_;
 };

@@ -1,6 +1,7 @@
 #include "platform/tween/Tweens.h"
 
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenMemory.h"
 
 namespace tween {
 namespace {
@@ -10,7 +11,7 @@ using engine::Vec2;
 template <class T, class Target>
 TweenPtr Make(std::function<T()> get, std::function<void(T)> set, T to, float duration,
               const Target* target) {
-  auto t = std::make_shared<ValueTween<T>>(std::move(get), std::move(set), to, duration);
+  auto t = MakePooled<ValueTween<T>>(std::move(get), std::move(set), to, duration);
   if (target) t->SetTarget(target);
   return TweenManager::Current().Add<Tween>(t);
 }
@@ -49,17 +50,17 @@ TweenPtr DORotate(Transform& t, float to, float duration, RotateMode mode) {
   auto get = [&t] { return t.localRotation(); };
   auto set = [&t](float v) { t.SetLocalRotation(v); };
   if (mode == RotateMode::FastBeyond360) return Make<float>(get, set, to, duration, &t);
-  auto from = std::make_shared<float>(0.0f);
-  auto tw = std::make_shared<ValueTween<float>>([&t, from] { return *from = t.localRotation(); },
-                                                [&t, from, to](float p) {
-                                                  // p runs from `from` to `to`; remap to the
-                                                  // shortest arc.
-                                                  float span = engine::WrapAngle(to - *from);
-                                                  float whole = to - *from;
-                                                  float k = whole != 0 ? (p - *from) / whole : 1.0f;
-                                                  t.SetLocalRotation(*from + span * k);
-                                                },
-                                                to, duration);
+  auto from = MakePooled<float>(0.0f);
+  auto tw = MakePooled<ValueTween<float>>([&t, from] { return *from = t.localRotation(); },
+                                          [&t, from, to](float p) {
+                                            // p runs from `from` to `to`; remap to the
+                                            // shortest arc.
+                                            float span = engine::WrapAngle(to - *from);
+                                            float whole = to - *from;
+                                            float k = whole != 0 ? (p - *from) / whole : 1.0f;
+                                            t.SetLocalRotation(*from + span * k);
+                                          },
+                                          to, duration);
   tw->SetTarget(&t);
   return TweenManager::Current().Add<Tween>(tw);
 }
@@ -74,13 +75,13 @@ TweenPtr DOFillAmount(float& fill, float to, float duration, const engine::Compo
 }
 
 TweenPtr DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
-  auto t = std::make_shared<WaitTween>(delay);
+  auto t = MakePooled<WaitTween>(delay);
   t->SetEase(Ease::Linear).SetUpdate(ignoreTimeScale).OnComplete(std::move(callback));
   return TweenManager::Current().Add<Tween>(t);
 }
 
 std::shared_ptr<Sequence> MakeSequence() {
-  return TweenManager::Current().Add(std::make_shared<Sequence>());
+  return TweenManager::Current().Add(MakePooled<Sequence>());
 }
 
 int Kill(const void* target, bool complete) {

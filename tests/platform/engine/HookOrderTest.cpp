@@ -155,6 +155,46 @@ INSTANTIATE_TEST_SUITE_P(
                  {"p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
+// Components with only some of the step and frame hooks.
+struct LateOnly : ComponentOf<LateOnly> {
+  void LateUpdate() override { ++calls; }
+  int calls = 0;
+};
+struct FixedOnly : ComponentOf<FixedOnly> {
+  void FixedUpdate() override { ++calls; }
+  int calls = 0;
+};
+
+// The engine stops calling the hooks a component lacks; the ones it has
+// keep coming every frame, after a disable too, and in enable order.
+TEST(Engine, AComponentKeepsTheHooksItHasWhileTheOnesItLacksAreDropped) {
+  enginetest::VirtualEngine w;
+  GameObject* o = w.engine.CreateObject("Mixed");
+  auto* late = o->AddComponent<LateOnly>();
+  auto* fixed = o->AddComponent<FixedOnly>();
+  for (int i = 0; i < 3; ++i) w.Frame(0.02);
+  EXPECT_EQ(late->calls, 3);
+  EXPECT_EQ(fixed->calls, 3);
+  late->SetEnabled(false);
+  w.Frame(0.02);
+  late->SetEnabled(true);
+  for (int i = 0; i < 2; ++i) w.Frame(0.02);
+  EXPECT_EQ(late->calls, 5);
+  EXPECT_EQ(fixed->calls, 6);
+
+  auto* first = o->AddComponent<Recorder>("a");
+  o->AddComponent<Recorder>("b");
+  w.Frame(0.02);
+  first->SetEnabled(false);
+  first->SetEnabled(true);
+  Take();
+  w.Frame(0.02);
+  std::vector<std::string> updates;
+  for (const std::string& c : Take())
+    if (c.ends_with(":Update")) updates.push_back(c);
+  EXPECT_EQ(updates, (std::vector<std::string>{"b:Update", "a:Update"})) << "re-enabled goes last";
+}
+
 TEST(Engine, InstantiateClonesFieldsAndRemapsReferences) {
   struct Holder : ComponentOf<Holder> {
     int value = 0;

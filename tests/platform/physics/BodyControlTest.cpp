@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 
 #include "PhysicsScene.h"
 #include "platform/physics/HingeJoint2D.h"
@@ -170,6 +171,35 @@ TEST(Activation, InactiveObjectsLeaveTheWorld) {
   EXPECT_EQ(world.GetBodyCount(), bodies);
   s.Step(60);
   EXPECT_NEAR(rb->position().y, 1.0f, 0.05f);  // resting on the floor
+}
+
+// A collider keeps the shapes it built for its place on its body: a shape
+// changed, or the collider moved, while it was off shows when it is on again.
+TEST(Activation, AColliderChangedWhileOffComesBackAsItNowIs) {
+  PhysicsScene s;
+  Rigidbody2D* rb = nullptr;
+  engine::GameObject* cart = s.Box("Cart", {0, 0}, {1, 1}, &rb);
+  rb->SetBodyType(RigidbodyType2D::Kinematic);
+  engine::GameObject* flap = cart->CreateChild("Flap");
+  auto* box = flap->AddComponent<physics::BoxCollider2D>();
+  box->SetSize({1, 1});
+  box->SetEnabled(false);
+  box->Prepare();
+  box->SetEnabled(true);
+  EXPECT_TRUE(box->OverlapPoint({0.4f, 0.4f}));
+
+  box->SetEnabled(false);
+  box->SetSize({4, 4});
+  box->SetEnabled(true);
+  EXPECT_TRUE(box->OverlapPoint({1.5f, 1.5f})) << "resized while off";
+
+  box->SetEnabled(false);
+  flap->transform().SetLocalPosition({10, 0});
+  box->SetEnabled(true);
+  EXPECT_TRUE(box->OverlapPoint({10.0f, 0.0f})) << "moved while off";
+  EXPECT_FALSE(box->OverlapPoint({0.0f, 0.0f}));
+  EXPECT_EQ(box->fixtures().size(), 1u);
+  EXPECT_EQ(rb->body()->GetFixtureList()->GetNext()->GetNext(), nullptr) << "cart and flap only";
 }
 
 }  // namespace

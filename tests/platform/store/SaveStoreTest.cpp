@@ -73,6 +73,26 @@ TEST_F(SaveStoreFile, EveryKindSurvivesReopenAndAbsentKeysGiveTheDefault) {
   EXPECT_EQ(s.prefs().GetInt("missing", -1), -1);
 }
 
+// Values once read are answered from memory: every change after a read,
+// absent keys included, must show in the next read, and survive a reopen.
+TEST_F(SaveStoreFile, AReadAfterAChangeSeesTheChange) {
+  SaveStore& s = SaveStore::Open(dir.path());
+  EXPECT_TRUE(s.GetBool("flag", true)) << "absent";
+  s.SetBool("flag", false);
+  EXPECT_FALSE(s.GetBool("flag", true));
+  s.SetString("flag", "now text");
+  EXPECT_TRUE(s.GetBool("flag", true)) << "another kind reads as the default";
+  EXPECT_EQ(s.GetString("flag", ""), "now text");
+  s.DeleteKey("flag");
+  EXPECT_FALSE(s.HasKey("flag"));
+  s.SetRecord("r", {{"a", 1}});
+  ASSERT_TRUE(s.GetRecord("r"));
+  s.SetRecord("r", {{"a", 2}});
+  EXPECT_EQ((*s.GetRecord("r"))["a"], 2);
+  EXPECT_EQ((*Reopen().GetRecord("r"))["a"], 2);
+  EXPECT_FALSE(SaveStore::Current().HasKey("flag"));
+}
+
 TEST_F(SaveStoreFile, WrongKindOrOversizedReadGivesTheDefaultWithAWarning) {
   SaveStore& s = SaveStore::Open(dir.path());
   s.SetString("text", "1");

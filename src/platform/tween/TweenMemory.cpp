@@ -1,0 +1,12 @@
+#include "platform/tween/TweenMemory.h"
+
+namespace tween {
+
+std::pmr::memory_resource& TweenMemory() {
+  // Never destroyed: a tween held by a static may outlive every engine.
+  // Synchronised, as the last owner of a tween may drop it on any thread.
+  static auto* pool = new std::pmr::synchronized_pool_resource();
+  return *pool;
+}
+
+}  // namespace tween
