@@ -2,13 +2,21 @@
 
 #include <time.h>
 
+#include <chrono>
+#include <thread>
+
 #include "AllocationCounter.h"
 #include "core/GamePlay.h"
+#include "core/SaveKeys.h"
+#include "platform/store/SaveStore.h"
+#include "ui/PanelWinLose.h"
+#include "ui/UIManager.h"
 
 namespace bench {
 namespace {
 
 constexpr int kWarmUpFrames = 1500;
+constexpr int kResultScreenWaits = 500;
 
 double Now() {
 #ifdef __EMSCRIPTEN__
@@ -25,13 +33,30 @@ double Now() {
 
 DrivingLevel::DrivingLevel(int map) {
   if (!error.empty()) return;
+  // A player who drives on has been through the shop's first visit (which
+  // holds the result screen's replay button after the first win) and has
+  // answered the rating prompt (which opens as the result screen closes).
+  store::SaveStore::Current().Set(SaveKeys::IsTutShop, false);
+  store::SaveStore::Current().Set(SaveKeys::IsRated, true);
   Start(map);
   w.engine.input().SetKey(engine::Key::Right, true);
   Steps(50);
 }
 
 void DrivingLevel::Restart() {
-  GamePlay::Instance->RePlayLevel();
+  if (rider()->IsDie()) {
+    // The player's reset during the pause after a death.
+    GamePlay::Instance->RePlayLevel();
+  } else {
+    // A finish takes the run's controls away; the result screen opens after
+    // waits on the real clock, and the player plays again from it.
+    PanelWinLose& result = UIManager::Instance->Get<PanelWinLose>();
+    for (int i = 0; i < kResultScreenWaits && !result.IsShowing; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      Steps(1);
+    }
+    result.RePlayLevel();
+  }
   Steps(60);
 }
 
