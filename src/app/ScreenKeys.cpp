@@ -1,0 +1,100 @@
+#include "app/ScreenKeys.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/GamePlay.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/TypeName.h"
+#include "platform/sdk/TestAdSurface.h"
+#include "platform/ui/InputDispatcher.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "rewards/PanelDailyReward.h"
+#include "rewards/PanelLuckyPopup.h"
+#include "rewards/PanelShop.h"
+#include "ui/ButtonBase.h"
+#include "ui/PanelGamePlay.h"
+#include "ui/PanelLevel.h"
+#include "ui/PanelPause.h"
+#include "ui/PanelSetting.h"
+#include "ui/PanelWatch.h"
+#include "ui/TransitionScene.h"
+#include "ui/UIManager.h"
+
+namespace app {
+namespace {
+
+using ButtonOfScreen = ButtonBase* (*)(const UIManager&);
+
+// The button `field` of the registered screen `Screen`, while it is open.
+template <class Screen, class Owner, engine::Ref<ButtonBase> Owner::*field>
+ButtonBase* ButtonOf(const UIManager& screens) {
+  auto* screen = dynamic_cast<Screen*>(screens.Find(engine::TypeName(typeid(Screen))));
+  return screen && screen->IsShowing ? (screen->*field).get() : nullptr;
+}
+
+// The pause pop-up counts as open only until its close starts.
+ButtonBase* PauseResume(const UIManager& screens) {
+  return PanelPause::IsShow ? ButtonOf<PanelPause, PanelPause, &PanelPause::btnClose>(screens)
+                            : nullptr;
+}
+
+// Top-most first. Each button is pressed only where a tap would reach it, so
+// a screen under a pop-up's dim is never pressed; the order settles which
+// wins where two could be reached.
+constexpr ButtonOfScreen kPauseButtons[] = {
+    PauseResume,
+    ButtonOf<PanelGamePlay, PanelGamePlay, &PanelGamePlay::btnPause>,
+};
+constexpr ButtonOfScreen kBackButtons[] = {
+    ButtonOf<PanelWatch, PanelWatch, &PanelWatch::btnBack>,
+    ButtonOf<PanelLuckyPopup, PanelLuckyPopup, &PanelLuckyPopup::btnCloseRewardFrame>,
+    ButtonOf<PanelLuckyPopup, PanelLuckyPopup, &PanelLuckyPopup::btnClose>,
+    ButtonOf<PanelDailyReward, PanelDailyReward, &PanelDailyReward::btnClose>,
+    ButtonOf<PanelSetting, PanelSetting, &PanelSetting::btnClose>,
+    PauseResume,
+    ButtonOf<PanelShop, PanelBase, &PanelBase::btnHome>,
+    ButtonOf<PanelLevel, PanelLevel, &PanelLevel::btnBack>,
+};
+
+std::span<const ButtonOfScreen> ButtonsOf(PlayerAction action) {
+  if (action == PlayerAction::Pause) return kPauseButtons;
+  if (action == PlayerAction::Back) return kBackButtons;
+  return {};
+}
+
+bool ScreensTakeKeys(engine::Engine& engine, const UIManager& screens, PlayerAction action) {
+  if (action == PlayerAction::Pause && GamePlay::Instance && GamePlay::Instance->IsWatching)
+    return false;
+  if (!screens._eventSystem || !screens._eventSystem->isActiveAndEnabled()) return false;
+  if (const auto* ads = engine.FindSystem<sdk::TestAdSurface>(); ads && ads->IsPresenting())
+    return false;
+  const auto& panels = screens.panels();
+  return std::none_of(panels.begin(), panels.end(), [](const PanelBase* p) {
+    return p->IsMoving() || (p->IsShowing && dynamic_cast<const TransitionScene*>(p));
+  });
+}
+
+bool Tap(engine::Engine& engine, ButtonBase& button) {
+  const auto* rect = button.GetComponent<ui::RectTransform>();
+  return rect && engine.System<ui::UiSystem>().router().TapOnly(button, rect->CanvasCenter());
+}
+
+}  // namespace
+
+bool ScreenKeys::Press(engine::Engine& engine, PlayerAction action) {
+  const UIManager* screens = UIManager::Instance;
+  std::span<const ButtonOfScreen> buttons = ButtonsOf(action);
+  if (!screens || buttons.empty() || !ScreensTakeKeys(engine, *screens, action)) return false;
+  for (ButtonOfScreen find : buttons) {
+    ButtonBase* button = find(*screens);
+    if (!button || !button->gameObject().activeInHierarchy()) continue;
+    // A disabled button is the answer too: the key does what a tap would.
+    if (!button->interactable) return false;
+    if (Tap(engine, *button)) return true;
+  }
+  return false;
+}
+
+}  // namespace app
