@@ -89,7 +89,8 @@ engine::GameObject* ScreenRoot::BuildCanvas(engine::Engine& engine,
 engine::GameObject* ScreenRoot::Build(engine::Engine& engine, const std::vector<std::string>& files,
                                       bool chooseFirstScreen) {
   engine::GameObject* root = BuildCanvas(engine, files);
-  auto* dispatcher = root->GetComponentInChildren<ui::InputDispatcher>();
+  // The scene being built may not be active yet.
+  auto* dispatcher = root->GetComponentInChildren<ui::InputDispatcher>(true);
   ui::Text* fps = AddFpsLabel(*root);
   // Added last, while the root is off so its settings are in before it
   // wakes: it registers the screens that are now below it.

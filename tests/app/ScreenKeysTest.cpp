@@ -176,6 +176,7 @@ TEST_F(ScreenKeysTest, TheShopTutorialsDisabledBackIsNotPressed) {
   EXPECT_TRUE(Open("PanelShop"));
   EXPECT_EQ(Logged("Click_back_shop"), 0);
   Tap("ShopControl/BtnBuy");  // ends the tutorial
+  vm.Run(1.5);
   Press(Pad("B", SDL_CONTROLLER_BUTTON_B));
   vm.Run(1);
   EXPECT_EQ(Logged("Click_back_shop"), 1);
