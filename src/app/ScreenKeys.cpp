@@ -28,7 +28,7 @@ namespace {
 using ButtonOfScreen = ButtonBase* (*)(const UIManager&);
 
 // The button `field` of the registered screen `Screen`, while it is open.
-template <class Screen, class Owner, engine::Ref<ButtonBase> Owner::*field>
+template <class Screen, auto field>
 ButtonBase* ButtonOf(const UIManager& screens) {
   auto* screen = dynamic_cast<Screen*>(screens.Find(engine::TypeName(typeid(Screen))));
   return screen && screen->IsShowing ? (screen->*field).get() : nullptr;
@@ -36,8 +36,7 @@ ButtonBase* ButtonOf(const UIManager& screens) {
 
 // The pause pop-up counts as open only until its close starts.
 ButtonBase* PauseResume(const UIManager& screens) {
-  return PanelPause::IsShow ? ButtonOf<PanelPause, PanelPause, &PanelPause::btnClose>(screens)
-                            : nullptr;
+  return PanelPause::IsShow ? ButtonOf<PanelPause, &PanelPause::btnClose>(screens) : nullptr;
 }
 
 // Top-most first. Each button is pressed only where a tap would reach it, so
@@ -45,17 +44,17 @@ ButtonBase* PauseResume(const UIManager& screens) {
 // wins where two could be reached.
 constexpr ButtonOfScreen kPauseButtons[] = {
     PauseResume,
-    ButtonOf<PanelGamePlay, PanelGamePlay, &PanelGamePlay::btnPause>,
+    ButtonOf<PanelGamePlay, &PanelGamePlay::btnPause>,
 };
 constexpr ButtonOfScreen kBackButtons[] = {
-    ButtonOf<PanelWatch, PanelWatch, &PanelWatch::btnBack>,
-    ButtonOf<PanelLuckyPopup, PanelLuckyPopup, &PanelLuckyPopup::btnCloseRewardFrame>,
-    ButtonOf<PanelLuckyPopup, PanelLuckyPopup, &PanelLuckyPopup::btnClose>,
-    ButtonOf<PanelDailyReward, PanelDailyReward, &PanelDailyReward::btnClose>,
-    ButtonOf<PanelSetting, PanelSetting, &PanelSetting::btnClose>,
+    ButtonOf<PanelWatch, &PanelWatch::btnBack>,
+    ButtonOf<PanelLuckyPopup, &PanelLuckyPopup::btnCloseRewardFrame>,
+    ButtonOf<PanelLuckyPopup, &PanelLuckyPopup::btnClose>,
+    ButtonOf<PanelDailyReward, &PanelDailyReward::btnClose>,
+    ButtonOf<PanelSetting, &PanelSetting::btnClose>,
     PauseResume,
-    ButtonOf<PanelShop, PanelBase, &PanelBase::btnHome>,
-    ButtonOf<PanelLevel, PanelLevel, &PanelLevel::btnBack>,
+    ButtonOf<PanelShop, &PanelBase::btnHome>,
+    ButtonOf<PanelLevel, &PanelLevel::btnBack>,
 };
 
 std::span<const ButtonOfScreen> ButtonsOf(PlayerAction action) {
@@ -65,6 +64,7 @@ std::span<const ButtonOfScreen> ButtonsOf(PlayerAction action) {
 }
 
 bool ScreensTakeKeys(engine::Engine& engine, const UIManager& screens, PlayerAction action) {
+  // The watch view hides the pause button as well; a watched run never pauses.
   if (action == PlayerAction::Pause && GamePlay::Instance && GamePlay::Instance->IsWatching)
     return false;
   if (!screens._eventSystem || !screens._eventSystem->isActiveAndEnabled()) return false;
@@ -76,23 +76,19 @@ bool ScreensTakeKeys(engine::Engine& engine, const UIManager& screens, PlayerAct
   });
 }
 
-bool Tap(engine::Engine& engine, ButtonBase& button) {
-  const auto* rect = button.GetComponent<ui::RectTransform>();
-  return rect && engine.System<ui::UiSystem>().router().TapOnly(button, rect->CanvasCenter());
-}
-
 }  // namespace
 
 bool ScreenKeys::Press(engine::Engine& engine, PlayerAction action) {
   const UIManager* screens = UIManager::Instance;
   std::span<const ButtonOfScreen> buttons = ButtonsOf(action);
   if (!screens || buttons.empty() || !ScreensTakeKeys(engine, *screens, action)) return false;
+  ui::PointerRouter& router = engine.System<ui::UiSystem>().router();
   for (ButtonOfScreen find : buttons) {
     ButtonBase* button = find(*screens);
-    if (!button || !button->gameObject().activeInHierarchy()) continue;
-    // A disabled button is the answer too: the key does what a tap would.
-    if (!button->interactable) return false;
-    if (Tap(engine, *button)) return true;
+    const auto* rect = button ? button->GetComponent<ui::RectTransform>() : nullptr;
+    if (!rect || !router.Reaches(*button, rect->CanvasCenter())) continue;
+    // The top-most button answers even when disabled: a tap would do nothing.
+    return button->interactable && router.TapOnly(*button, rect->CanvasCenter());
   }
   return false;
 }

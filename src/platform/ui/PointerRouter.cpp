@@ -95,9 +95,13 @@ void PointerRouter::Up(State& s, Vec2 p, bool cancelled) {
     if (PointerHandler* h = AsHandler(done.drag.get())) h->OnEndDrag(data);
 }
 
+bool PointerRouter::Reaches(const Component& handler, Vec2 at) const {
+  return HandlerAt(at, false) == &handler;
+}
+
 bool PointerRouter::TapOnly(Component& handler, Vec2 at) {
   engine::Ref<Component> target = &handler;
-  auto reached = [&] { return target && HandlerAt(at, false) == target.get(); };
+  auto reached = [&] { return target && Reaches(*target, at); };
   if (!reached()) return false;
   PointerEventData data{kKeyPointer, at, at, {}};
   // As for a finger: each step goes only to a handler still active, and the

@@ -27,6 +27,8 @@ class PointerRouter {
   /// give it, when the tap reaches it (it is the top-most handler there, in
   /// groups that allow interaction). False, and nothing done, otherwise.
   bool TapOnly(engine::Component& handler, engine::Vec2 at);
+  /// A tap on `at` would reach `handler`.
+  bool Reaches(const engine::Component& handler, engine::Vec2 at) const;
   /// The pointer id such taps carry, clear of the mouse, fingers and scripts.
   static constexpr int kKeyPointer = -1;
   /// Pointers currently down.
