@@ -34,8 +34,8 @@ ui::Text* AddFpsLabel(engine::GameObject& root) {
 // overlay, pop-ups over it, the ad layer (its zones, the ad-break count-down
 // and the fake interstitial) over them, and the no-connection notice over
 // everything.
-constexpr std::string_view kOnTop[] = {"PanelWinLose",    "PanelPause",   "PanelDailyReward",
-                                       "PanelLuckyPopup", "PanelSetting", "PanelRating",
+constexpr std::string_view kOnTop[] = {"PanelWinLose",    "PanelPause",      "PanelDailyReward",
+                                       "PanelLuckyPopup", "PanelSetting",    "PanelRating",
                                        "UIAdLayer",       "TransitionScene", "PanelNoInternet"};
 
 // 0 for the screens in no particular layer, else 1 + the place in `kOnTop`.
