@@ -18,8 +18,9 @@ std::optional<PlayerAction> ActionOfButton(Uint8 button) {
     case SDL_CONTROLLER_BUTTON_A:
       return PlayerAction::Jump;
     case SDL_CONTROLLER_BUTTON_START:
-    case SDL_CONTROLLER_BUTTON_B:
       return PlayerAction::Pause;
+    case SDL_CONTROLLER_BUTTON_B:
+      return PlayerAction::Back;
     default:
       return std::nullopt;
   }

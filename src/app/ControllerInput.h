@@ -9,7 +9,7 @@
 namespace app {
 
 /// Game controllers, plugged in and out while the game runs: the d-pad or the
-/// left stick drives, A jumps, Start pauses and B goes back (the pause key).
+/// left stick drives, A jumps, Start pauses and B goes back.
 class ControllerInput {
  public:
   ControllerInput(HeldActions& held, engine::Input& input) : held_(held), input_(input) {}

@@ -4,12 +4,14 @@ namespace app {
 
 void HeldActions::Set(PlayerAction action, long source, bool down) {
   auto& holders = holders_[static_cast<size_t>(action)];
+  bool wasHeld = !holders.empty();
   if (down) {
     holders.insert(source);
   } else {
     holders.erase(source);
   }
   Apply(action);
+  if (down && !wasHeld && pressed_) pressed_(action);
 }
 
 void HeldActions::ReleaseAll(long firstSource, long lastSource) {

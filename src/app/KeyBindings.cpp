@@ -33,6 +33,8 @@ KeyBindings KeyBindings::Defaults() {
   b.keys_[static_cast<size_t>(PlayerAction::Right)] = {SDLK_RIGHT, SDLK_d};
   b.keys_[static_cast<size_t>(PlayerAction::Jump)] = {SDLK_SPACE, SDLK_w};
   b.keys_[static_cast<size_t>(PlayerAction::Pause)] = {SDLK_ESCAPE};
+  // SDL reports a phone's back key as AC Back.
+  b.keys_[static_cast<size_t>(PlayerAction::Back)] = {SDLK_BACKSPACE, SDLK_AC_BACK};
   return b;
 }
 
@@ -42,6 +44,10 @@ KeyBindings KeyBindings::FromJson(const nlohmann::json& record, const KeyBinding
   for (PlayerAction action : kPlayerActions) {
     std::string name(NameOf(action));
     auto it = record.is_object() ? record.find(name) : record.end();
+    if (it == record.end() && action == PlayerAction::Back && record.is_object()) {
+      b.KeepFreeKeysOf(action);
+      continue;
+    }
     auto keys = it != record.end() ? KeysFrom(*it) : std::nullopt;
     if (keys) {
       b.keys_[static_cast<size_t>(action)] = *keys;
@@ -50,6 +56,16 @@ KeyBindings KeyBindings::FromJson(const nlohmann::json& record, const KeyBinding
     }
   }
   return b;
+}
+
+// Bindings saved before Back existed lack it: it keeps those of its default
+// keys the player has not given to another action.
+void KeyBindings::KeepFreeKeysOf(PlayerAction action) {
+  auto& own = keys_[static_cast<size_t>(action)];
+  std::erase_if(own, [&](SDL_Keycode key) {
+    std::optional<PlayerAction> holder = ActionOf(key);
+    return holder && *holder != action;
+  });
 }
 
 KeyBindings KeyBindings::Load() {

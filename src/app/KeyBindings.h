@@ -14,7 +14,8 @@ namespace app {
 
 /// The keyboard keys of each action, kept in the save store under
 /// "KeyBindings" as {"Left":["Left","A"],...} with SDL's key names.
-/// Defaults: arrows or A/D drive, space or W jumps, Escape pauses.
+/// Defaults: arrows or A/D drive, space or W jumps, Escape pauses, Backspace
+/// or a phone's back key goes back.
 class KeyBindings {
  public:
   static constexpr const char* kSaveKey = "KeyBindings";
@@ -34,11 +35,13 @@ class KeyBindings {
 
   nlohmann::json ToJson() const;
   /// Reads `record`; each action that is missing or unreadable keeps its
-  /// keys from `fallback` and is named in `problems`.
+  /// keys from `fallback` and is named in `problems`, except Back, which
+  /// records saved before it existed lack.
   static KeyBindings FromJson(const nlohmann::json& record, const KeyBindings& fallback,
                               std::vector<std::string>& problems);
 
  private:
+  void KeepFreeKeysOf(PlayerAction action);
   std::array<std::vector<SDL_Keycode>, static_cast<size_t>(PlayerAction::Count)> keys_;
 };
 

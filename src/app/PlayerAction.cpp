@@ -10,6 +10,8 @@ engine::Key KeyOf(PlayerAction action) {
       return engine::Key::Right;
     case PlayerAction::Jump:
       return engine::Key::Space;
+    case PlayerAction::Back:
+      return engine::Key::Back;
     default:
       return engine::Key::Escape;
   }
@@ -23,6 +25,8 @@ std::string_view NameOf(PlayerAction action) {
       return "Right";
     case PlayerAction::Jump:
       return "Jump";
+    case PlayerAction::Back:
+      return "Back";
     default:
       return "Pause";
   }

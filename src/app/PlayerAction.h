@@ -9,14 +9,16 @@
 namespace app {
 
 /// What a key, a controller button or the stick can do in the game.
-enum class PlayerAction { Left, Right, Jump, Pause, Count };
+/// Back leaves the top-most screen (a phone's back key).
+enum class PlayerAction { Left, Right, Jump, Pause, Back, Count };
 
-inline constexpr std::array<PlayerAction, 4> kPlayerActions = {
-    PlayerAction::Left, PlayerAction::Right, PlayerAction::Jump, PlayerAction::Pause};
+inline constexpr std::array<PlayerAction, 5> kPlayerActions = {
+    PlayerAction::Left, PlayerAction::Right, PlayerAction::Jump, PlayerAction::Pause,
+    PlayerAction::Back};
 
 /// The engine key an action holds (the rider and the screens read keys).
 engine::Key KeyOf(PlayerAction action);
-/// "Left", "Right", "Jump", "Pause".
+/// "Left", "Right", "Jump", "Pause", "Back".
 std::string_view NameOf(PlayerAction action);
 std::optional<PlayerAction> ActionNamed(std::string_view name);
 

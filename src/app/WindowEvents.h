@@ -6,6 +6,7 @@
 #include "app/HeldActions.h"
 #include "app/KeyBindings.h"
 #include "app/KeyCapture.h"
+#include "app/ScreenKeys.h"
 #include "platform/engine/Engine.h"
 
 namespace app {
@@ -13,14 +14,16 @@ namespace app {
 /// Turns SDL events into the engine's input and app-state notifications:
 /// bound keys and game controllers to the game's actions, mouse and fingers
 /// to pointers in canvas pixels, focus changes to focus, leaving the window
-/// (minimised or unfocused) to pause and coming back to resume. While the
-/// settings screen waits for a key to remap, the next key press goes there.
+/// (minimised or unfocused) to pause and coming back to resume. Each press of
+/// pause or back also presses that action's screen button (`ScreenKeys`).
+/// While the settings screen waits for a key to remap, the next key press
+/// goes there.
 class WindowEvents {
  public:
   WindowEvents(engine::Engine& engine, KeyBindings bindings)
       : engine_(engine),
         bindings_(std::move(bindings)),
-        held_(engine.input()),
+        held_(engine.input(), [this](PlayerAction action) { ScreenKeys::Press(engine_, action); }),
         controllers_(held_, engine.input()),
         capture_(bindings_) {}
   /// Handles every pending event; false once the window is closed.

@@ -49,7 +49,7 @@ void PanelBase::Show(Callback done) {
     longest = std::max(longest, anim->Duration());
     anim->Show();
   }
-  AfterLongest(longest, std::move(done));
+  AfterLongest(longest, Moving(std::move(done)));
 }
 
 void PanelBase::Hide(Callback done) {
@@ -59,7 +59,16 @@ void PanelBase::Hide(Callback done) {
     longest = std::max(longest, anim->Duration());
     anim->Hide();
   }
-  AfterLongest(longest, std::move(done));
+  AfterLongest(longest, Moving(std::move(done)));
+}
+
+PanelBase::Callback PanelBase::Moving(Callback done) {
+  ++moving_;
+  engine::Ref<PanelBase> self = this;
+  return [self, done = std::move(done)] {
+    if (PanelBase* panel = self.get()) --panel->moving_;
+    done();
+  };
 }
 
 void PanelBase::AfterLongest(float duration, Callback done) {

@@ -39,10 +39,15 @@ class PanelBase : public content::Registered<PanelBase> {
   virtual void AddEvent();
   virtual void RemoveEvent();
   virtual void HomeOnClick() {}
+  /// An opening or closing started here has not completed yet.
+  bool IsMoving() const { return moving_ > 0; }
 
  private:
+  /// Counts `done` as a move until it runs.
+  Callback Moving(Callback done);
   void Show(Callback done);
   void Hide(Callback done);
   /// Runs `done` after the longest element animation, on the real-time clock.
   static void AfterLongest(float duration, Callback done);
+  int moving_ = 0;
 };

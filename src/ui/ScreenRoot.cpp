@@ -34,8 +34,8 @@ ui::Text* AddFpsLabel(engine::GameObject& root) {
 // overlay, pop-ups over it, the ad layer (its zones, the ad-break count-down
 // and the fake interstitial) over them, and the no-connection notice over
 // everything.
-constexpr std::string_view kOnTop[] = {"PanelWinLose",    "PanelPause",   "PanelDailyReward",
-                                       "PanelLuckyPopup", "PanelSetting", "PanelRating",
+constexpr std::string_view kOnTop[] = {"PanelWinLose",    "PanelPause",      "PanelDailyReward",
+                                       "PanelLuckyPopup", "PanelSetting",    "PanelRating",
                                        "UIAdLayer",       "TransitionScene", "PanelNoInternet"};
 
 // 0 for the screens in no particular layer, else 1 + the place in `kOnTop`.
@@ -89,7 +89,8 @@ engine::GameObject* ScreenRoot::BuildCanvas(engine::Engine& engine,
 engine::GameObject* ScreenRoot::Build(engine::Engine& engine, const std::vector<std::string>& files,
                                       bool chooseFirstScreen) {
   engine::GameObject* root = BuildCanvas(engine, files);
-  auto* dispatcher = root->GetComponentInChildren<ui::InputDispatcher>();
+  // The scene being built may not be active yet.
+  auto* dispatcher = root->GetComponentInChildren<ui::InputDispatcher>(true);
   ui::Text* fps = AddFpsLabel(*root);
   // Added last, while the root is off so its settings are in before it
   // wakes: it registers the screens that are now below it.

@@ -43,12 +43,12 @@ SDL_Event Stick(Sint16 value, SDL_JoystickID id = 7) {
 class InputRoutesTest : public ::testing::Test {
  protected:
   InputRoutesTest() { store::SaveStore::OpenInMemory(); }
-  /// Left, right, jump and pause as the rider and the screens read them.
+  /// Left, right, jump, pause and back as the rider and the screens read them.
   std::string Held() {
     const engine::Input& in = vm.engine.input();
     return std::string(in.GetKey(engine::Key::Left) ? "L" : "") +
            (in.GetKey(engine::Key::Right) ? "R" : "") + (in.GetKey(engine::Key::Space) ? "J" : "") +
-           (in.GetKey(engine::Key::Escape) ? "P" : "");
+           (in.GetKey(engine::Key::Escape) ? "P" : "") + (in.GetKey(engine::Key::Back) ? "B" : "");
   }
   enginetest::VirtualEngine vm;
 };
@@ -79,10 +79,14 @@ TEST_F(InputRoutesTest, KeysControllerButtonsAndTheStickHoldTheSameActions) {
                                          {Key(SDLK_RIGHT, false), ""},
                                          {Button(SDL_CONTROLLER_BUTTON_START, true), "P"},
                                          {Button(SDL_CONTROLLER_BUTTON_START, false), ""},
-                                         {Button(SDL_CONTROLLER_BUTTON_B, true), "P"},
+                                         {Button(SDL_CONTROLLER_BUTTON_B, true), "B"},
                                          {Button(SDL_CONTROLLER_BUTTON_B, false), ""},
                                          {Key(SDLK_ESCAPE, true), "P"},
-                                         {Key(SDLK_ESCAPE, false), ""}}) {
+                                         {Key(SDLK_ESCAPE, false), ""},
+                                         {Key(SDLK_BACKSPACE, true), "B"},
+                                         {Key(SDLK_AC_BACK, true), "B"},
+                                         {Key(SDLK_BACKSPACE, false), "B"},
+                                         {Key(SDLK_AC_BACK, false), ""}}) {
     events.Handle(s.event);
     EXPECT_EQ(Held(), s.held) << "after event " << s.event.type;
   }
@@ -164,7 +168,8 @@ TEST_F(InputRoutesTest, AnUnreadableSavedBindingKeepsItsDefaultWithOneWarning) {
            {R"({"Left":["NoSuchKey"],"Right":["E"],"Jump":["K"],"Pause":["P"]})", {"Left"}},
            {R"({"Left":[],"Right":"E","Jump":[3],"Pause":null})",
             {"Left", "Right", "Jump", "Pause"}},
-           {R"([1,2,3])", {"Left", "Right", "Jump", "Pause"}},
+           {R"([1,2,3])", {"Left", "Right", "Jump", "Pause", "Back"}},
+           {R"({"Left":["Q"],"Right":["E"],"Jump":["K"],"Pause":["P"],"Back":"X"})", {"Back"}},
            {R"({"Left":["A","B","C","D","E"],"Right":["E"],"Jump":["K"],"Pause":["P"]})",
             {"Left"}}}) {
     std::vector<std::string> problems;
@@ -179,7 +184,24 @@ TEST_F(InputRoutesTest, AnUnreadableSavedBindingKeepsItsDefaultWithOneWarning) {
                                         nlohmann::json::parse(R"({"Left":["NoSuchKey"]})"));
   engine::LogCapture log;
   app::KeyBindings::Load();
-  EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 4u);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 4u) << "the missing Back is no damage";
+}
+
+// Bindings saved before the back action existed: it takes its default keys,
+// except one the player had given to another action, which stays there.
+TEST_F(InputRoutesTest, BindingsSavedBeforeBackExistedKeepTheirKeysAndBackTakesTheFreeOnes) {
+  store::SaveStore::Current().SetRecord(
+      app::KeyBindings::kSaveKey,
+      nlohmann::json::parse(
+          R"({"Left":["Left"],"Right":["Right"],"Jump":["Backspace"],"Pause":["Escape"]})"));
+  engine::LogCapture log;
+  app::WindowEvents events(vm.engine, app::KeyBindings::Load());
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
+  EXPECT_EQ(events.bindings().KeysOf(PlayerAction::Back), std::vector<SDL_Keycode>{SDLK_AC_BACK});
+  events.Handle(Key(SDLK_BACKSPACE, true));
+  EXPECT_EQ(Held(), "J");
+  events.Handle(Key(SDLK_AC_BACK, true));
+  EXPECT_EQ(Held(), "JB");
 }
 
 }  // namespace

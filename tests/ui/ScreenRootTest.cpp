@@ -1,10 +1,14 @@
 #include "core/SourceDir.h"
 #include "ui/ScreenRoot.h"
 
+#include "core/DataManager.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/InputDispatcher.h"
 #include "ui/TransitionScene.h"
 #include "ui/UIManager.h"
 #include "ui/UiRig.h"
@@ -27,6 +31,29 @@ TEST(ScreenRoot, LoadsTheShippedScreensOnceAndRegistersThemClosed) {
   EXPECT_FALSE(cover.gameObject().activeSelf());
   UIManager::Instance->Show<TransitionScene>();
   EXPECT_TRUE(cover.gameObject().activeInHierarchy());
+}
+
+// The game scene is built while the boot scene still runs, its objects held
+// off until it takes over; the root must still find its input dispatcher.
+TEST(ScreenRoot, ARootBuiltInASceneSwitchedToCanStillIgnoreTouches) {
+  uitest::UiRig rig;
+  audio::AudioSystem::Of(rig.w.engine).SetClipFolder(SourceDir() + "/assets/audio");
+  std::vector<std::string> files = ScreenRoot::ScreenFiles(SourceDir() + "/assets/ui");
+  rig.w.engine.scenes().Register("Game", [&](engine::Engine& e) {
+    e.CreateObject("DataManager")->AddComponent<DataManager>();
+    ScreenRoot::Build(e, files);
+  });
+  rig.w.engine.scenes().LoadScene("Game");
+  rig.w.Frame();
+  rig.w.Frame();
+  ASSERT_TRUE(UIManager::Instance);
+  auto* dispatcher =
+      UIManager::Instance->gameObject().GetComponentInChildren<ui::InputDispatcher>(true);
+  ASSERT_NE(dispatcher, nullptr);
+  UIManager::Instance->Ignore(true);
+  EXPECT_FALSE(dispatcher->enabled());
+  UIManager::Instance->Ignore(false);
+  EXPECT_TRUE(dispatcher->enabled());
 }
 
 }  // namespace

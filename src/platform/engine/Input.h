@@ -8,7 +8,8 @@
 
 namespace engine {
 
-enum class Key { Left, Right, Up, Down, Space, Escape, Count };
+/// `Back` is a phone's back key (and what stands in for it on a desktop).
+enum class Key { Left, Right, Up, Down, Space, Escape, Back, Count };
 
 /// One pointer (mouse or finger) event in canvas pixels, y down.
 struct PointerEvent {

@@ -95,6 +95,25 @@ void PointerRouter::Up(State& s, Vec2 p, bool cancelled) {
     if (PointerHandler* h = AsHandler(done.drag.get())) h->OnEndDrag(data);
 }
 
+bool PointerRouter::Reaches(const Component& handler, Vec2 at) const {
+  return HandlerAt(at, false) == &handler;
+}
+
+bool PointerRouter::TapOnly(Component& handler, Vec2 at) {
+  engine::Ref<Component> target = &handler;
+  auto reached = [&] { return target && Reaches(*target, at); };
+  if (!reached()) return false;
+  PointerEventData data{kKeyPointer, at, at, {}};
+  // As for a finger: each step goes only to a handler still active, and the
+  // click only when the release is still over it.
+  if (PointerHandler* h = AsHandler(target.get())) h->OnPointerDown(data);
+  if (PointerHandler* h = AsHandler(target.get())) {
+    h->OnPointerUp(data);
+    if (reached()) h->OnPointerClick(data);
+  }
+  return true;
+}
+
 void PointerRouter::ReleaseAll() {
   while (!states_.empty()) Up(states_.front(), states_.front().last, true);
 }

@@ -22,6 +22,15 @@ class PointerRouter {
   void Handle(const engine::PointerEvent& e);
   /// Releases every pointer held down, without clicks (the dispatcher was switched off).
   void ReleaseAll();
+  /// A tap on `at` that only `handler` may take (a key standing in for a
+  /// finger): it gets the press, release and click a finger's tap there would
+  /// give it, when the tap reaches it (it is the top-most handler there, in
+  /// groups that allow interaction). False, and nothing done, otherwise.
+  bool TapOnly(engine::Component& handler, engine::Vec2 at);
+  /// A tap on `at` would reach `handler`.
+  bool Reaches(const engine::Component& handler, engine::Vec2 at) const;
+  /// The pointer id such taps carry, clear of the mouse, fingers and scripts.
+  static constexpr int kKeyPointer = -1;
   /// Pointers currently down.
   int PressedCount() const { return static_cast<int>(states_.size()); }
 
