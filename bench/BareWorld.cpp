@@ -14,6 +14,7 @@
 
 namespace bench {
 namespace {
+constexpr float kStep = 0.02f;
 
 b2BodyDef DefOf(const b2Body& b) {
   b2BodyDef d;
@@ -134,6 +135,7 @@ void BareWorld::Rebuild() {
   while (b2Body* b = bare_->GetBodyList()) bare_->DestroyBody(b);
   bodies_.clear();
   joints_.clear();
+  synced_.clear();
   std::unordered_map<const b2Body*, b2Body*> copies;
   // Created in reverse, so the copy's body list runs in the game's order.
   std::vector<b2Body*> order;
@@ -152,13 +154,24 @@ void BareWorld::Rebuild() {
   shape_ = ShapeOf();
 }
 
-void BareWorld::CopyState() {
-  for (auto [game, bare] : bodies_) {
+void BareWorld::CopyState(int gameSteps) {
+  // The game moves kinematic bodies by teleports or by velocities it takes
+  // back after the step; their travel since the last sync is their speed.
+  bool travelKnown = synced_.size() == bodies_.size() && gameSteps > 0;
+  float over = 1.0f / (static_cast<float>(gameSteps) * kStep);
+  synced_.resize(bodies_.size());
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    auto [game, bare] = bodies_[i];
     bare->SetTransform(game->GetPosition(), game->GetAngle());
     bare->SetLinearVelocity(game->GetLinearVelocity());
     bare->SetAngularVelocity(game->GetAngularVelocity());
+    if (travelKnown && game->GetType() == b2_kinematicBody) {
+      bare->SetLinearVelocity(over * (game->GetPosition() - synced_[i].position));
+      bare->SetAngularVelocity(over * (game->GetAngle() - synced_[i].angle));
+    }
     bare->SetGravityScale(game->GetGravityScale());
     bare->SetAwake(game->IsAwake());
+    synced_[i] = {game->GetPosition(), game->GetAngle()};
   }
 }
 
@@ -180,15 +193,15 @@ void BareWorld::CopyMotors() {
   }
 }
 
-void BareWorld::Sync() {
+void BareWorld::Sync(int gameSteps) {
   if (ShapeOf() != shape_) Rebuild();
   CopyMotors();
-  CopyState();
+  CopyState(gameSteps);
   Step();
 }
 
 void BareWorld::Step() {
-  bare_->Step(0.02f, physics::PhysicsWorld::kVelocityIterations,
+  bare_->Step(kStep, physics::PhysicsWorld::kVelocityIterations,
               physics::PhysicsWorld::kPositionIterations);
 }
 

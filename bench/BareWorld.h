@@ -12,15 +12,18 @@ namespace bench {
 /// joints with no game code attached but the pair filter (so it finds the
 /// same contacts). Brought to the game world's state now and then, it runs
 /// freely for a few steps, so a timed step of it is what Box2D alone spends
-/// on that world.
+/// on that world. Its kinematic bodies (platforms, lifts, drones, which the
+/// game moves by code) travel as the game moved them since the last sync, as
+/// a plain Box2D program would move them: by their velocity.
 class BareWorld {
  public:
   BareWorld(b2World& game, b2ContactFilter& filter);
 
   /// Copies the game world's state and motors (rebuilding first when bodies,
   /// fixtures or joints came or went) and settles it by one step, so the
-  /// next step is an ordinary one.
-  void Sync();
+  /// next step is an ordinary one. `gameSteps`: steps the game took since the
+  /// last sync, 0 when it started the level again in between.
+  void Sync(int gameSteps);
   /// One step as the game takes it.
   void Step();
 
@@ -28,7 +31,7 @@ class BareWorld {
   using Shape = std::vector<const void*>;
   Shape ShapeOf() const;
   void Rebuild();
-  void CopyState();
+  void CopyState(int gameSteps);
   void CopyMotors();
 
   b2World& game_;
@@ -37,6 +40,11 @@ class BareWorld {
   Shape shape_;
   std::vector<std::pair<b2Body*, b2Body*>> bodies_;    // game, bare
   std::vector<std::pair<b2Joint*, b2Joint*>> joints_;  // game, bare
+  struct Pose {
+    b2Vec2 position;
+    float angle;
+  };
+  std::vector<Pose> synced_;  // the game's poses at the last sync, as `bodies_`
 };
 
 }  // namespace bench

@@ -44,6 +44,7 @@ DrivingLevel::DrivingLevel(int map) {
 }
 
 void DrivingLevel::Restart() {
+  ++runs;
   if (rider()->IsDie()) {
     // The player's reset during the pause after a death.
     GamePlay::Instance->RePlayLevel();
@@ -65,7 +66,8 @@ bool DrivingLevel::Over() const {
 }
 
 void FrameTally::Measure(DrivingLevel& level, BareWorld& bare) {
-  bare.Sync();
+  bare.Sync(level.runs == run ? kBlock : 0);
+  run = level.runs;
   size_t before = Allocations();
   double t0 = Now();
   for (int i = 0; i < kBlock; ++i) level.w.Frame(0.02);
@@ -100,8 +102,9 @@ double FrameTally::AllocationsPerFrame() const {
 
 void WarmUp(DrivingLevel& level, BareWorld& bare) {
   for (int i = 0; i < kWarmUpFrames / FrameTally::kBlock; ++i) {
+    long run = level.runs;
     if (level.Over()) level.Restart();
-    bare.Sync();
+    bare.Sync(i > 0 && level.runs == run ? FrameTally::kBlock : 0);
     for (int k = 0; k < FrameTally::kBlock; ++k) {
       level.Steps(1);
       bare.Step();

@@ -15,6 +15,8 @@ struct DrivingLevel : apptest::GameLevel {
   void Restart();
   /// The run is over: the rider died or reached the finish.
   bool Over() const;
+  /// Runs started so far; a new run puts every mover back at its start.
+  long runs = 1;
 };
 
 /// Frame and bare-step times and allocations, summed over the measured frames.
@@ -26,10 +28,12 @@ struct FrameTally {
   double frameTime = 0, bareTime = 0;
   size_t allocations = 0;
   long frames = 0;
+  long run = 0;  // the run of the last block
 
   /// A block of game frames, then as many steps of the bare copy of its
   /// world, which starts from the state the game's first frame started
-  /// from. A block in which a run ends (a death or the finish, which start
+  /// from (its movers at the speed they had over the last block of the same
+  /// run). A block in which a run ends (a death or the finish, which start
   /// the result screen's timers) belongs with the restart and is not counted.
   void Measure(DrivingLevel& level, BareWorld& bare);
 

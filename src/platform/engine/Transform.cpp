@@ -45,13 +45,14 @@ void Transform::Touch() {
   // One counter for every transform: a stamp is never reused, so a later
   // change anywhere above always compares as newer.
   static std::atomic<uint64_t> next{1};
-  stamp_ = next.fetch_add(1, std::memory_order_relaxed);
+  TakeStamp(next.fetch_add(1, std::memory_order_relaxed));
 }
 
-uint64_t Transform::worldStamp() const {
-  uint64_t s = stamp_;
-  for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->stamp_);
-  return s;
+void Transform::TakeStamp(uint64_t stamp) {
+  // The newest stamp of all is the latest change above every transform
+  // below, so reading a world stamp never walks up the chain.
+  stamp_ = stamp;
+  for (Transform* child : children_) child->TakeStamp(stamp);
 }
 
 Vec2 Transform::position() const {

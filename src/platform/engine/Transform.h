@@ -14,7 +14,8 @@ class GameObject;
 /// relative to its parent, and the parent/child links. Every GameObject has
 /// exactly one; it lives inside the object. The world position and rotation
 /// are worked out when asked and kept until this transform or one above it
-/// changes (each change takes a fresh stamp from one rising counter).
+/// changes (each change takes a fresh stamp from one rising counter, and hands
+/// it down to every transform below).
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -69,13 +70,14 @@ class Transform {
 
   /// The stamp of the latest change to this transform or any above it: equal
   /// stamps mean the world pose has not moved in between.
-  uint64_t worldStamp() const;
+  uint64_t worldStamp() const { return stamp_; }
 
  private:
   friend class GameObject;
   friend class Engine;
   static constexpr uint64_t kNever = UINT64_MAX;
   void Touch();
+  void TakeStamp(uint64_t stamp);
   /// Turns vectors by an angle exactly as `Vec2::Rotated` does, keeping the
   /// angle's cosine and sine while it stays the same (bit for bit).
   struct Turn {
@@ -92,7 +94,7 @@ class Transform {
   Vec2 localPosition_{};
   float localRotation_ = 0.0f;
   Vec2 localScale_{1.0f, 1.0f};
-  uint64_t stamp_ = 0;
+  uint64_t stamp_ = 0;  // the latest change here or above
   mutable uint64_t positionStamp_ = kNever;
   mutable uint64_t rotationStamp_ = kNever;
   mutable Vec2 position_;
