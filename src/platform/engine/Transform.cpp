@@ -83,6 +83,15 @@ void Transform::SetRotation(float worldDegrees) {
   SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
+void Transform::SetPositionAndRotation(Vec2 world, float worldDegrees) {
+  Vec2 local = parent_ ? parent_->InverseTransformPoint(world) : world;
+  float degrees = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+  if (local == localPosition_ && degrees == localRotation_) return;
+  localPosition_ = local;
+  localRotation_ = degrees;
+  Touch();
+}
+
 Vec2 Transform::lossyScale() const {
   if (!parent_) return localScale_;
   Vec2 p = parent_->lossyScale();

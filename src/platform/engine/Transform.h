@@ -24,21 +24,14 @@ class Transform {
 
   GameObject& gameObject() const { return owner_; }
 
+  // Setting the value a transform already has is no change: animations and
+  // bodies write every frame, and a change is handed down to every child.
   Vec2 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec2 p) {
-    localPosition_ = p;
-    Touch();
-  }
+  void SetLocalPosition(Vec2 p) { Change(localPosition_, p); }
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) {
-    localRotation_ = degrees;
-    Touch();
-  }
+  void SetLocalRotation(float degrees) { Change(localRotation_, degrees); }
   Vec2 localScale() const { return localScale_; }
-  void SetLocalScale(Vec2 s) {
-    localScale_ = s;
-    Touch();
-  }
+  void SetLocalScale(Vec2 s) { Change(localScale_, s); }
 
   /// World position.
   Vec2 position() const;
@@ -46,6 +39,8 @@ class Transform {
   /// World rotation in degrees.
   float rotation() const;
   void SetRotation(float worldDegrees);
+  /// Both at once, as one change.
+  void SetPositionAndRotation(Vec2 world, float worldDegrees);
   /// World scale (product of the chain; no shear in a 2D side-view game).
   Vec2 lossyScale() const;
 
@@ -78,6 +73,12 @@ class Transform {
   static constexpr uint64_t kNever = UINT64_MAX;
   void Touch();
   void TakeStamp(uint64_t stamp);
+  template <class T>
+  void Change(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    Touch();
+  }
   /// Turns vectors by an angle exactly as `Vec2::Rotated` does, keeping the
   /// angle's cosine and sine while it stays the same (bit for bit).
   struct Turn {

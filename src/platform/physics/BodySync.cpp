@@ -101,8 +101,7 @@ void BodySync::AfterStep() {
     if (synced.written && std::equal(bits, bits + 3, synced.bodyBits) &&
         t.worldStamp() == synced.stamp)
       continue;
-    t.SetPosition({p.x, p.y});
-    t.SetRotation(body->GetAngle() * engine::kRadToDeg);
+    t.SetPositionAndRotation({p.x, p.y}, body->GetAngle() * engine::kRadToDeg);
     synced.Take(t);
     std::copy(bits, bits + 3, synced.bodyBits);
     synced.written = true;

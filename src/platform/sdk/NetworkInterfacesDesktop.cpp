@@ -3,18 +3,27 @@
 #include <net/if.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstddef>
 
 namespace sdk {
 
+namespace {
+// One socket for the process's checks, all made on the main thread: opening
+// and closing one per check cost more than the check itself.
+int QuerySocket() {
+  static int fd = -1;
+  if (fd < 0) fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  return fd;
+}
+}  // namespace
+
 // Asked by screens every frame, so it asks the kernel without touching the
 // heap: the interfaces that have an address, and whether one of them (not
 // loopback) is up and running.
 bool AnyInterfaceUp() {
-  int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  int fd = QuerySocket();
   if (fd < 0) return false;
   std::array<ifreq, 64> interfaces{};
   ifconf list{};
@@ -30,7 +39,6 @@ bool AnyInterfaceUp() {
       up = (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
     }
   }
-  close(fd);
   return up;
 }
 
