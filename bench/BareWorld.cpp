@@ -156,19 +156,23 @@ void BareWorld::Rebuild() {
 
 void BareWorld::CopyState(int gameSteps) {
   // The game moves kinematic bodies by teleports or by velocities it takes
-  // back after the step; their travel since the last sync is their speed.
+  // back after the step, and teleports some static ones (a drone) every
+  // step; plain Box2D moves either kind as a kinematic body at the speed of
+  // its travel since the last sync.
   bool travelKnown = synced_.size() == bodies_.size() && gameSteps > 0;
   float over = 1.0f / (static_cast<float>(gameSteps) * kStep);
   synced_.resize(bodies_.size());
   for (size_t i = 0; i < bodies_.size(); ++i) {
     auto [game, bare] = bodies_[i];
+    b2Vec2 travel = game->GetPosition() - synced_[i].position;
+    float turn = game->GetAngle() - synced_[i].angle;
+    bool moved = travelKnown && game->GetType() != b2_dynamicBody &&
+                 (travel.LengthSquared() > 0.0f || turn != 0.0f);
+    if (moved && bare->GetType() == b2_staticBody) bare->SetType(b2_kinematicBody);
     bare->SetTransform(game->GetPosition(), game->GetAngle());
-    bare->SetLinearVelocity(game->GetLinearVelocity());
-    bare->SetAngularVelocity(game->GetAngularVelocity());
-    if (travelKnown && game->GetType() == b2_kinematicBody) {
-      bare->SetLinearVelocity(over * (game->GetPosition() - synced_[i].position));
-      bare->SetAngularVelocity(over * (game->GetAngle() - synced_[i].angle));
-    }
+    bool kinematic = bare->GetType() == b2_kinematicBody;
+    bare->SetLinearVelocity(kinematic && travelKnown ? over * travel : game->GetLinearVelocity());
+    bare->SetAngularVelocity(kinematic && travelKnown ? over * turn : game->GetAngularVelocity());
     bare->SetGravityScale(game->GetGravityScale());
     bare->SetAwake(game->IsAwake());
     synced_[i] = {game->GetPosition(), game->GetAngle()};

@@ -12,9 +12,9 @@ namespace bench {
 /// joints with no game code attached but the pair filter (so it finds the
 /// same contacts). Brought to the game world's state now and then, it runs
 /// freely for a few steps, so a timed step of it is what Box2D alone spends
-/// on that world. Its kinematic bodies (platforms, lifts, drones, which the
-/// game moves by code) travel as the game moved them since the last sync, as
-/// a plain Box2D program would move them: by their velocity.
+/// on that world. The bodies the game moves by code (platforms, lifts, a
+/// drone) travel as the game moved them since the last sync, as a plain Box2D
+/// program would move them: as kinematic bodies with a velocity.
 class BareWorld {
  public:
   BareWorld(b2World& game, b2ContactFilter& filter);
