@@ -12,12 +12,16 @@ constexpr const char* kStartClick = "StartClick";
 }
 
 template <class G>
-std::vector<G*> ButtonBase::OrAllBelow(const std::vector<engine::Ref<G>>& given) const {
-  std::vector<G*> out;
-  if (given.empty()) gameObject().GetComponentsInChildren(out, true);
+void ButtonBase::SetAlpha(const std::vector<engine::Ref<G>>& given, float alpha) const {
   for (const engine::Ref<G>& g : given)
-    if (g) out.push_back(g.get());
-  return out;
+    if (g) g->color.a = alpha;
+  if (!given.empty()) return;
+  // Kept between calls (on the main thread): level buttons change state in
+  // play, and a frame must not allocate.
+  static std::vector<G*> below;
+  below.clear();
+  gameObject().GetComponentsInChildren(below, true);
+  for (G* g : below) g->color.a = alpha;
 }
 
 ButtonBase::ButtonBase(const ButtonBase& other)
@@ -44,8 +48,8 @@ void ButtonBase::AddListener(ui::Action action, bool resetAll) {
 
 void ButtonBase::SetState(bool enable) {
   float alpha = enable ? 1.0f : 0.5f;
-  for (ui::Image* img : OrAllBelow(images)) img->color.a = alpha;
-  for (ui::Text* txt : OrAllBelow(textInBtn)) txt->color.a = alpha;
+  SetAlpha(images, alpha);
+  SetAlpha(textInBtn, alpha);
   interactable = enable;
 }
 

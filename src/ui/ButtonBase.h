@@ -74,9 +74,10 @@ class ButtonBase : public content::Registered<ButtonBase>, public ui::PointerHan
   engine::Vec2 originScale{1, 1};
 
  private:
-  /// The graphics `given` names, or every one of type G below the button.
+  /// Sets the alpha of the graphics `given` names, or of every one of type G
+  /// below the button.
   template <class G>
-  std::vector<G*> OrAllBelow(const std::vector<engine::Ref<G>>& given) const;
+  void SetAlpha(const std::vector<engine::Ref<G>>& given, float alpha) const;
 
   bool pointerDown = false;
   tween::TweenPtr TweenScale;
