@@ -6,8 +6,11 @@
 #include <thread>
 
 #include "AllocationCounter.h"
+#include "app/ReplayPlayer.h"
 #include "core/GamePlay.h"
 #include "core/SaveKeys.h"
+#include "core/SourceDir.h"
+#include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
 #include "ui/PanelWinLose.h"
 #include "ui/UIManager.h"
@@ -38,13 +41,24 @@ DrivingLevel::DrivingLevel(int map) {
   // answered the rating prompt (which opens as the result screen closes).
   store::SaveStore::Current().Set(SaveKeys::IsTutShop, false);
   store::SaveStore::Current().Set(SaveKeys::IsRated, true);
+  std::string path = SourceDir() + "/assets/replays/map-" + std::to_string(map) + ".json";
+  std::optional<app::Replay> solution = app::Replay::Load(path, error);
+  if (!solution) return;
+  solution_ = std::move(*solution);
+  Drive();
   Start(map);
-  w.engine.input().SetKey(engine::Key::Right, true);
   Steps(50);
+}
+
+void DrivingLevel::Drive() {
+  if (player_) w.engine.Destroy(player_.get());
+  player_ = engine::ObjectRef(w.engine.CreateObject("SolutionPlayer"));
+  player_->AddComponent<app::ReplayPlayer>()->replay = solution_;
 }
 
 void DrivingLevel::Restart() {
   ++runs;
+  Drive();
   if (rider()->IsDie()) {
     // The player's reset during the pause after a death.
     GamePlay::Instance->RePlayLevel();

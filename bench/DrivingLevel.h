@@ -4,11 +4,16 @@
 
 #include "BareWorld.h"
 #include "app/GameLevel.h"
+#include "app/Replay.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace bench {
 
-/// A map with the full rider holding right, one physics step per frame: the
-/// scene of the rider-frame benchmark on the desktop and in the browser.
+/// A map with the full rider driving it as its shipped solution does (through
+/// every challenge; holding right dies at the first hazard of most maps), one
+/// physics step per frame: the scene of the rider-frame benchmark on the
+/// desktop and in the browser. A run may end apart from the recording (the
+/// solution was played at another frame rate); it is then played again.
 struct DrivingLevel : apptest::GameLevel {
   explicit DrivingLevel(int map);
   /// Plays the map again in place, with a new rider, and lets it get going.
@@ -17,6 +22,12 @@ struct DrivingLevel : apptest::GameLevel {
   bool Over() const;
   /// Runs started so far; a new run puts every mover back at its start.
   long runs = 1;
+
+ private:
+  /// A new player of the solution, whose steps count from the next rider on.
+  void Drive();
+  app::Replay solution_;
+  engine::ObjectRef player_;
 };
 
 /// Frame and bare-step times and allocations, summed over the measured frames.
