@@ -17,6 +17,19 @@ void CrossBow::Describe(content::TypeBuilder<CrossBow>& t) {
       .Operation("Shoot", &CrossBow::Shoot);
 }
 
+CrossBow::CrossBow(const CrossBow& other)
+    : Registered(other),
+      arrow(other.arrow),
+      launchPoint(other.launchPoint),
+      isFiring(other.isFiring),
+      TimeDelayShoot(other.TimeDelayShoot),
+      MaxShootCount(other.MaxShootCount),
+      TimeReset(other.TimeReset) {}
+
+void CrossBow::Start() {
+  for (int i = 0; i < MaxShootCount; ++i) quiver_.emplace_back(MakeArrow());
+}
+
 void CrossBow::OnTriggerEnter2D(physics::Collider2D& other) {
   if (RiderTouch::BodyPart(other.gameObject())) isFiring = true;
 }
@@ -36,10 +49,19 @@ void CrossBow::Update() {
   --MaxShootCount;
 }
 
-void CrossBow::Shoot() {
+engine::GameObject* CrossBow::MakeArrow() {
   const engine::GameObject& original = arrow->gameObject();
-  engine::Transform* parent = original.transform().parent();
-  engine::GameObject* shot = gameObject().engine()->Instantiate(original, parent);
+  return gameObject().engine()->Instantiate(original, original.transform().parent());
+}
+
+void CrossBow::Shoot() {
+  engine::GameObject* shot = nullptr;
+  while (!shot && !quiver_.empty()) {
+    shot = quiver_.front().get();
+    quiver_.erase(quiver_.begin());
+  }
+  if (!shot) shot = MakeArrow();
+  const engine::GameObject& original = arrow->gameObject();
   engine::Transform& t = shot->transform();
   t.SetPosition(launchPoint->position());
   t.SetRotation(launchPoint->rotation());

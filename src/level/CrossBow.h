@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/content/Registered.h"
+#include "platform/engine/ObjectRef.h"
 
 namespace engine {
 class Transform;
@@ -9,10 +12,14 @@ class Arrow;
 
 /// Shoots arrows while a body part is in its zone: the first 0.5 s after the
 /// rider enters, then one every `TimeReset` seconds, `MaxShootCount` in all.
-/// The countdown pauses while nobody is inside.
+/// The countdown pauses while nobody is inside. The counted arrows are made
+/// when the level starts, so a shot in play only sets one loose.
 class CrossBow : public content::Registered<CrossBow> {
  public:
   static void Describe(content::TypeBuilder<CrossBow>& t);
+  CrossBow() = default;
+  /// A copy makes its own arrows.
+  CrossBow(const CrossBow& other);
 
   /// The arrow every shot copies (usually an inactive child).
   Arrow* arrow = nullptr;
@@ -28,7 +35,12 @@ class CrossBow : public content::Registered<CrossBow> {
   /// Fires one arrow now, outside the count; wired to switches in maps.
   void Shoot();
 
+  void Start() override;
   void OnTriggerEnter2D(physics::Collider2D& other) override;
   void OnTriggerExit2D(physics::Collider2D& other) override;
   void Update() override;
+
+ private:
+  engine::GameObject* MakeArrow();
+  std::vector<engine::ObjectRef> quiver_;  // made, not shot yet
 };

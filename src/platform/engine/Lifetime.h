@@ -10,29 +10,24 @@ using LifeWatch = std::shared_ptr<const bool>;
 /// The life of one scene object (a GameObject or a Component), shared with
 /// the references that watch it. It ends when the engine destroys the object,
 /// or at the latest when the object is freed. A copy is a new object with a
-/// life of its own, so cloned components never share a flag.
+/// life of its own, so cloned components never share a flag. The flag is made
+/// with the object, so watching it in play (a tween's target, a contact's
+/// handler) allocates nothing.
 class Lifetime {
  public:
-  Lifetime() = default;
-  Lifetime(const Lifetime&) {}
+  Lifetime() : alive_(std::make_shared<bool>(true)) {}
+  Lifetime(const Lifetime&) : Lifetime() {}
   Lifetime& operator=(const Lifetime&) { return *this; }
   ~Lifetime() { End(); }
 
   /// A flag that stays true while the object lives.
-  LifeWatch Watch() const {
-    if (!alive_) alive_ = std::make_shared<bool>(!ended_);
-    return alive_;
-  }
+  LifeWatch Watch() const { return alive_; }
   /// Marks the object destroyed; every watch reads false from now on.
-  void End() {
-    ended_ = true;
-    if (alive_) *alive_ = false;
-  }
-  bool ended() const { return ended_; }
+  void End() { *alive_ = false; }
+  bool ended() const { return !*alive_; }
 
  private:
-  mutable std::shared_ptr<bool> alive_;
-  bool ended_ = false;
+  std::shared_ptr<bool> alive_;
 };
 
 }  // namespace engine
