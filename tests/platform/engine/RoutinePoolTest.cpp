@@ -107,6 +107,9 @@ TEST(RoutinePool, ARoutineWhoseOwnerIsDestroyedMidWaitReturnsItsFrames) {
     w.engine.Destroy(obj);
     w.Frame();
   };
+  // The stopped routine's entry is let go on the frame after, when the next
+  // cycle has already started: the second cycle is still warming up.
+  cycle();
   cycle();
   size_t warm = pool::HeapBlocks();
   for (int i = 0; i < 100; ++i) cycle();
