@@ -76,10 +76,10 @@ void DeleteEntry(RoutineEntry* e) {
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
-  for (RoutineEntry* e : entries_) {
+  // Every frame first: their locals' destructors may still look at the entries.
+  for (RoutineEntry* e : entries_)
     if (e->root) e->root.destroy();
-    DeleteEntry(e);
-  }
+  for (RoutineEntry* e : entries_) DeleteEntry(e);
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner, std::string_view name) {
