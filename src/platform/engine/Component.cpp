@@ -29,9 +29,9 @@ void Component::SetEnabled(bool on) {
   if (!on && running_) eng.Disable(*this);
 }
 
-RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
+RoutineHandle Component::StartCoroutine(Routine routine, std::string_view name) {
   if (!isActiveAndEnabled()) return {};
-  return gameObject_->engine()->routines().Start(std::move(routine), this, std::move(name));
+  return gameObject_->engine()->routines().Start(std::move(routine), this, name);
 }
 
 void Component::StopCoroutine(RoutineHandle handle) {

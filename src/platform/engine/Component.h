@@ -44,7 +44,7 @@ class Component {
 
   /// Starts a routine owned by this component: it runs at once up to its first
   /// wait, and is stopped when the object is deactivated or destroyed.
-  RoutineHandle StartCoroutine(Routine routine, std::string name = {});
+  RoutineHandle StartCoroutine(Routine routine, std::string_view name = {});
   void StopCoroutine(RoutineHandle handle);
   /// Stops every routine of this component started under `name`.
   void StopCoroutine(std::string_view name);

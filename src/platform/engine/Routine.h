@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <string>
 #include <utility>
 
 #include "platform/compat/Coroutine.h"
 #include "platform/engine/CancellationToken.h"
+#include "platform/engine/RoutinePool.h"
 
 namespace engine {
 
@@ -49,6 +49,10 @@ class [[nodiscard]] Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
+    static void* operator new(std::size_t size) { return RoutinePool::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      RoutinePool::Give(frame, size);
+    }
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -1,6 +1,7 @@
 #include "platform/engine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -62,22 +63,34 @@ void WorkerDelayAwaiter::await_suspend(Routine::Handle h) {
                           });
 }
 
-RoutineScheduler::~RoutineScheduler() {
-  for (auto& e : entries_)
-    if (e->root) e->root.destroy();
+namespace {
+
+RoutineEntry* NewEntry() {
+  return new (RoutinePool::Take(sizeof(RoutineEntry))) RoutineEntry;
+}
+void DeleteEntry(RoutineEntry* e) {
+  e->~RoutineEntry();
+  RoutinePool::Give(e, sizeof(RoutineEntry));
 }
 
-RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner, std::string name) {
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+  // Every frame first: their locals' destructors may still look at the entries.
+  for (RoutineEntry* e : entries_)
+    if (e->root) e->root.destroy();
+  for (RoutineEntry* e : entries_) DeleteEntry(e);
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner, std::string_view name) {
   Routine::Handle h = routine.Release();
   if (!h) return {};
-  auto entry = std::make_unique<RoutineEntry>();
-  entry->id = nextId_++;
-  entry->owner = owner;
-  entry->name = std::move(name);
-  entry->root = entry->active = h;
-  h.promise().entry = entry.get();
-  RoutineEntry& e = *entry;
-  entries_.push_back(std::move(entry));
+  RoutineEntry& e = *entries_.emplace_back(NewEntry());
+  e.id = nextId_++;
+  e.owner = owner;
+  e.name = names_.Intern(name);
+  e.root = e.active = h;
+  h.promise().entry = &e;
   Resume(e);
   return RoutineHandle{e.id};
 }
@@ -197,11 +210,18 @@ void RoutineScheduler::ResumePosted(uint64_t id) {
 void RoutineScheduler::Compact() {
   if (!dirty_ || running_) return;
   dirty_ = false;
-  std::erase_if(entries_, [](const auto& e) { return e->stopped && !e->root; });
+  auto kept = entries_.begin();
+  for (RoutineEntry* e : entries_) {
+    if (e->stopped && !e->root)
+      DeleteEntry(e);
+    else
+      *kept++ = e;
+  }
+  entries_.erase(kept, entries_.end());
 }
 
-RoutineHandle Routines::Run(Routine routine, std::string name) {
-  return Engine::Current().routines().Start(std::move(routine), nullptr, std::move(name));
+RoutineHandle Routines::Run(Routine routine, std::string_view name) {
+  return Engine::Current().routines().Start(std::move(routine), nullptr, name);
 }
 
 }  // namespace engine

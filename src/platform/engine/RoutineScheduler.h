@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/NameTable.h"
 #include "platform/engine/Routine.h"
 
 namespace engine {
@@ -15,7 +14,7 @@ class Engine;
 struct RoutineEntry {
   uint64_t id = 0;
   Component* owner = nullptr;
-  std::string name;
+  std::string_view name;  // interned by the scheduler
   Routine::Handle root;
   Routine::Handle active;
   bool stopped = false;
@@ -31,7 +30,7 @@ class RoutineScheduler {
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
   /// Starts `routine` (owner may be null) and runs it up to its first wait.
-  RoutineHandle Start(Routine routine, Component* owner, std::string name);
+  RoutineHandle Start(Routine routine, Component* owner, std::string_view name);
   void Stop(RoutineHandle handle);
   void StopNamed(const Component* owner, std::string_view name);
   void StopAllOf(const Component* owner);
@@ -53,7 +52,10 @@ class RoutineScheduler {
   void Compact();
 
   Engine& engine_;
-  std::vector<std::unique_ptr<RoutineEntry>> entries_;
+  NameTable names_;
+  // Live entries in start order; each comes from the routine pool and goes
+  // back there once compacted away.
+  std::vector<RoutineEntry*> entries_;
   uint64_t nextId_ = 1;
   RoutineEntry* running_ = nullptr;
   bool dirty_ = false;
@@ -62,7 +64,7 @@ class RoutineScheduler {
 /// Unowned routines, the game's asynchronous methods: they run until they end.
 class Routines {
  public:
-  static RoutineHandle Run(Routine routine, std::string name = {});
+  static RoutineHandle Run(Routine routine, std::string_view name = {});
 };
 
 }  // namespace engine
