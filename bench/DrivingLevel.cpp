@@ -115,7 +115,7 @@ double FrameTally::AllocationsPerFrame() const {
 }
 
 void WarmUp(DrivingLevel& level, BareWorld& bare) {
-  for (int i = 0; i < kWarmUpFrames / FrameTally::kBlock; ++i) {
+  for (int i = 0; i < kWarmUpFrames / FrameTally::kBlock || level.runs < 2; ++i) {
     long run = level.runs;
     if (level.Over()) level.Restart();
     bare.Sync(i > 0 && level.runs == run ? FrameTally::kBlock : 0);

@@ -54,8 +54,9 @@ struct FrameTally {
   double AllocationsPerFrame() const;
 };
 
-/// Plays both worlds a while first (restarting as needed), so Box2D's block
-/// pools and our lists have grown to the level's size before measuring.
+/// Plays both worlds a while first, and at least one whole run to its end
+/// (restarting as needed), so Box2D's block pools and our lists have grown to
+/// the level's size before measuring.
 void WarmUp(DrivingLevel& level, BareWorld& bare);
 
 }  // namespace bench

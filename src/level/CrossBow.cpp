@@ -4,6 +4,7 @@
 #include "level/RiderTouch.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ReusedList.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider2D.h"
 
@@ -27,7 +28,13 @@ CrossBow::CrossBow(const CrossBow& other)
       TimeReset(other.TimeReset) {}
 
 void CrossBow::Start() {
-  for (int i = 0; i < MaxShootCount; ++i) quiver_.emplace_back(MakeArrow());
+  for (int i = 0; i < MaxShootCount; ++i) {
+    engine::GameObject* made = MakeArrow();
+    engine::ReusedList<physics::Collider2D*> colliders;
+    made->GetComponentsInChildren(*colliders, true);
+    for (physics::Collider2D* c : *colliders) c->Prepare();
+    quiver_.emplace_back(made);
+  }
 }
 
 void CrossBow::OnTriggerEnter2D(physics::Collider2D& other) {

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioClipCodec.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ReusedList.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
 
@@ -16,12 +17,10 @@ void ButtonBase::SetAlpha(const std::vector<engine::Ref<G>>& given, float alpha)
   for (const engine::Ref<G>& g : given)
     if (g) g->color.a = alpha;
   if (!given.empty()) return;
-  // Kept between calls (on the main thread): level buttons change state in
-  // play, and a frame must not allocate.
-  static std::vector<G*> below;
-  below.clear();
-  gameObject().GetComponentsInChildren(below, true);
-  for (G* g : below) g->color.a = alpha;
+  // Level buttons change state in play, and a frame must not allocate.
+  engine::ReusedList<G*> below;
+  gameObject().GetComponentsInChildren(*below, true);
+  for (G* g : *below) g->color.a = alpha;
 }
 
 ButtonBase::ButtonBase(const ButtonBase& other)

@@ -51,9 +51,15 @@ void BodySync::Remove(Collider2D& c) {
 }
 
 void BodySync::SortByDepth() {
-  std::stable_sort(bodies_.begin(), bodies_.end(), [](Rigidbody2D* a, Rigidbody2D* b) {
-    return Depth(a->transform()) < Depth(b->transform());
-  });
+  // In place and stable, without the buffer std::stable_sort takes: bodies
+  // come in play (an arrow shot), and the list is sorted but for those.
+  for (size_t i = 1; i < bodies_.size(); ++i) {
+    Rigidbody2D* rb = bodies_[i];
+    int depth = Depth(rb->transform());
+    size_t j = i;
+    for (; j > 0 && Depth(bodies_[j - 1]->transform()) > depth; --j) bodies_[j] = bodies_[j - 1];
+    bodies_[j] = rb;
+  }
   sorted_ = true;
 }
 

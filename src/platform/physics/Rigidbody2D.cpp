@@ -7,6 +7,7 @@
 
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ReusedList.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -82,9 +83,9 @@ void Rigidbody2D::CreateBody() {
 }
 
 void Rigidbody2D::AdoptColliders() {
-  std::vector<Collider2D*> colliders;
-  gameObject().GetComponentsInChildren(colliders);
-  for (Collider2D* c : colliders) {
+  engine::ReusedList<Collider2D*> colliders;
+  gameObject().GetComponentsInChildren(*colliders);
+  for (Collider2D* c : *colliders) {
     if (!c->isActiveAndEnabled() || *c->owner_ == this || c->FindBodyOwner() != this) continue;
     c->DestroyFixtures();
     c->CreateFixtures();
@@ -94,12 +95,13 @@ void Rigidbody2D::AdoptColliders() {
 void Rigidbody2D::DestroyBody() {
   b2Body* body = *body_;
   if (!body) return;
-  std::vector<Collider2D*> attached;
+  engine::ReusedList<Collider2D*> attached;
   for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
     auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-    if (std::find(attached.begin(), attached.end(), c) == attached.end()) attached.push_back(c);
+    if (std::find(attached->begin(), attached->end(), c) == attached->end())
+      attached->push_back(c);
   }
-  for (Collider2D* c : attached) c->DestroyFixtures();
+  for (Collider2D* c : *attached) c->DestroyFixtures();
   PhysicsWorld& world = **world_;
   world.sync_.Remove(*this);
   *body_ = nullptr;
@@ -108,7 +110,7 @@ void Rigidbody2D::DestroyBody() {
   moveRotation_->reset();
   // Colliders left behind (this component alone was removed) fall back to
   // an outer rigid body or to static geometry.
-  for (Collider2D* c : attached)
+  for (Collider2D* c : *attached)
     if (c->isActiveAndEnabled()) c->CreateFixtures();
 }
 
