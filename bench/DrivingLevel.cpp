@@ -19,6 +19,9 @@ namespace bench {
 namespace {
 
 constexpr int kWarmUpFrames = 1500;
+// Box2D's block pools grow in 16 KB steps whenever a run reaches a new peak
+// of contacts of one kind; on map 29 they stop growing within six runs.
+constexpr long kWarmUpRuns = 6;
 constexpr int kResultScreenWaits = 500;
 
 double Now() {
@@ -115,7 +118,7 @@ double FrameTally::AllocationsPerFrame() const {
 }
 
 void WarmUp(DrivingLevel& level, BareWorld& bare) {
-  for (int i = 0; i < kWarmUpFrames / FrameTally::kBlock || level.runs < 2; ++i) {
+  for (int i = 0; i < kWarmUpFrames / FrameTally::kBlock || level.runs <= kWarmUpRuns; ++i) {
     long run = level.runs;
     if (level.Over()) level.Restart();
     bare.Sync(i > 0 && level.runs == run ? FrameTally::kBlock : 0);

@@ -54,7 +54,7 @@ struct FrameTally {
   double AllocationsPerFrame() const;
 };
 
-/// Plays both worlds a while first, and at least one whole run to its end
+/// Plays both worlds a while first, and several whole runs to their end
 /// (restarting as needed), so Box2D's block pools and our lists have grown to
 /// the level's size before measuring.
 void WarmUp(DrivingLevel& level, BareWorld& bare);

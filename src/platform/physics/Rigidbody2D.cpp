@@ -98,8 +98,7 @@ void Rigidbody2D::DestroyBody() {
   engine::ReusedList<Collider2D*> attached;
   for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
     auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-    if (std::find(attached->begin(), attached->end(), c) == attached->end())
-      attached->push_back(c);
+    if (std::find(attached->begin(), attached->end(), c) == attached->end()) attached->push_back(c);
   }
   for (Collider2D* c : *attached) c->DestroyFixtures();
   PhysicsWorld& world = **world_;
