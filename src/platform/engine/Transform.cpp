@@ -37,8 +37,10 @@ Vec2 Transform::TransformDirection(Vec2 local) const {
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
   Vec2 p = parent_ ? parent_->InverseTransformPoint(world) : world;
   p = unturn_.Apply(p - localPosition_, -localRotation_);
-  auto safe = [](float v) { return v == 0.0f ? 1.0f : v; };
-  return {p.x / safe(localScale_.x), p.y / safe(localScale_.y)};
+  // A zero scale divides by one; dividing by one is skipped, which gives the
+  // same bits (bodies write through here every step).
+  auto divide = [](float v, float s) { return s == 0.0f || s == 1.0f ? v : v / s; };
+  return {divide(p.x, localScale_.x), divide(p.y, localScale_.y)};
 }
 
 void Transform::Touch() {
