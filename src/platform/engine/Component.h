@@ -10,6 +10,7 @@
 
 namespace physics {
 class Collider2D;
+class ContactDelivery;
 struct Collision2D;
 }  // namespace physics
 
@@ -60,11 +61,10 @@ class Component {
   virtual void OnDisable() {}
   /// Once, when the component or its object is destroyed (if it was awoken).
   virtual void OnDestroy() {}
+  // OnCollisionStay2D and OnTriggerStay2D: see below.
   virtual void OnCollisionEnter2D(const physics::Collision2D&) {}
-  virtual void OnCollisionStay2D(const physics::Collision2D&) {}
   virtual void OnCollisionExit2D(const physics::Collision2D&) {}
   virtual void OnTriggerEnter2D(physics::Collider2D&) {}
-  virtual void OnTriggerStay2D(physics::Collider2D&) {}
   virtual void OnTriggerExit2D(physics::Collider2D&) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -82,18 +82,28 @@ class Component {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class physics::ContactDelivery;
   friend LifeWatch WatchOf(const Component& component);
 
-  // The hooks of every step and frame, overridden by the components that use
-  // them. The base versions note that the component has none, so the engine
-  // stops calling it: most components of a level have none. Private, so no
-  // override can call one of them as its base and go quiet by mistake.
+  // The hooks of every step and frame and of a lasting contact, overridden by
+  // the components that use them. The base versions note that the component
+  // has none, so it is not called again: most components of a level have
+  // none. Private, so no override can call one of them as its base and go
+  // quiet by mistake.
   /// Every physics step (0.02 s of scaled time), before the world steps.
   virtual void FixedUpdate() { quiet_ |= 1 << 0; }
   /// Every frame, after the physics steps.
   virtual void Update() { quiet_ |= 1 << 1; }
   /// Every frame, after the systems' frame work.
   virtual void LateUpdate() { quiet_ |= 1 << 2; }
+  /// After every physics step, for each collider touched (or trigger shared)
+  /// since an earlier step. A pair with no listener on either side is skipped.
+  virtual void OnCollisionStay2D(const physics::Collision2D&) { quiet_ |= kQuietCollisionStay; }
+  virtual void OnTriggerStay2D(physics::Collider2D&) { quiet_ |= kQuietTriggerStay; }
+
+  // The bits of `quiet_` past the frame hooks'.
+  static constexpr uint8_t kQuietCollisionStay = 1 << 3;
+  static constexpr uint8_t kQuietTriggerStay = 1 << 4;
 
   GameObject* gameObject_ = nullptr;
   Lifetime lifetime_;
@@ -103,7 +113,7 @@ class Component {
   bool running_ = false;  // between OnEnable and OnDisable
   bool destroyPending_ = false;
   bool inStartQueue_ = false;
-  uint8_t quiet_ = 0;  // a bit for each hook found empty, as Engine::Hook numbers them
+  uint8_t quiet_ = 0;  // a bit for each hook found empty; frame hooks as Engine::Hook numbers them
 };
 
 /// Gives `Derived` its `Clone`; use as `class Foo : public ComponentOf<Foo>`,

@@ -147,6 +147,8 @@ GameObject* Engine::Find(std::string_view name) const {
 // --- enable / disable ----------------------------------------------------
 
 void Engine::Enable(Component& c) {
+  static_assert((1 << kHookCount) <= Component::kQuietCollisionStay,
+                "the frame hooks' quiet bits run into the contact hooks'");
   c.running_ = true;
   running_.push_back(&c);
   for (int h = 0; h < kHookCount; ++h)

@@ -1,5 +1,7 @@
 #include "platform/physics/ContactDelivery.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -7,9 +9,42 @@
 
 namespace physics {
 namespace {
-void Call(ContactDelivery::Kind kind, bool trigger, engine::Component& c, Collider2D& other,
-          const Collision2D& collision) {
-  using Kind = ContactDelivery::Kind;
+bool Receives(const engine::GameObject& object) {
+  return !object.IsDestroyPending() && object.activeInHierarchy();
+}
+
+// The objects that hear of `self`'s contacts: its own, then its body's if another.
+// The body is looked up before the first handler runs, which may move things.
+template <class F>
+void ForSide(const Collider2D& self, F&& each) {
+  Rigidbody2D* rb = self.attachedRigidbody();
+  each(self.gameObject());
+  if (rb && &rb->gameObject() != &self.gameObject()) each(rb->gameObject());
+}
+}  // namespace
+
+bool ContactDelivery::Hears(Kind kind, bool trigger, const engine::Component& c) {
+  if (!c.isActiveAndEnabled()) return false;
+  if (kind != Kind::Stay) return true;
+  return !(c.quiet_ & (trigger ? engine::Component::kQuietTriggerStay
+                               : engine::Component::kQuietCollisionStay));
+}
+
+bool ContactDelivery::Hears(bool trigger, const engine::GameObject& object) {
+  const auto& all = object.components();
+  return Receives(object) && std::any_of(all.begin(), all.end(), [&](const auto& c) {
+           return Hears(Kind::Stay, trigger, *c);
+         });
+}
+
+bool ContactDelivery::HearsStay(bool trigger, const Collider2D& self) {
+  bool hears = false;
+  ForSide(self, [&](const engine::GameObject& object) { hears = hears || Hears(trigger, object); });
+  return hears;
+}
+
+void ContactDelivery::Call(Kind kind, bool trigger, engine::Component& c, Collider2D& other,
+                           const Collision2D& collision) {
   if (trigger) {
     if (kind == Kind::Enter) c.OnTriggerEnter2D(other);
     if (kind == Kind::Stay) c.OnTriggerStay2D(other);
@@ -21,17 +56,16 @@ void Call(ContactDelivery::Kind kind, bool trigger, engine::Component& c, Collid
   if (kind == Kind::Exit) c.OnCollisionExit2D(collision);
 }
 
-void SendToObject(ContactDelivery::Kind kind, bool trigger, engine::GameObject& object,
-                  Collider2D& other, const Collision2D& collision) {
-  if (object.IsDestroyPending() || !object.activeInHierarchy()) return;
+void ContactDelivery::SendToObject(Kind kind, bool trigger, engine::GameObject& object,
+                                   Collider2D& other, const Collision2D& collision) {
+  if (!Receives(object)) return;
   // Handlers may add components; the ones added now wait for the next event.
   size_t count = object.components().size();
   for (size_t i = 0; i < count && i < object.components().size(); ++i) {
     engine::Component& c = *object.components()[i];
-    if (c.isActiveAndEnabled()) Call(kind, trigger, c, other, collision);
+    if (Hears(kind, trigger, c)) Call(kind, trigger, c, other, collision);
   }
 }
-}  // namespace
 
 void ContactDelivery::Send(Kind kind, bool trigger, Collider2D& self, Collider2D& other,
                            const Collision2D& seen) {
@@ -40,10 +74,9 @@ void ContactDelivery::Send(Kind kind, bool trigger, Collider2D& self, Collider2D
   collision.otherCollider = &self;
   collision.rigidbody = other.attachedRigidbody();
   collision.otherRigidbody = self.attachedRigidbody();
-  SendToObject(kind, trigger, self.gameObject(), other, collision);
-  Rigidbody2D* rb = collision.otherRigidbody;
-  if (rb && &rb->gameObject() != &self.gameObject())
-    SendToObject(kind, trigger, rb->gameObject(), other, collision);
+  ForSide(self, [&](engine::GameObject& object) {
+    SendToObject(kind, trigger, object, other, collision);
+  });
 }
 
 }  // namespace physics

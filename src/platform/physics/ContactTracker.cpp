@@ -125,6 +125,10 @@ void ContactTracker::Dispatch() {
   for (const Key& key : stays_) {
     auto it = FindPair(key);
     if (it == pairs_.end() || it->key != key) continue;
+    // Most touching pairs have no one listening: no points worth working out.
+    if (!ContactDelivery::HearsStay(it->trigger, *it->a) &&
+        !ContactDelivery::HearsStay(it->trigger, *it->b))
+      continue;
     Event e{Kind::Stay, it->trigger, it->a, it->b, {}};
     Capture(FirstTouch(key), e.a, e.seenByA);
     Deliver(e);

@@ -15,9 +15,10 @@ class Collider2D;
 /// Records Box2D's contact begin and end callbacks per pair of colliders and
 /// delivers them after the step as enter / stay / exit events: first the
 /// enters and exits in the order Box2D reported them, then a stay for every
-/// pair still touching (in a fixed order by the colliders' creation). Box2D
-/// callbacks only record; no game code runs inside them. Everything lives in
-/// flat lists that keep their room, so a steady frame allocates nothing.
+/// pair still touching that someone listens to (in a fixed order by the
+/// colliders' creation). Box2D callbacks only record; no game code runs inside
+/// them. Everything lives in flat lists that keep their room, so a steady
+/// frame allocates nothing.
 class ContactTracker : public b2ContactListener {
  public:
   ContactTracker();

@@ -13,11 +13,12 @@
 namespace physicstest {
 
 /// Writes every contact hook it receives as "Hook:other" and keeps the
-/// collisions it saw.
+/// collisions it entered and stayed in.
 class ContactLog : public engine::ComponentOf<ContactLog> {
  public:
   std::vector<std::string> events;
   std::vector<physics::Collision2D> enters;
+  std::vector<physics::Collision2D> stays;
 
   void OnCollisionEnter2D(const physics::Collision2D& c) override {
     Note("CollisionEnter", c.gameObject().name());
@@ -25,6 +26,7 @@ class ContactLog : public engine::ComponentOf<ContactLog> {
   }
   void OnCollisionStay2D(const physics::Collision2D& c) override {
     Note("CollisionStay", c.gameObject().name());
+    stays.push_back(c);
   }
   void OnCollisionExit2D(const physics::Collision2D& c) override {
     Note("CollisionExit", c.gameObject().name());
