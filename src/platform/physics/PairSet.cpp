@@ -29,7 +29,7 @@ bool PairSet::Contains(uint32_t a, uint32_t b) const {
 void PairSet::Insert(uint32_t a, uint32_t b) {
   uint64_t key = Key(a, b);
   if (Contains(a, b)) return;
-  if (2 * (used_ + 1) > slots_.size()) Rehash(slots_.empty() ? 16 : 2 * slots_.size());
+  if (2 * (used_ + 1) > slots_.size()) Rehash(SizeFor(count_ + 1));
   size_t i = Slot(key);
   while (slots_[i] != kEmpty && slots_[i] != kErased) i = (i + 1) & (slots_.size() - 1);
   if (slots_[i] == kEmpty) ++used_;
@@ -45,6 +45,7 @@ void PairSet::Erase(uint32_t a, uint32_t b) {
 }
 
 void PairSet::EraseAllOf(uint32_t serial) {
+  if (count_ == 0) return;
   for (uint64_t& s : slots_) {
     if (s == kEmpty || s == kErased) continue;
     if (static_cast<uint32_t>(s >> 32) == serial || static_cast<uint32_t>(s) == serial) {
@@ -52,6 +53,16 @@ void PairSet::EraseAllOf(uint32_t serial) {
       --count_;
     }
   }
+}
+
+size_t PairSet::SizeFor(size_t pairs) {
+  // Erased marks fill a table as much as pairs do, and a rehash drops them:
+  // its size follows the live pairs, which leaves room for as many again
+  // before the next one. Growing from the marks instead doubled the table at
+  // every level restart (each rider's pairs are new ones).
+  size_t size = 16;
+  while (size < 4 * pairs) size *= 2;
+  return size;
 }
 
 void PairSet::Rehash(size_t size) {

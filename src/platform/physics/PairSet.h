@@ -17,6 +17,9 @@ class PairSet {
   /// Drops every pair that names `serial`.
   void EraseAllOf(uint32_t serial);
   bool empty() const { return count_ == 0; }
+  /// Slots in the table (for tests): it follows the pairs held, not the
+  /// pairs ever held.
+  size_t room() const { return slots_.size(); }
 
  private:
   static constexpr uint64_t kEmpty = 0;
@@ -25,6 +28,7 @@ class PairSet {
   size_t Slot(uint64_t key) const;
   /// The slot holding `key`, or the table's size when it is not there.
   size_t Find(uint64_t key) const;
+  static size_t SizeFor(size_t pairs);
   void Rehash(size_t size);
 
   std::vector<uint64_t> slots_;

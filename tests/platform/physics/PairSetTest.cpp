@@ -34,4 +34,22 @@ TEST(PairSet, AgreesWithAnOrderedSetThroughGrowthAndErasures) {
   }
 }
 
+// A level restart drops one rider's pairs and adds the next rider's, all new
+// serials: the table must stay the size of one rider's pairs.
+TEST(PairSet, StaysItsSizeThroughRidersComingAndGoing) {
+  physics::PairSet set;
+  constexpr uint32_t kParts = 12;
+  size_t firstRoom = 0;
+  for (uint32_t rider = 0; rider < 200; ++rider) {
+    uint32_t first = 1 + rider * kParts;
+    for (uint32_t a = first; a < first + kParts; ++a)
+      for (uint32_t b = a + 1; b < first + kParts; ++b) set.Insert(a, b);
+    ASSERT_TRUE(set.Contains(first, first + kParts - 1)) << rider;
+    if (rider == 0) firstRoom = set.room();
+    ASSERT_LE(set.room(), 2 * firstRoom) << rider;
+    for (uint32_t a = first; a < first + kParts; ++a) set.EraseAllOf(a);
+    ASSERT_TRUE(set.empty()) << rider;
+  }
+}
+
 }  // namespace
