@@ -104,7 +104,9 @@ void BodySync::AfterStep() {
     // would be written the very values it holds already.
     uint32_t bits[3] = {compat::bit_cast<uint32_t>(p.x), compat::bit_cast<uint32_t>(p.y),
                         compat::bit_cast<uint32_t>(body->GetAngle())};
-    if (synced.written && std::equal(bits, bits + 3, synced.bodyBits) &&
+    // Compared one by one: std::equal made a memcmp call of twelve bytes.
+    const uint32_t* had = synced.bodyBits;
+    if (synced.written && bits[0] == had[0] && bits[1] == had[1] && bits[2] == had[2] &&
         t.worldStamp() == synced.stamp)
       continue;
     t.SetPositionAndRotation({p.x, p.y}, body->GetAngle() * engine::kRadToDeg);
