@@ -37,6 +37,12 @@ struct Bow {
     root->GetComponentsInChildren(out);
     return out;
   }
+  /// Arrow objects there are, shot or not, the template included.
+  size_t Arrows() const {
+    std::vector<Arrow*> out;
+    root->GetComponentsInChildren(out, true);
+    return out.size();
+  }
 };
 
 /// Steps until `seconds` pass, noting the time of every new arrow.
@@ -89,6 +95,24 @@ TEST(CrossBow, TheFirstPartOutStopsItAndShootByNameIsOutsideTheCount) {
   engine::Transform& shot = b.Shots()[0]->transform();
   EXPECT_EQ(shot.position(), (engine::Vec2{30, 10})) << "at the launch point";
   EXPECT_EQ(shot.parent(), &b.root->transform()) << "beside the template";
+}
+
+// A shot in play makes nothing: the counted arrows are made when the level
+// starts and wait, inactive, beside the template; only shots past the count
+// make their arrow then.
+TEST(CrossBow, MakesItsCountedArrowsAtTheStartAndAShotSetsOneLoose) {
+  hazardtest::HazardScene s;
+  Bow b(s);
+  s.Step();
+  ASSERT_EQ(b.Arrows(), 7u);
+  EXPECT_TRUE(b.Shots().empty());
+  double clock = 0;
+  s.MoveTo(s.stomach, {0, 0});
+  ASSERT_EQ(ShotTimes(s, b, 15.0, clock).size(), 6u);
+  EXPECT_EQ(b.Arrows(), 7u);
+  b.bow->Shoot();
+  EXPECT_EQ(b.Shots().size(), 7u);
+  EXPECT_EQ(b.Arrows(), 8u);
 }
 
 TEST(Arrow, FliesDownLeftAfterPointTwoRealSecondsAndSoundsOnItsFirstHitOfAPart) {

@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                              [](Chain& c) {
                                c.leaf->SetPosition({10, 10});
                              }},
+                      Change{"MidTakesAWorldPoseAtOnce",
+                             [](Chain& c) {
+                               c.mid->SetPositionAndRotation({7, -3}, 44);
+                             }},
                       Change{"MidReparentedToTheWorldKeepingItsPose",
                              [](Chain& c) { c.mid->SetParent(nullptr); }},
                       Change{"Nothing", [](Chain&) {}}),
@@ -99,6 +103,19 @@ TEST(Transform, WorldStampRisesWithAChangeAboveAndOnlyThen) {
   uint64_t rootStamp = c.root->worldStamp();
   c.leaf->SetLocalRotation(1);
   EXPECT_EQ(c.root->worldStamp(), rootStamp) << "a change below does not reach up";
+
+  uint64_t leafStamp = c.leaf->worldStamp();
+  c.mid->SetLocalPosition(c.mid->localPosition());
+  c.root->SetPositionAndRotation(c.root->position(), c.root->rotation());
+  EXPECT_EQ(c.leaf->worldStamp(), leafStamp) << "the pose it holds is no change";
+
+  // A subtree moved under the chain hears of the changes above its new place.
+  Transform* other = &c.w.engine.CreateObject("other")->transform();
+  Transform* kid = &c.w.engine.CreateObject("kid", other)->transform();
+  other->SetParent(c.leaf);
+  uint64_t kidStamp = kid->worldStamp();
+  c.root->SetLocalRotation(3);
+  EXPECT_GT(kid->worldStamp(), kidStamp);
 }
 
 }  // namespace
