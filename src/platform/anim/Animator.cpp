@@ -8,6 +8,7 @@
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ReusedList.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -156,11 +157,12 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float after, float upTo) {
-  // Copied: an event may play another state or change the clip list.
-  std::vector<AnimationClip::Event> due;
+  // Copied: an event may play another state or change the clip list. Into a
+  // borrowed list, as a looping clip fires its events all through play.
+  engine::ReusedList<AnimationClip::Event> due;
   for (const AnimationClip::Event& e : clip.events)
-    if (e.time > after && e.time <= upTo) due.push_back(e);
-  for (const AnimationClip::Event& e : due) CallOperation(e.operation);
+    if (e.time > after && e.time <= upTo) due->push_back(e);
+  for (const AnimationClip::Event& e : *due) CallOperation(e.operation);
 }
 
 void Animator::CallOperation(const std::string& name) {
