@@ -20,6 +20,7 @@
 #include "platform/loader/TemplateLoader.h"
 #include "platform/store/SaveStore.h"
 #include "ui/PanelGamePlay.h"
+#include "ui/PanelHome.h"
 #include "ui/ScreenServices.h"
 #include "ui/UIManager.h"
 
@@ -76,13 +77,22 @@ std::string OutsideTheMaps(int level, bool bonus) {
 }
 }  // namespace
 
+void LevelMode::ShowGamePlay() {
+  UIManager* ui = UIManager::Instance;
+  if (!ui) return;
+  // As the home screen's play button does: left showing, the home screen
+  // would run behind the level (its idle hint, its walking character).
+  if (PanelBase* home = ui->Find("PanelHome"); home && home->IsShowing) ui->Hide<PanelHome>();
+  ui->Show<PanelGamePlay>();
+}
+
 void LevelMode::StartLevel(int k) {
-  if (UIManager::Instance) UIManager::Instance->Show<PanelGamePlay>();
+  ShowGamePlay();
   screens::StartLevel(k);
 }
 
 void LevelMode::StartBonus(int b) {
-  if (UIManager::Instance) UIManager::Instance->Show<PanelGamePlay>();
+  ShowGamePlay();
   store::SaveStore::Current().Set(SaveKeys::MapBounsLevel, b);
   GamePlay::Instance->SpawnLevelBouns();
 }

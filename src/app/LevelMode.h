@@ -22,6 +22,10 @@ class LevelMode {
   static void StartLevel(int k);
   /// The bonus offer's path, starting at bonus map `b`.
   static void StartBonus(int b);
+
+ private:
+  /// Leaves the home screen for the in-level overlay.
+  static void ShowGamePlay();
 };
 
 }  // namespace app

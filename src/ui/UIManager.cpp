@@ -76,7 +76,11 @@ void UIManager::Start() {
 void UIManager::Update() {
   deltaTime += (engine::Time::UnscaledDeltaTime() - deltaTime) * 0.1f;
   if (!fpsText || deltaTime <= 0) return;
-  fpsText->text = fmt::format("{} FPS", static_cast<long>(std::ceil(1.0f / deltaTime - kFpsSlack)));
+  auto fps = static_cast<long>(std::ceil(1.0f / deltaTime - kFpsSlack));
+  // Written only when it changes: at a steady rate it shows one number.
+  if (fps == shownFps_) return;
+  shownFps_ = fps;
+  fpsText->text = fmt::format("{} FPS", fps);
 }
 
 PanelBase* UIManager::Find(const std::string& name) const {

@@ -88,4 +88,5 @@ class UIManager : public content::Registered<UIManager>, public Screens {
   std::map<std::string, PanelBase*> _mapper;
   /// The tutorial started at once: the banner area is asked for at Start.
   bool bannerAtStart_ = false;
+  long shownFps_ = -1;  // the rate the readout shows
 };

@@ -70,6 +70,7 @@ GameObject* Engine::AddToWorld(std::unique_ptr<GameObject> tree, Transform* pare
   if (parent) {
     GameObject& p = parent->gameObject();
     raw->transform_.parent_ = parent;
+    raw->transform_.aboveOf_ = nullptr;
     raw->transform_.Touch();
     parent->children_.push_back(&raw->transform_);
     p.children_.push_back(std::move(tree));

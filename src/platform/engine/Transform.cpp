@@ -11,32 +11,60 @@
 
 namespace engine {
 
-Vec2 Transform::Turn::Apply(Vec2 v, float degrees) const {
+void Transform::Turn::Know(float degrees) const {
   uint32_t bits = compat::bit_cast<uint32_t>(degrees);
-  if (!known || bits != degreesBits) {
-    float r = degrees * kDegToRad;
-    cos = std::cos(r);
-    sin = std::sin(r);
-    degreesBits = bits;
-    known = true;
-  }
+  if (known && bits == degreesBits) return;
+  float r = degrees * kDegToRad;
+  cos = std::cos(r);
+  sin = std::sin(r);
+  degreesBits = bits;
+  known = true;
+}
+
+Vec2 Transform::Turn::Apply(Vec2 v, float degrees) const {
+  Know(degrees);
   return {v.x * cos - v.y * sin, v.x * sin + v.y * cos};
+}
+
+Vec2 Transform::Turn::Undo(Vec2 v, float degrees) const {
+  Know(degrees);
+  return {v.x * cos + v.y * sin, v.y * cos - v.x * sin};
+}
+
+bool Transform::IsIdentity() const {
+  return localPosition_ == Vec2{} && localRotation_ == 0.0f && localScale_ == Vec2{1.0f, 1.0f};
+}
+
+const Transform* Transform::Above() const {
+  if (!parent_) return nullptr;
+  // Any change at or above the parent hands it a fresh stamp.
+  if (aboveOf_ != parent_ || aboveStamp_ != parent_->stamp_) {
+    const Transform* t = parent_;
+    while (t && t->IsIdentity()) t = t->parent_;
+    above_ = t;
+    aboveOf_ = parent_;
+    aboveStamp_ = parent_->stamp_;
+  }
+  return above_;
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
   Vec2 p{local.x * localScale_.x, local.y * localScale_.y};
   p = turn_.Apply(p, localRotation_) + localPosition_;
-  return parent_ ? parent_->TransformPoint(p) : p;
+  const Transform* above = Above();
+  return above ? above->TransformPoint(p) : p;
 }
 
 Vec2 Transform::TransformDirection(Vec2 local) const {
   Vec2 d = turn_.Apply({local.x * localScale_.x, local.y * localScale_.y}, localRotation_);
-  return parent_ ? parent_->TransformDirection(d) : d;
+  const Transform* above = Above();
+  return above ? above->TransformDirection(d) : d;
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
-  Vec2 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-  p = unturn_.Apply(p - localPosition_, -localRotation_);
+  const Transform* above = Above();
+  Vec2 p = above ? above->InverseTransformPoint(world) : world;
+  p = turn_.Undo(p - localPosition_, localRotation_);
   // A zero scale divides by one; dividing by one is skipped, which gives the
   // same bits (bodies write through here every step).
   auto divide = [](float v, float s) { return s == 0.0f || s == 1.0f ? v : v / s; };
@@ -61,7 +89,8 @@ Vec2 Transform::position() const {
   if (!parent_) return localPosition_;
   uint64_t now = worldStamp();
   if (positionStamp_ != now) {
-    position_ = parent_->TransformPoint(localPosition_);
+    const Transform* above = Above();
+    position_ = above ? above->TransformPoint(localPosition_) : localPosition_;
     positionStamp_ = now;
   }
   return position_;
@@ -95,8 +124,9 @@ void Transform::SetPositionAndRotation(Vec2 world, float worldDegrees) {
 }
 
 Vec2 Transform::lossyScale() const {
-  if (!parent_) return localScale_;
-  Vec2 p = parent_->lossyScale();
+  const Transform* above = Above();
+  if (!above) return localScale_;
+  Vec2 p = above->lossyScale();
   return {p.x * localScale_.x, p.y * localScale_.y};
 }
 
@@ -160,6 +190,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (!owned) take(eng->staged_);
   }
   parent_ = parent;
+  aboveOf_ = nullptr;
   Touch();
   GameObject::HierarchyChanged();
   if (parent) {

@@ -79,15 +79,23 @@ class Transform {
     field = value;
     Touch();
   }
-  /// Turns vectors by an angle exactly as `Vec2::Rotated` does, keeping the
-  /// angle's cosine and sine while it stays the same (bit for bit).
+  /// Turns vectors by the local rotation, and back, exactly as `Vec2::Rotated`
+  /// does by it and by its negative (the sine is odd and the cosine even, bit
+  /// for bit), keeping its cosine and sine while it stays the same.
   struct Turn {
     Vec2 Apply(Vec2 v, float degrees) const;
+    Vec2 Undo(Vec2 v, float degrees) const;
+    void Know(float degrees) const;
     mutable uint32_t degreesBits = 0;
     mutable bool known = false;
     mutable float cos = 1.0f;
     mutable float sin = 0.0f;
   };
+  /// Leaves points as they are: at the origin, unturned, at scale one.
+  bool IsIdentity() const;
+  /// The nearest transform above that moves points, or null: those between
+  /// (the grouping objects of a scene) pass every point through unchanged.
+  const Transform* Above() const;
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
@@ -100,8 +108,10 @@ class Transform {
   mutable uint64_t rotationStamp_ = kNever;
   mutable Vec2 position_;
   mutable float rotation_ = 0.0f;
-  Turn turn_;    // by the local rotation
-  Turn unturn_;  // back by it
+  Turn turn_;
+  mutable const Transform* above_ = nullptr;
+  mutable const Transform* aboveOf_ = nullptr;  // the parent `above_` was found from
+  mutable uint64_t aboveStamp_ = kNever;        // and that parent's stamp then
 };
 
 }  // namespace engine

@@ -36,11 +36,10 @@ std::string FindOpener() {
 }  // namespace
 
 NetworkReachability LocalDeviceOs::Reachability() const {
-  if (offlineAt_ && engine::Time::RealtimeSinceStartup() >= *offlineAt_)
-    return NetworkReachability::NotReachable;
+  double now = engine::Time::RealtimeSinceStartup();
+  if (offlineAt_ && now >= *offlineAt_) return NetworkReachability::NotReachable;
   // A phone answers from state the system keeps; here the interfaces are
   // looked at again every few real seconds.
-  double now = engine::Time::RealtimeSinceStartup();
   if (!checkedAt_ || now - *checkedAt_ >= kRecheckSeconds || now < *checkedAt_) {
     checkedAt_ = now;
     reachable_ = AnyInterfaceUp();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/EngineFixture.h"
 #include "platform/engine/Transform.h"
@@ -11,16 +12,19 @@ namespace {
 using engine::Transform;
 using engine::Vec2;
 
-/// A three-level chain; `leaf` is asked for its world pose before each change
-/// so the change has to reach a kept value.
+/// A three-level chain with a grouping object (at the identity) between root
+/// and mid; `leaf` is asked for its world pose before each change so the
+/// change has to reach a kept value.
 struct Chain {
   enginetest::VirtualEngine w;
   Transform* root;
+  Transform* group;
   Transform* mid;
   Transform* leaf;
   Chain() {
     root = &w.engine.CreateObject("root")->transform();
-    mid = &w.engine.CreateObject("mid", root)->transform();
+    group = &w.engine.CreateObject("group", root)->transform();
+    mid = &w.engine.CreateObject("mid", group)->transform();
     leaf = &w.engine.CreateObject("leaf", mid)->transform();
     root->SetLocalPosition({1, 2});
     root->SetLocalRotation(30);
@@ -88,10 +92,52 @@ INSTANTIATE_TEST_SUITE_P(
                              [](Chain& c) {
                                c.mid->SetPositionAndRotation({7, -3}, 44);
                              }},
+                      Change{"TheGroupMoves",
+                             [](Chain& c) {
+                               c.group->SetLocalPosition({0.25f, 0});
+                             }},
+                      Change{"TheGroupTurnsAndTurnsBack",
+                             [](Chain& c) {
+                               c.group->SetLocalRotation(90);
+                               c.leaf->position();
+                               c.group->SetLocalRotation(0);
+                             }},
                       Change{"MidReparentedToTheWorldKeepingItsPose",
                              [](Chain& c) { c.mid->SetParent(nullptr); }},
                       Change{"Nothing", [](Chain&) {}}),
     [](const auto& change) { return change.param.what; });
+
+// Each level by the definition: scale, then turn as Vec2::Rotated does, then
+// move; the grouping object is a level like any other.
+TEST(Transform, MapsPointsAsTheChainWorkedOutLevelByLevel) {
+  Chain c;
+  c.leaf->SetLocalScale({-1.5f, 0.75f});
+  std::vector<const Transform*> chain;
+  for (const Transform* t = c.leaf; t; t = t->parent()) chain.push_back(t);
+  auto out = [](const Transform& t, Vec2 p) {
+    return Vec2{p.x * t.localScale().x, p.y * t.localScale().y}.Rotated(t.localRotation()) +
+           t.localPosition();
+  };
+  auto in = [](const Transform& t, Vec2 p) {
+    Vec2 q = (p - t.localPosition()).Rotated(-t.localRotation());
+    return Vec2{q.x / t.localScale().x, q.y / t.localScale().y};
+  };
+  auto check = [&](const char* when) {
+    Vec2 local{0.3f, -2.1f};
+    Vec2 world = local;
+    for (const Transform* t : chain) world = out(*t, world);
+    Vec2 back{4.4f, 1.7f};
+    Vec2 inLeaf = back;
+    for (auto t = chain.rbegin(); t != chain.rend(); ++t) inLeaf = in(**t, inLeaf);
+    for (int pass = 0; pass < 2; ++pass) {  // worked out, then kept
+      EXPECT_EQ(c.leaf->TransformPoint(local), world) << when;
+      EXPECT_EQ(c.leaf->InverseTransformPoint(back), inLeaf) << when;
+    }
+  };
+  check("the group at the identity");
+  c.group->SetLocalPosition({0.25f, 0});
+  check("the group moved");
+}
 
 TEST(Transform, WorldStampRisesWithAChangeAboveAndOnlyThen) {
   Chain c;
