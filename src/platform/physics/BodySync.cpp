@@ -30,6 +30,14 @@ void FollowTransform(b2Body* body, const engine::Transform& t, SyncedPose& synce
   synced.position = p;
   synced.degrees = degrees;
 }
+// A kinematic body moved to the pose it holds, at rest (an animation holding
+// a frame): the step leaves it where it is, and landing it there after writes
+// the same pose again and finds its bounds in the broadphase unchanged.
+bool HeldStill(const b2Body& body, b2Vec2 target, float angle) {
+  return body.GetType() == b2_kinematicBody && target == body.GetPosition() &&
+         angle == body.GetAngle() && body.GetAngularVelocity() == 0.0f &&
+         body.GetLinearVelocity() == b2Vec2_zero;
+}
 }  // namespace
 
 void BodySync::Add(Rigidbody2D& rb) {
@@ -65,29 +73,45 @@ void BodySync::SortByDepth() {
 
 void BodySync::BeforeStep(float dt) {
   for (Rigidbody2D* rb : bodies_) {
-    b2Body* body = rb->body();
-    FollowTransform(body, rb->transform(), *rb->synced_);
+    FollowTransform(rb->body(), rb->transform(), *rb->synced_);
     auto& pos = *rb->movePosition_;
     auto& rot = *rb->moveRotation_;
     if (!pos && !rot) continue;
-    if (body->GetType() != b2_staticBody) {
-      b2Vec2 target = pos ? b2Vec2(pos->x, pos->y) : body->GetPosition();
-      float angle = rot ? *rot * engine::kDegToRad : body->GetAngle();
-      moved_.push_back({rb, body->GetLinearVelocity(), body->GetAngularVelocity(),
-                        body->GetType() == b2_kinematicBody, pos.has_value(), target, angle});
-      if (pos) body->SetLinearVelocity((1.0f / dt) * (target - body->GetPosition()));
-      body->SetAngularVelocity((angle - body->GetAngle()) / dt);
-      body->SetAwake(true);
-    }
+    if (rb->body()->GetType() != b2_staticBody) StartMove(*rb, pos, rot, dt);
     pos.reset();
     rot.reset();
   }
   for (Collider2D* c : geometry_) FollowTransform(*c->ownBody_, c->transform(), *c->synced_);
 }
 
+void BodySync::StartMove(Rigidbody2D& rb, const std::optional<engine::Vec2>& pos,
+                         const std::optional<float>& rot, float dt) {
+  b2Body* body = rb.body();
+  b2Vec2 target = pos ? b2Vec2(pos->x, pos->y) : body->GetPosition();
+  float angle = rot ? *rot * engine::kDegToRad : body->GetAngle();
+  body->SetAwake(true);
+  bool kinematic = body->GetType() == b2_kinematicBody;
+  bool held = HeldStill(*body, target, angle);
+  moved_.push_back({&rb, body->GetLinearVelocity(), body->GetAngularVelocity(), kinematic,
+                    pos.has_value(), held, target, angle});
+  if (held) return;
+  if (pos) body->SetLinearVelocity((1.0f / dt) * (target - body->GetPosition()));
+  body->SetAngularVelocity((angle - body->GetAngle()) / dt);
+}
+
 void BodySync::AfterStep() {
+  // Landing any body makes Box2D look for new contacts first thing in the
+  // next step (for bodies whose kind changed meanwhile, say); one body held
+  // still is landed when no other is, which changes nothing else.
+  bool landed =
+      std::any_of(moved_.begin(), moved_.end(), [](const Moved& m) { return m.snap && !m.held; });
   for (const Moved& m : moved_) {
     b2Body* body = m.rb->body();
+    if (m.held) {
+      if (!landed) body->SetTransform(m.target, m.targetAngle);
+      landed = true;
+      continue;
+    }
     if (m.snap) body->SetTransform(m.target, m.targetAngle);
     if (m.moved) body->SetLinearVelocity(m.velocity);
     body->SetAngularVelocity(m.angularVelocity);

@@ -3,6 +3,7 @@
 #include <box2d/b2_math.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Transform.h"
@@ -51,9 +52,13 @@ class BodySync {
     float angularVelocity;
     bool snap;   // kinematic: land exactly on the target, even past Box2D's step limit
     bool moved;  // the position moves too; a turn alone leaves the body's travel alone
+    bool held;   // kinematic, at rest on its target: nothing to set going or undo
     b2Vec2 target;
     float targetAngle;
   };
+  /// Sets the body going to its pending move's target within the step.
+  void StartMove(Rigidbody2D& rb, const std::optional<engine::Vec2>& pos,
+                 const std::optional<float>& rot, float dt);
   void SortByDepth();
 
   std::vector<Rigidbody2D*> bodies_;

@@ -125,6 +125,59 @@ TEST(MovePosition, KinematicReachesItsTargetInOneStepAndStops) {
   EXPECT_NEAR(rb->position().x, 3.0f, 1e-5f);
 }
 
+// An animation holding a frame moves its kinematic body to the pose it holds,
+// every step.
+TEST(MovePosition, AKinematicHeldOnItsPoseCarriesWhatRestsOnItAndMovesWhenAsked) {
+  PhysicsScene s;
+  Rigidbody2D* lift = nullptr;
+  s.Box("Lift", {0, 0}, {4, 0.5f}, &lift);
+  lift->SetBodyType(RigidbodyType2D::Kinematic);
+  Rigidbody2D* crate = nullptr;
+  s.Box("Crate", {0, 0.75f}, {1, 1}, &crate);
+  auto hold = [&](engine::Vec2 at, int steps) {
+    for (int i = 0; i < steps; ++i) {
+      lift->MovePosition(at);
+      lift->MoveRotation(0);
+      s.Step();
+    }
+  };
+  hold({0, 0}, 60);
+  float resting = crate->position().y;
+  EXPECT_NEAR(resting, 0.75f, 0.02f);
+  hold({0, 0}, 30);
+  EXPECT_EQ(lift->position(), (engine::Vec2{0, 0}));
+  EXPECT_TRUE(lift->IsAwake());
+  EXPECT_NEAR(crate->position().y, resting, 1e-4f);
+  hold({0, 0.02f}, 1);
+  EXPECT_EQ(lift->position(), (engine::Vec2{0, 0.02f}));
+  for (int i = 2; i <= 50; ++i) hold({0, 0.02f * static_cast<float>(i)}, 1);
+  hold({0, 1}, 10);
+  EXPECT_NEAR(crate->position().y, resting + 1.0f, 0.02f) << "carried up";
+}
+
+// Box2D looks for a changed body's new contacts at the start of the step
+// after any body is landed; a lift held still must keep that, or the crate
+// falls a step into its floor.
+TEST(MovePosition, AKindChangedWhileALiftIsHeldStillMeetsItsFloorAtOnce) {
+  PhysicsScene s;
+  s.Box("Floor", {0, 0}, {10, 1});
+  Rigidbody2D* crate = nullptr;
+  s.Box("Crate", {0, 1}, {1, 1}, &crate);
+  Rigidbody2D* lift = nullptr;
+  s.Box("Lift", {20, 0}, {4, 0.5f}, &lift);
+  lift->SetBodyType(RigidbodyType2D::Kinematic);
+  for (int i = 0; i < 60; ++i) {
+    lift->MovePosition({20, 0});
+    s.Step();
+  }
+  float resting = crate->position().y;
+  crate->SetBodyType(RigidbodyType2D::Kinematic);
+  crate->SetBodyType(RigidbodyType2D::Dynamic);
+  lift->MovePosition({20, 0});
+  s.Step();
+  EXPECT_NEAR(crate->position().y, resting, 1e-3f);
+}
+
 TEST(Transforms, CodeMovingATransformTeleportsItsBody) {
   PhysicsScene s;
   Rigidbody2D* rb = nullptr;
