@@ -51,11 +51,11 @@ void BodySync::Remove(Rigidbody2D& rb) {
 }
 
 void BodySync::Add(Collider2D& c) {
-  geometry_.push_back(&c);
+  geometry_.push_back({&c, &c.transform(), c.synced_->stamp});
 }
 
 void BodySync::Remove(Collider2D& c) {
-  std::erase(geometry_, &c);
+  std::erase_if(geometry_, [&c](const Geometry& g) { return g.collider == &c; });
 }
 
 void BodySync::SortByDepth() {
@@ -81,7 +81,14 @@ void BodySync::BeforeStep(float dt) {
     pos.reset();
     rot.reset();
   }
-  for (Collider2D* c : geometry_) FollowTransform(*c->ownBody_, c->transform(), *c->synced_);
+  // Most level geometry never moves: its stamp, kept here beside the
+  // transform's address, is all a step reads of it.
+  for (Geometry& g : geometry_) {
+    if (g.transform->worldStamp() == g.stamp) continue;
+    Collider2D& c = *g.collider;
+    FollowTransform(*c.ownBody_, *g.transform, *c.synced_);
+    g.stamp = c.synced_->stamp;
+  }
 }
 
 void BodySync::StartMove(Rigidbody2D& rb, const std::optional<engine::Vec2>& pos,

@@ -62,7 +62,12 @@ class BodySync {
   void SortByDepth();
 
   std::vector<Rigidbody2D*> bodies_;
-  std::vector<Collider2D*> geometry_;
+  struct Geometry {
+    Collider2D* collider;
+    const engine::Transform* transform;
+    uint64_t stamp;  // the transform's when its pose was last taken
+  };
+  std::vector<Geometry> geometry_;
   std::vector<Moved> moved_;
   bool sorted_ = true;
 };
