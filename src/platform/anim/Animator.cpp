@@ -60,9 +60,7 @@ void Animator::Write(Pose& p, AnimProperty property, float value) {
 
 void Animator::Apply(const Pose& p) const {
   engine::Transform& t = *p.target;
-  auto* rb = updateMode == AnimatorUpdateMode::AnimatePhysics
-                 ? t.gameObject().GetComponent<physics::Rigidbody2D>()
-                 : nullptr;
+  physics::Rigidbody2D* rb = p.body;
   bool moveBody = rb && rb->body() && rb->bodyType() != physics::RigidbodyType2D::Static;
   if (moveBody) {
     // The body moves during the step with a velocity, so riders are carried.
@@ -185,7 +183,9 @@ void Animator::ResolveTargets() {
     if (!t)
       engine::Log::Errorf("Animator on {}: state \"{}\" animates missing object \"{}\"",
                           gameObject().name(), clip_->name, c.path);
-    targets_.push_back(t);
+    bool physics = t && updateMode == AnimatorUpdateMode::AnimatePhysics;
+    targets_.push_back(
+        {t, physics ? t->gameObject().GetComponent<physics::Rigidbody2D>() : nullptr});
   }
 }
 
@@ -193,14 +193,14 @@ void Animator::Sample() {
   if (targets_.size() != clip_->curves.size()) ResolveTargets();
   poses_.clear();
   for (size_t i = 0; i < targets_.size(); ++i) {
-    engine::Transform* t = targets_[i];
+    engine::Transform* t = targets_[i].transform.get();
     if (!t) continue;
     Pose* pose = nullptr;
     for (Pose& p : poses_)
       if (p.target == t) pose = &p;
     if (!pose)
-      pose = &poses_.emplace_back(
-          Pose{t, t->localPosition(), t->localRotation(), t->localScale(), -1});
+      pose = &poses_.emplace_back(Pose{t, targets_[i].body.get(), t->localPosition(),
+                                       t->localRotation(), t->localScale(), -1});
     const AnimationCurve& curve = clip_->curves[i];
     Write(*pose, curve.property, curve.Evaluate(time_));
   }

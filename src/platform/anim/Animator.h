@@ -7,10 +7,15 @@
 #include "platform/anim/AnimationClip.h"
 #include "platform/content/Registered.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Vec2.h"
 
 namespace engine {
 class Transform;
+}
+
+namespace physics {
+class Rigidbody2D;
 }
 
 namespace anim {
@@ -61,6 +66,7 @@ class Animator : public content::Registered<Animator> {
   // The pose of one animated object, gathered over its curves and written once.
   struct Pose {
     engine::Transform* target = nullptr;
+    physics::Rigidbody2D* body = nullptr;  // moved by physics, when it has one
     engine::Vec2 position;
     float rotation = 0.0f;
     engine::Vec2 scale;
@@ -78,8 +84,14 @@ class Animator : public content::Registered<Animator> {
 
   const AnimationClip* clip_ = nullptr;
   float time_ = 0.0f;
-  std::vector<engine::Transform*> targets_;  // one per curve of `clip_`
-  std::vector<Pose> poses_;                  // reused every sample
+  // An object a curve animates and, when the animator moves bodies, its
+  // body: both found as the state is played.
+  struct Target {
+    engine::Ref<engine::Transform> transform;
+    engine::Ref<physics::Rigidbody2D> body;
+  };
+  std::vector<Target> targets_;  // one per curve of `clip_`
+  std::vector<Pose> poses_;      // reused every sample
 };
 
 }  // namespace anim

@@ -132,6 +132,21 @@ TEST_F(AnimatorTest, ACloneAnimatesItsOwnChildren) {
   EXPECT_FLOAT_EQ(bar->transform().localPosition().y, 0.0f);
 }
 
+// A part of a hazard can break off and be destroyed while its animation plays.
+TEST_F(AnimatorTest, AnAnimatedObjectDestroyedMidStateIsLeftOutAndTheRestPlayOn) {
+  engine::GameObject* lamp = world.engine.CreateObject("Lamp", &root->transform());
+  animator->clips.push_back(ClipOf(R"({"name": "Both", "curves": [
+      {"path": "Bar", "property": "y", "keys": [[0, 0], [1, 4]]},
+      {"path": "Lamp", "property": "x", "keys": [[0, 0], [1, 4]]}]})"));
+  animator->SetEnabled(true);
+  animator->Play("Both");
+  world.Run(0.25);
+  world.engine.Destroy(lamp);
+  world.Run(0.25);
+  world.Run(2.0);
+  EXPECT_FLOAT_EQ(bar->transform().localPosition().y, 4.0f);
+}
+
 }  // namespace
 
 namespace {
