@@ -18,22 +18,13 @@ void CrossBow::Describe(content::TypeBuilder<CrossBow>& t) {
       .Operation("Shoot", &CrossBow::Shoot);
 }
 
-CrossBow::CrossBow(const CrossBow& other)
-    : Registered(other),
-      arrow(other.arrow),
-      launchPoint(other.launchPoint),
-      isFiring(other.isFiring),
-      TimeDelayShoot(other.TimeDelayShoot),
-      MaxShootCount(other.MaxShootCount),
-      TimeReset(other.TimeReset) {}
-
 void CrossBow::Start() {
   for (int i = 0; i < MaxShootCount; ++i) {
     engine::GameObject* made = MakeArrow();
     engine::ReusedList<physics::Collider2D*> colliders;
     made->GetComponentsInChildren(*colliders, true);
     for (physics::Collider2D* c : *colliders) c->Prepare();
-    quiver_.emplace_back(made);
+    quiver_->emplace_back(made);
   }
 }
 
@@ -63,9 +54,9 @@ engine::GameObject* CrossBow::MakeArrow() {
 
 void CrossBow::Shoot() {
   engine::GameObject* shot = nullptr;
-  while (!shot && !quiver_.empty()) {
-    shot = quiver_.front().get();
-    quiver_.erase(quiver_.begin());
+  while (!shot && !quiver_->empty()) {
+    shot = quiver_->front().get();
+    quiver_->erase(quiver_->begin());
   }
   if (!shot) shot = MakeArrow();
   const engine::GameObject& original = arrow->gameObject();

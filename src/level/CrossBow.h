@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/content/Registered.h"
+#include "platform/engine/LiveState.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace engine {
@@ -17,9 +18,6 @@ class Arrow;
 class CrossBow : public content::Registered<CrossBow> {
  public:
   static void Describe(content::TypeBuilder<CrossBow>& t);
-  CrossBow() = default;
-  /// A copy makes its own arrows.
-  CrossBow(const CrossBow& other);
 
   /// The arrow every shot copies (usually an inactive child).
   Arrow* arrow = nullptr;
@@ -42,5 +40,6 @@ class CrossBow : public content::Registered<CrossBow> {
 
  private:
   engine::GameObject* MakeArrow();
-  std::vector<engine::ObjectRef> quiver_;  // made, not shot yet
+  engine::LiveState<std::vector<engine::ObjectRef>>
+      quiver_;  // made, not shot yet; a copy makes its own
 };

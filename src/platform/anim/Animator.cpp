@@ -183,9 +183,9 @@ void Animator::ResolveTargets() {
     if (!t)
       engine::Log::Errorf("Animator on {}: state \"{}\" animates missing object \"{}\"",
                           gameObject().name(), clip_->name, c.path);
-    bool physics = t && updateMode == AnimatorUpdateMode::AnimatePhysics;
+    bool byPhysics = t && updateMode == AnimatorUpdateMode::AnimatePhysics;
     targets_.push_back(
-        {t, physics ? t->gameObject().GetComponent<physics::Rigidbody2D>() : nullptr});
+        {t, byPhysics ? t->gameObject().GetComponent<physics::Rigidbody2D>() : nullptr});
   }
 }
 

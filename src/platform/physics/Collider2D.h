@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/LiveState.h"
 #include "platform/engine/Vec2.h"
 #include "platform/physics/BodySync.h"
-#include "platform/physics/LiveState.h"
 #include "platform/physics/ShapeFrame.h"
 
 class b2Body;
@@ -94,22 +94,22 @@ class Collider2D : public engine::Component {
   float friction_ = 0.4f;
   float bounciness_ = 0.0f;
 
-  LiveState<std::vector<b2Fixture*>> fixtures_;
-  LiveState<b2Body*> ownBody_;  // the static body of level geometry
-  LiveState<Rigidbody2D*> owner_;
-  LiveState<PhysicsWorld*> world_;
-  mutable LiveState<uint32_t> serial_;
-  LiveState<SyncedPose> synced_;
+  engine::LiveState<std::vector<b2Fixture*>> fixtures_;
+  engine::LiveState<b2Body*> ownBody_;  // the static body of level geometry
+  engine::LiveState<Rigidbody2D*> owner_;
+  engine::LiveState<PhysicsWorld*> world_;
+  mutable engine::LiveState<uint32_t> serial_;
+  engine::LiveState<SyncedPose> synced_;
   struct ParentBody {
     uint64_t stamp = 0;  // hierarchy stamps start at 1
     Rigidbody2D* body = nullptr;
   };
-  mutable LiveState<ParentBody> parentBody_;
+  mutable engine::LiveState<ParentBody> parentBody_;
   struct Built {
     std::optional<ShapeFrame> frame;
     std::vector<std::unique_ptr<b2Shape>> shapes;
   };
-  LiveState<Built> built_;
+  engine::LiveState<Built> built_;
 };
 
 }  // namespace physics

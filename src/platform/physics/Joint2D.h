@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/LiveState.h"
 #include "platform/engine/Vec2.h"
-#include "platform/physics/LiveState.h"
 
 class b2Body;
 class b2Joint;
@@ -109,11 +109,11 @@ class Joint2D : public engine::Component {
   engine::Vec2 connectedAnchor_;
   bool autoConfigure_ = true;
 
-  LiveState<b2Joint*> joint_;
+  engine::LiveState<b2Joint*> joint_;
   // Found on first creation, kept so a re-enabled joint returns to its rest pose.
-  LiveState<std::optional<engine::Vec2>> resolvedAnchor_;
-  LiveState<std::optional<float>> referenceDegrees_;
-  LiveState<PhysicsWorld*> world_;
+  engine::LiveState<std::optional<engine::Vec2>> resolvedAnchor_;
+  engine::LiveState<std::optional<float>> referenceDegrees_;
+  engine::LiveState<PhysicsWorld*> world_;
 };
 
 }  // namespace physics

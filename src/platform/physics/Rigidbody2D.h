@@ -4,9 +4,9 @@
 
 #include "platform/content/Registered.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/LiveState.h"
 #include "platform/engine/Vec2.h"
 #include "platform/physics/BodySync.h"
-#include "platform/physics/LiveState.h"
 #include "platform/physics/RigidbodyType2D.h"
 
 class b2Body;
@@ -106,11 +106,11 @@ class Rigidbody2D : public content::Registered<Rigidbody2D> {
   engine::Vec2 startVelocity_;
   float startAngularVelocity_ = 0.0f;
 
-  LiveState<b2Body*> body_;
-  LiveState<PhysicsWorld*> world_;
-  LiveState<std::optional<engine::Vec2>> movePosition_;
-  LiveState<std::optional<float>> moveRotation_;
-  LiveState<SyncedPose> synced_;
+  engine::LiveState<b2Body*> body_;
+  engine::LiveState<PhysicsWorld*> world_;
+  engine::LiveState<std::optional<engine::Vec2>> movePosition_;
+  engine::LiveState<std::optional<float>> moveRotation_;
+  engine::LiveState<SyncedPose> synced_;
 };
 
 }  // namespace physics

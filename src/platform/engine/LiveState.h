@@ -2,11 +2,11 @@
 
 #include <utility>
 
-namespace physics {
+namespace engine {
 
-/// State that belongs to one live component (a Box2D body, fixture list, id).
-/// Copying a component copies its authored fields; a `LiveState` in the copy
-/// starts out empty, so a clone never shares Box2D objects with its original.
+/// State that belongs to one live component (a Box2D body, a fixture list, the
+/// objects it made). Copying a component copies its authored fields; a `LiveState` in the copy
+/// starts out empty, so a clone never shares what its original made.
 template <class T>
 class LiveState {
  public:
@@ -23,4 +23,4 @@ class LiveState {
   T value_{};
 };
 
-}  // namespace physics
+}  // namespace engine
