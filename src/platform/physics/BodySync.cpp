@@ -31,8 +31,8 @@ void FollowTransform(b2Body* body, const engine::Transform& t, SyncedPose& synce
   synced.degrees = degrees;
 }
 // A kinematic body moved to the pose it holds, at rest (an animation holding
-// a frame): the step leaves it where it is, and landing it there after writes
-// the same pose again and finds its bounds in the broadphase unchanged.
+// a frame): the step leaves it where it is, so there is no velocity to set
+// going before it or to take back after.
 bool HeldStill(const b2Body& body, b2Vec2 target, float angle) {
   return body.GetType() == b2_kinematicBody && target == body.GetPosition() &&
          angle == body.GetAngle() && body.GetAngularVelocity() == 0.0f &&
@@ -106,23 +106,23 @@ void BodySync::StartMove(Rigidbody2D& rb, const std::optional<engine::Vec2>& pos
   body->SetAngularVelocity((angle - body->GetAngle()) / dt);
 }
 
-void BodySync::AfterStep() {
-  // Landing any body makes Box2D look for new contacts first thing in the
-  // next step (for bodies whose kind changed meanwhile, say); one body held
-  // still is landed when no other is, which changes nothing else.
-  bool landed =
-      std::any_of(moved_.begin(), moved_.end(), [](const Moved& m) { return m.snap && !m.held; });
+void BodySync::AfterStep(b2Body& ground) {
+  bool landing = false;
   for (const Moved& m : moved_) {
     b2Body* body = m.rb->body();
-    if (m.held) {
-      if (!landed) body->SetTransform(m.target, m.targetAngle);
-      landed = true;
-      continue;
-    }
-    if (m.snap) body->SetTransform(m.target, m.targetAngle);
+    landing = landing || m.snap;
+    // The step mostly lands a kinematic move on its target bit for bit;
+    // setting that pose again would only file its fixtures anew in the broadphase.
+    if (m.snap && (body->GetPosition() != m.target || body->GetAngle() != m.targetAngle))
+      body->SetTransform(m.target, m.targetAngle);
+    if (m.held) continue;
     if (m.moved) body->SetLinearVelocity(m.velocity);
     body->SetAngularVelocity(m.angularVelocity);
   }
+  // A landing makes Box2D look for new contacts first thing in the next step,
+  // which a body whose kind changed meanwhile relies on; setting the pose of
+  // the ground body, which has no fixtures, does that and moves nothing.
+  if (landing) ground.SetTransform(ground.GetPosition(), ground.GetAngle());
   moved_.clear();
   if (!sorted_) SortByDepth();
   for (Rigidbody2D* rb : bodies_) {

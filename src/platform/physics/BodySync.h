@@ -8,6 +8,8 @@
 
 #include "platform/engine/Transform.h"
 
+class b2Body;
+
 namespace physics {
 
 class Collider2D;
@@ -43,7 +45,8 @@ class BodySync {
   void Remove(Collider2D& c);
 
   void BeforeStep(float dt);
-  void AfterStep();
+  /// `ground`: the world's body that has no fixtures.
+  void AfterStep(b2Body& ground);
 
  private:
   struct Moved {

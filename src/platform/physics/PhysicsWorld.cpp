@@ -117,7 +117,7 @@ void PhysicsWorld::OnFixedStep(float dt) {
   RetryJoints();
   sync_.BeforeStep(dt);
   world_.Step(dt, kVelocityIterations, kPositionIterations);
-  sync_.AfterStep();
+  sync_.AfterStep(*ground_);
   contacts_.Dispatch();
 }
 
