@@ -23,7 +23,8 @@ void CheckIsGround::OnTriggerEnter2D(physics::Collider2D& other) {
 }
 
 void CheckIsGround::OnTriggerStay2D(physics::Collider2D& other) {
-  if (!IsGround(other) || Isgrounded) return;
+  // Told for every step the wheel stays on the ground: once grounded, there is nothing to look up.
+  if (Isgrounded || !IsGround(other)) return;
   Isgrounded = true;
   if (particle) particle->SetActive(true);
 }

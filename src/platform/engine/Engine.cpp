@@ -22,7 +22,8 @@ Engine::Engine(Clock& clock, DateTimeSource& dateTime, const SystemList& systems
   g_current = this;
   // One by one, so a system may look up those listed before it.
   systems_.reserve(systems.size());
-  for (const SystemEntry& entry : systems) systems_.emplace_back(entry.type, entry.make(*this));
+  for (const SystemEntry& entry : systems)
+    systems_.push_back({entry.type, entry.type.name(), entry.make(*this)});
 }
 
 Engine::~Engine() {
@@ -198,7 +199,7 @@ void Engine::Destroy(Component* component) {
 }
 
 void Engine::NotifyDestroyed(GameObject& object) {
-  for (auto& [type, sys] : systems_) sys->OnObjectDestroyed(object);
+  for (Installed& s : systems_) s.system->OnObjectDestroyed(object);
 }
 
 void Engine::DestroyComponentNow(Component& c) {
@@ -338,7 +339,7 @@ void Engine::FixedSteps() {
     time_.inFixedStep = true;
     time_.fixedTime += TimeState::kFixedStep;
     ForHook(kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
-    for (auto& [type, sys] : systems_) sys->OnFixedStep(TimeState::kFixedStep);
+    for (Installed& s : systems_) s.system->OnFixedStep(TimeState::kFixedStep);
     routines_.ResumeFixed();
     time_.inFixedStep = false;
   }
@@ -363,7 +364,7 @@ void Engine::Tick() {
   RunStarts();
   ForHook(kUpdate, [](Component& c) { c.Update(); });
   routines_.ResumeFrame();
-  for (auto& [type, sys] : systems_) sys->OnFrame();
+  for (Installed& s : systems_) s.system->OnFrame();
   ForHook(kLateUpdate, [](Component& c) { c.LateUpdate(); });
   ProcessDestroys();
   scenes_.EndFrame();

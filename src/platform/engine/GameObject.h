@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -57,9 +58,16 @@ class GameObject {
   /// The first component of type T on this object only.
   template <class T>
   T* GetComponent() const {
+    // Contact handlers ask the same object for the same kind every step: the
+    // last answer holds until any object gains or loses a component.
+    const std::type_info* kind = &typeid(T);
+    uint64_t now = HierarchyStamp();
+    if (found_.kind == kind && found_.stamp == now) return static_cast<T*>(found_.component);
+    T* t = nullptr;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((t = dynamic_cast<T*>(c.get()))) break;
+    found_ = {kind, now, t};
+    return t;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
@@ -122,6 +130,12 @@ class GameObject {
   Lifetime lifetime_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  struct Found {
+    const std::type_info* kind = nullptr;
+    uint64_t stamp = 0;
+    void* component = nullptr;  // as the T* the lookup gave
+  };
+  mutable Found found_;
   std::vector<std::unique_ptr<GameObject>> children_;
 };
 

@@ -72,10 +72,16 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
 }
 
 void Transform::Touch() {
-  // One counter for every transform: a stamp is never reused, so a later
-  // change anywhere above always compares as newer.
+  // One counter for every transform, so a stamp is never reused; a thread
+  // takes its stamps from it a block at a time, so a change costs no locked add.
+  constexpr uint64_t kBlock = 4096;
   static std::atomic<uint64_t> next{1};
-  TakeStamp(next.fetch_add(1, std::memory_order_relaxed));
+  thread_local uint64_t taken = 0, end = 0;
+  if (taken == end) {
+    taken = next.fetch_add(kBlock, std::memory_order_relaxed);
+    end = taken + kBlock;
+  }
+  TakeStamp(taken++);
 }
 
 void Transform::TakeStamp(uint64_t stamp) {

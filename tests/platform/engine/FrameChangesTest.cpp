@@ -208,4 +208,26 @@ TEST(Ref, GoesNullWithItsComponentOrObjectButNotWithASibling) {
   EXPECT_FALSE(t);
 }
 
+// Lookups keep their last answer per object; every change of what an object
+// holds must show in the next one.
+class Idle : public engine::ComponentOf<Idle> {};
+
+TEST(GetComponent, AnswersWithWhatTheObjectHoldsNow) {
+  enginetest::VirtualEngine w;
+  engine::GameObject* o = w.engine.CreateObject("o");
+  engine::GameObject* other = w.engine.CreateObject("other");
+  EXPECT_EQ(o->GetComponent<Counter>(), nullptr);
+  Counter* mine = o->AddComponent<Counter>();
+  EXPECT_EQ(o->GetComponent<Counter>(), mine) << "added after a lookup found none";
+  Counter* theirs = other->AddComponent<Counter>();
+  EXPECT_EQ(other->GetComponent<Counter>(), theirs);
+  EXPECT_EQ(o->GetComponent<Counter>(), mine) << "each object answers for itself";
+  EXPECT_EQ(o->GetComponent<Idle>(), nullptr) << "another kind asked in between";
+  EXPECT_EQ(o->GetComponent<engine::Component>(), mine) << "a base kind finds it too";
+  w.engine.Destroy(mine);
+  w.Frame();
+  EXPECT_EQ(o->GetComponent<Counter>(), nullptr) << "destroyed since the last lookup";
+  EXPECT_EQ(other->GetComponent<Counter>(), theirs);
+}
+
 }  // namespace
