@@ -174,7 +174,9 @@ void BareWorld::CopyState(int gameSteps) {
     bare->SetLinearVelocity(kinematic && travelKnown ? over * travel : game->GetLinearVelocity());
     bare->SetAngularVelocity(kinematic && travelKnown ? over * turn : game->GetAngularVelocity());
     bare->SetGravityScale(game->GetGravityScale());
-    bare->SetAwake(game->IsAwake());
+    // A static body of the game never counts as awake; its kinematic copy
+    // must be, or it holds still where the game moves it.
+    bare->SetAwake(game->IsAwake() || (moved && kinematic));
     synced_[i] = {game->GetPosition(), game->GetAngle()};
   }
 }
