@@ -32,7 +32,8 @@ void Drone::Describe(content::TypeBuilder<Drone>& t) {
       .Field("tLerp", &Drone::tLerp)
       .Field("sfxMoveTarget", &Drone::sfxMoveTarget)
       .Field("par", &Drone::par, content::Required)
-      .Field("spriteRenderer", &Drone::spriteRenderer, content::Required);
+      .Field("spriteRenderer", &Drone::spriteRenderer, content::Required)
+      .Field("rb", &Drone::rb, content::Required);
 }
 
 void Drone::OnTriggerEnter2D(physics::Collider2D& other) {
@@ -53,23 +54,26 @@ void Drone::Arm() {
   tExplodes = tween::DelayedCall(kFuseSeconds, [this] { Explode(); });
 }
 
-void Drone::Update() {
+void Drone::FixedUpdate() {
+  // Its body carries it within the step, so it reaches the pose as the step
+  // ends and a touch there is found as the next step begins.
   float dt = engine::Time::DeltaTime();
   if (IsMove2Tager) {
     if (engine::GameObject* head = Target.get())
-      transform().SetPosition(
-          Homing::Advance(t, speed, dt, startPos, head->transform().position()));
+      rb->MovePosition(Homing::Advance(t, speed, dt, startPos, head->transform().position()));
   } else if (!IsStaticBomb) {
     float p = PingPong::Advance(tLerp, isMove2End, SpeedLerp, dt);
-    transform().SetLocalPosition(engine::Vec2::Lerp(StartPost, EndPost, p));
+    engine::Vec2 local = engine::Vec2::Lerp(StartPost, EndPost, p);
+    engine::Transform* up = transform().parent();
+    rb->MovePosition(up ? up->TransformPoint(local) : local);
   }
 }
 
 void Drone::Explode() {
   engine::GameObject* head = Target.get();
   if (!head) return;
-  if (auto* rb = head->GetComponent<physics::Rigidbody2D>())
-    rb->AddForce({F / 100.0f, F / 100.0f}, physics::ForceMode2D::Impulse);
+  if (auto* body = head->GetComponent<physics::Rigidbody2D>())
+    body->AddForce({F / 100.0f, F / 100.0f}, physics::ForceMode2D::Impulse);
   HazardFx::Flash(*par);
   spriteRenderer->SetEnabled(false);
   head->GetComponent<CharacterHead>()->DieByDrone();

@@ -8,6 +8,9 @@
 namespace audio {
 class AudioClip;
 }
+namespace physics {
+class Rigidbody2D;
+}
 namespace render {
 class ParticleSystem;
 class SpriteRenderer;
@@ -41,9 +44,11 @@ class Drone : public content::Registered<Drone> {
   const audio::AudioClip* sfxMoveTarget = nullptr;
   render::ParticleSystem* par = nullptr;
   render::SpriteRenderer* spriteRenderer = nullptr;
+  /// Its kinematic body, which carries it.
+  physics::Rigidbody2D* rb = nullptr;
 
   void OnTriggerEnter2D(physics::Collider2D& other) override;
-  void Update() override;
+  void FixedUpdate() override;
   void OnDestroy() override;
 
  private:

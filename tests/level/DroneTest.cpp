@@ -3,6 +3,7 @@
 #include "level/Drone.h"
 #include "level/HazardScene.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {
@@ -15,6 +16,8 @@ struct Flyer {
   explicit Flyer(hazardtest::HazardScene& s, bool isStatic = false) {
     root = s.Trigger("Drone", {0, 0}, {2, 2});
     drone = root->AddComponent<Drone>();
+    drone->rb = root->AddComponent<physics::Rigidbody2D>();
+    drone->rb->SetBodyType(physics::RigidbodyType2D::Kinematic);
     drone->IsStaticBomb = isStatic;
     drone->StartPost = {0, 0};
     drone->EndPost = {10, 4};

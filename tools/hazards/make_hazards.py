@@ -365,8 +365,10 @@ def drone():
     fx = blast(t)
     root["components"] = [
         comp("Drone", IsStaticBomb=True, sfxMoveTarget="drone", par=fx["id"],
-             spriteRenderer=picture["id"]),
-        comp("CircleCollider2D", isTrigger=True, radius=3 * DRONE_SCALE)]
+             spriteRenderer=picture["id"], rb=root["id"]),
+        comp("CircleCollider2D", isTrigger=True, radius=3 * DRONE_SCALE),
+        # It flies by its body, so Box2D sees it move rather than teleport.
+        comp("Rigidbody2D", bodyType="Kinematic")]
     root["children"] = [picture, fx]
     return root
 
