@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kWarmUpFrames = 1500;
 // Box2D's block pools grow in 16 KB steps whenever a run reaches a new peak
-// of contacts of one kind; on map 29 they stop growing within six runs.
-constexpr long kWarmUpRuns = 6;
+// of contacts of one kind; on map 29 the last growth comes in the ninth run.
+constexpr long kWarmUpRuns = 12;
 constexpr int kResultScreenWaits = 500;
 
 double Now() {
