@@ -22,8 +22,7 @@ Engine::Engine(Clock& clock, DateTimeSource& dateTime, const SystemList& systems
   g_current = this;
   // One by one, so a system may look up those listed before it.
   systems_.reserve(systems.size());
-  for (const SystemEntry& entry : systems)
-    systems_.push_back({entry.type, entry.type.name(), entry.make(*this)});
+  for (const SystemEntry& entry : systems) systems_.emplace_back(entry.type, entry.make(*this));
 }
 
 Engine::~Engine() {
@@ -199,7 +198,7 @@ void Engine::Destroy(Component* component) {
 }
 
 void Engine::NotifyDestroyed(GameObject& object) {
-  for (Installed& s : systems_) s.system->OnObjectDestroyed(object);
+  for (auto& [type, sys] : systems_) sys->OnObjectDestroyed(object);
 }
 
 void Engine::DestroyComponentNow(Component& c) {
@@ -339,7 +338,7 @@ void Engine::FixedSteps() {
     time_.inFixedStep = true;
     time_.fixedTime += TimeState::kFixedStep;
     ForHook(kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
-    for (Installed& s : systems_) s.system->OnFixedStep(TimeState::kFixedStep);
+    for (auto& [type, sys] : systems_) sys->OnFixedStep(TimeState::kFixedStep);
     routines_.ResumeFixed();
     time_.inFixedStep = false;
   }
@@ -364,7 +363,7 @@ void Engine::Tick() {
   RunStarts();
   ForHook(kUpdate, [](Component& c) { c.Update(); });
   routines_.ResumeFrame();
-  for (Installed& s : systems_) s.system->OnFrame();
+  for (auto& [type, sys] : systems_) sys->OnFrame();
   ForHook(kLateUpdate, [](Component& c) { c.LateUpdate(); });
   ProcessDestroys();
   scenes_.EndFrame();

@@ -89,14 +89,14 @@ class Engine {
   /// The engine's system of type T, or null when its list has none.
   template <class T>
   T* FindSystem() const {
-    // A type has one record in a program, so the address of its name finds
-    // it without reading the records of the systems before it; names are
-    // compared only for a record made elsewhere (another library).
+    // A type has one name record in a program, so comparing addresses finds
+    // it with no string compared against the systems listed before it; the
+    // names themselves are compared only for a record made in another library.
     const std::type_info& wanted = typeid(T);
-    for (const Installed& s : systems_)
-      if (s.name == wanted.name()) return static_cast<T*>(s.system.get());
-    for (const Installed& s : systems_)
-      if (s.type == std::type_index(wanted)) return static_cast<T*>(s.system.get());
+    for (auto& [type, sys] : systems_)
+      if (type.name() == wanted.name()) return static_cast<T*>(sys.get());
+    for (auto& [type, sys] : systems_)
+      if (type == std::type_index(wanted)) return static_cast<T*>(sys.get());
     return nullptr;
   }
 
@@ -163,12 +163,7 @@ class Engine {
   std::vector<Component*> pendingComponents_;
   bool runningDirty_ = false;
   std::array<HookList, kHookCount> hooked_;
-  struct Installed {
-    std::type_index type;
-    const char* name;  // the type record's, kept here to compare by address
-    std::unique_ptr<EngineSystem> system;
-  };
-  std::vector<Installed> systems_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
   WorkerTimer timer_{clock_, queue_};
   Engine* previous_ = nullptr;
 };
