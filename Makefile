@@ -2,21 +2,29 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build build-asan play test test-fast bench bench-web web serve-web clean
+.PHONY: deps build build-asan build-release play test test-fast bench bench-web web serve-web clean
 
 deps:
 	./scripts/install-deps
 
+# The test builds: optimised without link-time optimisation, and Debug under the sanitizers.
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_WERROR=ON $(CMAKE_FLAGS)
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_WERROR=ON -DGAME_LINE_TABLES=ON \
+	  $(CMAKE_FLAGS)
 	cmake --build build -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_WERROR=ON $(CMAKE_FLAGS)
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_WERROR=ON \
+	  -DGAME_LINE_TABLES=ON $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
 
-play: build
-	./build/game
+# The build players and the benchmark get: optimised across files at the link.
+build-release: deps
+	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_LTO=ON $(CMAKE_FLAGS)
+	cmake --build build-release -j $(JOBS) --target game game_bench
+
+play: build-release
+	./build-release/game
 
 # The plain build and its tests, then the same tests under ASan + UBSan, then the asset check,
 # then the browser build in headless chromium.
@@ -31,8 +39,8 @@ test: build build-asan
 test-fast: build
 	cd build && ctest --output-on-failure -j $(JOBS) --timeout 600
 
-bench: build
-	./build/game_bench
+bench: build-release
+	./build-release/game_bench
 
 # The third command: the game for a phone's browser, built into build-web/ and served on
 # 127.0.0.1 (PORT, default 8080).
@@ -43,8 +51,9 @@ serve-web: web
 	./scripts/serve-web
 
 # The rider frame in the browser against the desktop's figure.
-bench-web: build web
+bench-web: build-release
+	JOBS=$(JOBS) WEB_TARGETS="game bench" ./scripts/build-web
 	cd tests/web && ([ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund) && node bench-page.js
 
 clean:
-	rm -rf build build-asan build-web
+	rm -rf build build-asan build-release build-web

@@ -2,9 +2,6 @@
 
 #include <time.h>
 
-#include <chrono>
-#include <thread>
-
 #include "AllocationCounter.h"
 #include "app/ReplayPlayer.h"
 #include "core/GamePlay.h"
@@ -67,12 +64,11 @@ void DrivingLevel::Restart() {
     GamePlay::Instance->RePlayLevel();
   } else {
     // A finish takes the run's controls away; the result screen opens after
-    // waits on the real clock, and the player plays again from it.
+    // waits on the real clock (the level's virtual one), and the player plays
+    // again from it.
     PanelWinLose& result = UIManager::Instance->Get<PanelWinLose>();
-    for (int i = 0; i < kResultScreenWaits && !result.IsShowing; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      Steps(1);
-    }
+    for (int i = 0; i < kResultScreenWaits && !result.IsShowing; ++i) Steps(1);
+    if (!result.IsShowing) error = "the result screen did not open after the finish";
     result.RePlayLevel();
   }
   Steps(60);

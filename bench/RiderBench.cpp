@@ -28,6 +28,7 @@ void BM_RiderFrameVsBareBox2D(benchmark::State& state) {
     if (level.Over()) level.Restart();
     tally.Measure(level, bare);
   }
+  if (!level.error.empty()) return state.SkipWithError(level.error.c_str());
   Report(tally, state);
 }
 // Map 1 is a short, light drive; map 29 the level set's most hazardous: sixteen
@@ -59,6 +60,7 @@ void BM_RiderFrameVsBareBox2DRestarting(benchmark::State& state) {
     }
     tally.Measure(level, bare);
   }
+  if (!level.error.empty()) return state.SkipWithError(level.error.c_str());
   Report(tally, state);
 }
 BENCHMARK(BM_RiderFrameVsBareBox2DRestarting)

@@ -29,7 +29,6 @@ AdsManager* AdsManager::Instance = nullptr;
 
 namespace {
 
-constexpr double kReloadDelay = 0.5;
 constexpr int32_t kMaxRetryExponent = 6;
 
 bool SeparateCapping() {

@@ -118,6 +118,8 @@ class AdsManager : public content::Registered<AdsManager> {
 
  private:
   using Token = const std::string& (services::AdjustManager::*)() const;
+  /// A failed or used ad is loaded again after this long.
+  static constexpr double kReloadDelay = 0.5;
 
   void OnSdkInitialized();
   void SetUpInterstitials();

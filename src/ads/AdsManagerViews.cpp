@@ -1,3 +1,4 @@
+#include "ads/AdsAnalytics.h"
 #include "ads/AdsManager.h"
 #include "ads/NativeBannerController.h"
 #include "ads/NativeOverlayCollapController.h"
@@ -17,14 +18,10 @@ using services::AdjustManager;
 using services::EnumRemoteVarible;
 
 namespace {
-constexpr double kReloadDelay = 0.5;
 constexpr float kMRecWidthDp = 300.0f;
 constexpr float kMRecHeightDp = 250.0f;
 constexpr float kBannerHeightDp = 50.0f;
 
-void LogEvent(const std::string& name) {
-  if (auto* analytics = services::AnalyticsManager::Instance) analytics->LogEvent(name);
-}
 }  // namespace
 
 std::string AdsManager::MRecUnit() {
@@ -100,8 +97,8 @@ void AdsManager::LoadMREC() {
 }
 
 void AdsManager::LogMRecEvent(const char* what) {
-  LogEvent(std::string(what) + "_MREC_" + _currentMrecLocation);
-  LogEvent(std::string(what) + "_MREC_Total");
+  LogAdsEvent(std::string(what) + "_MREC_" + _currentMrecLocation);
+  LogAdsEvent(std::string(what) + "_MREC_Total");
 }
 
 void AdsManager::ShowMRec() {

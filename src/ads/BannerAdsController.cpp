@@ -15,11 +15,8 @@ using services::EnumRemoteVarible;
 BannerAdsController* BannerAdsController::I = nullptr;
 
 namespace {
-constexpr float kZoneMargin = 400.0f;
+constexpr float kMrecZoneMargin = 400.0f;
 
-void SetActive(const engine::ObjectRef& object, bool active) {
-  if (object) object->SetActive(active);
-}
 }  // namespace
 
 void BannerAdsController::Describe(content::TypeBuilder<BannerAdsController>& t) {
@@ -42,7 +39,7 @@ void BannerAdsController::Start() {
   float mrec = AdsManager::Instance->GetMRecPixelSize().second;
   auto screen = static_cast<float>(render::Screen::height);
   float canvas = _canvasRect->size().y;
-  float zone = canvas * mrec / screen + kZoneMargin;
+  float zone = canvas * mrec / screen + kMrecZoneMargin;
   _nativeBannerRect->sizeDelta.y = zone;
   Log::Debugf("mrecSize {}", mrec);
   Log::Debugf("screenSize {}", screen);
@@ -68,7 +65,7 @@ engine::Routine BannerAdsController::MrecCycle() {
     if (ads->IsMrecLoaded()) {
       ads->HideBanner();
       ads->ShowMRec(sdk::AdViewPosition::TopCenter, "");
-      SetActive(_mrecBannerZone, true);
+      if (_mrecBannerZone) _mrecBannerZone->SetActive(true);
     } else {
       ads->LoadMREC();
     }
@@ -88,7 +85,7 @@ engine::Routine BannerAdsController::CloseAfter(double seconds) {
 void BannerAdsController::CloseMrecBanner() {
   if (!AdsManager::Instance) return;
   AdsManager::Instance->HideMRec();
-  SetActive(_mrecBannerZone, false);
+  if (_mrecBannerZone) _mrecBannerZone->SetActive(false);
   AdsManager::Instance->ShowBanner();
 }
 
@@ -104,9 +101,9 @@ void BannerAdsController::Hide() {
 }
 
 void BannerAdsController::ActiveBannerZone() {
-  SetActive(_nativeBannerZone, true);
+  if (_nativeBannerZone) _nativeBannerZone->SetActive(true);
 }
 
 void BannerAdsController::DeActiveBannerZone() {
-  SetActive(_nativeBannerZone, false);
+  if (_nativeBannerZone) _nativeBannerZone->SetActive(false);
 }

@@ -1,6 +1,7 @@
 #include "ads/NativeAdsUI.h"
 
 #include "ads/AdmobManager.h"
+#include "ads/AdsAnalytics.h"
 #include "ads/AdsManager.h"
 #include "ads/NativeAdLayout.h"
 #include "ads/NativeAdRefresh.h"
@@ -15,12 +16,6 @@
 
 using engine::Log;
 using services::EnumRemoteVarible;
-
-namespace {
-void LogEvent(const std::string& name) {
-  if (auto* analytics = services::AnalyticsManager::Instance) analytics->LogEvent(name);
-}
-}  // namespace
 
 void NativeAdsUI::Describe(content::TypeBuilder<NativeAdsUI>& t) {
   t.Field("_content", &NativeAdsUI::_content, content::Required)
@@ -115,17 +110,17 @@ constexpr ScreenFlag kScreens[] = {
 
 void NativeAdsUI::OnImpression() {
   Log::Debug("AdLoader_OnNativeAdImpression");
-  LogEvent("Displayed_Native_Total");
+  LogAdsEvent("Displayed_Native_Total");
   for (const ScreenFlag& s : kScreens)
-    if (this->*s.flag) LogEvent(std::string("Displayed_Native_") + s.name);
+    if (this->*s.flag) LogAdsEvent(std::string("Displayed_Native_") + s.name);
 }
 
 void NativeAdsUI::OnClicked() {
   Log::Debug("AdLoader_OnNativeAdClicked");
-  LogEvent("Click_Native_Total");
+  LogAdsEvent("Click_Native_Total");
   for (const ScreenFlag& s : kScreens) {
     if (!(this->*s.flag)) continue;
-    LogEvent(std::string("Click_Native_") + s.name);
+    LogAdsEvent(std::string("Click_Native_") + s.name);
     Log::Debug(std::string("AdLoader_OnNativeAdClicked_") + s.clickLine);
   }
 }

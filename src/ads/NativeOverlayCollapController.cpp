@@ -15,16 +15,13 @@ using services::EnumRemoteVarible;
 NativeOverlayCollapController* NativeOverlayCollapController::I = nullptr;
 
 namespace {
-constexpr float kZoneMargin = 125.0f;
+constexpr float kOverlayZoneMargin = 125.0f;
 
 void ShowAdsBanner(bool show) {
   if (!AdsManager::Instance) return;
   show ? AdsManager::Instance->ShowBanner() : AdsManager::Instance->HideBanner();
 }
 
-void SetActive(const engine::ObjectRef& object, bool active) {
-  if (object) object->SetActive(active);
-}
 }  // namespace
 
 void NativeOverlayCollapController::Describe(
@@ -49,8 +46,8 @@ void NativeOverlayCollapController::Start() {
   // The zone is the overlay's height on the canvas plus room for its frame.
   if (_nativeBannerRect && _canvasRect) {
     auto overlay = static_cast<float>(NativeOverlayAdView::RenderSize().Height);
-    float zone =
-        overlay * _canvasRect->size().y / static_cast<float>(render::Screen::height) + kZoneMargin;
+    float zone = overlay * _canvasRect->size().y / static_cast<float>(render::Screen::height) +
+                 kOverlayZoneMargin;
     _nativeBannerRect->sizeDelta.y = zone;
     // y points down here: half the height up from the bottom anchor.
     _nativeBannerRect->SetAnchoredPosition({_nativeBannerRect->anchoredPosition().x, -zone / 2});
@@ -84,7 +81,7 @@ engine::Routine NativeOverlayCollapController::OverlayCycle() {
   while (true) {
     if (_nativeOverlayAdView && _nativeOverlayAdView->IsLoaded) {
       _nativeOverlayAdView->RenderAd();
-      SetActive(_mrecBannerZone, true);
+      if (_mrecBannerZone) _mrecBannerZone->SetActive(true);
       ShowAdsBanner(false);
     } else if (_nativeOverlayAdView) {
       _nativeOverlayAdView->LoadAd();
@@ -104,7 +101,7 @@ engine::Routine NativeOverlayCollapController::CloseAfter(double seconds) {
 
 void NativeOverlayCollapController::CloseMrecBanner() {
   HideAds();
-  SetActive(_mrecBannerZone, false);
+  if (_mrecBannerZone) _mrecBannerZone->SetActive(false);
   ShowAdsBanner(true);
 }
 
@@ -119,14 +116,14 @@ void NativeOverlayCollapController::HideBanner() {
   _isShow = false;
   StopAllCoroutines();
   HideAds();
-  SetActive(_mrecBannerZone, false);
+  if (_mrecBannerZone) _mrecBannerZone->SetActive(false);
   ShowAdsBanner(false);
 }
 
 void NativeOverlayCollapController::ActiveBannerZone() {
-  SetActive(_nativeBannerZone, true);
+  if (_nativeBannerZone) _nativeBannerZone->SetActive(true);
 }
 
 void NativeOverlayCollapController::DeActiveBannerZone() {
-  SetActive(_nativeBannerZone, false);
+  if (_nativeBannerZone) _nativeBannerZone->SetActive(false);
 }

@@ -26,7 +26,6 @@
 
 namespace app {
 namespace {
-constexpr const char* kFlowTemplate = "templates/LevelFlow.json";
 // A replay ends itself at the finish or the rider's death; this only stops one
 // that does neither.
 constexpr double kReplayTimeLimit = 180;

@@ -5,6 +5,9 @@
 
 namespace app {
 
+/// The template every level is played under (maps, riders, camera).
+inline constexpr const char* kFlowTemplate = "templates/LevelFlow.json";
+
 /// `--level N [--bonus] [--replay F [--stamp]] [--record F]`: starts that
 /// level the way the level list does, with the run's overlay and without the
 /// home screen. Headless runs end when the result screen would open and

@@ -24,7 +24,6 @@ namespace {
 // The result screen opens this long after the outcome (real seconds).
 constexpr double kLoseScreenDelay = ChacracterBase::kShowResultDelayMs / 1000.0;
 constexpr double kWinScreenDelay = 1.0;
-constexpr double kStepsPerSecond = 50.0;
 constexpr float kStallReach = 4.0f;
 
 const ChacracterBase* Rider() {

@@ -10,6 +10,9 @@
 
 namespace app {
 
+/// Physics steps in one second of a recorded run.
+inline constexpr double kStepsPerSecond = 50.0;
+
 /// Watches a level run for its outcome: the finish (win, reported by the
 /// finish itself), the rider's death before it (lose), or neither (timeout).
 /// The run is over once the result screen would open.

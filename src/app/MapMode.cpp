@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/LevelMode.h"
 #include "core/AccessSettings.h"
 #include "core/LevelListRule.h"
 #include "platform/camera/CameraRig.h"
@@ -24,7 +25,6 @@
 
 namespace app {
 namespace {
-constexpr const char* kFlowTemplate = "templates/LevelFlow.json";
 
 // The level list's own rule, beyond what loading the level flow checks.
 std::vector<std::string> CheckLevelFlow(const std::string& assets) {

@@ -23,7 +23,6 @@
 
 namespace app {
 namespace {
-constexpr double kStepsPerSecond = 50.0;
 
 ChacracterBase* CurrentRider() {
   return CharacterManager::Instance ? CharacterManager::Instance->CZCharacter() : nullptr;

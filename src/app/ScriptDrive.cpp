@@ -7,7 +7,7 @@
 
 namespace app {
 namespace {
-engine::GameObject* CurrentRider() {
+engine::GameObject* CurrentRiderObject() {
   ChacracterBase* rider =
       CharacterManager::Instance ? CharacterManager::Instance->CZCharacter() : nullptr;
   return rider ? &rider->gameObject() : nullptr;
@@ -15,7 +15,7 @@ engine::GameObject* CurrentRider() {
 }  // namespace
 
 bool ScriptDrive::SameRider() const {
-  return driven_ && driven_.get() == CurrentRider();
+  return driven_ && driven_.get() == CurrentRiderObject();
 }
 
 // A run that has ended (its result pending or shown) is not driven: the drive
@@ -27,7 +27,7 @@ bool ScriptDrive::RunGoing() {
 void ScriptDrive::FixedUpdate() {
   if (!started_ && RunGoing()) {
     started_ = true;
-    driven_ = engine::ObjectRef(CurrentRider());
+    driven_ = engine::ObjectRef(CurrentRiderObject());
   }
   if (!started_) return;
   if (!SameRider()) return Stop();

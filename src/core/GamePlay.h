@@ -19,6 +19,8 @@ class GamePlay : public content::Registered<GamePlay> {
   bool IsWatching = false;
   /// Position of the current level in the list of normal maps.
   int32_t CzLevel = 0;
+  /// The level as players count it, from one.
+  int LevelNumber() const { return CzLevel + 1; }
   int32_t LevelStreak = 0;
   /// Coins picked up on the current bonus map.
   int32_t CoinBouns = 0;

@@ -16,7 +16,7 @@ constexpr float kShadeDepth = 16.0f;
 constexpr float kSlabDepth = 3.6f;
 constexpr float kBrick = 5.2f;
 
-float Hash(int x, int y, int salt) {
+float CellHash(int x, int y, int salt) {
   auto h = static_cast<uint32_t>(x) * 0x8DA6B343u ^ static_cast<uint32_t>(y) * 0xD8163841u ^
            static_cast<uint32_t>(salt) * 0xCB1AB31Fu;
   h ^= h >> 13;
@@ -35,12 +35,12 @@ void LayPebbles(const GroundShape& shape, const GroundStyle& st, std::vector<Gro
   float low = std::max(shape.bottom(), shape.top() - kTextureDepth);
   for (int j = 0; shape.top() - kCell * static_cast<float>(j) > low; ++j)
     for (int i = 0; shape.left() + kCell * static_cast<float>(i) < shape.right(); ++i) {
-      if (Hash(i, j, 1) < 0.5f) continue;
-      Vec2 p{shape.left() + kCell * (static_cast<float>(i) + Hash(i, j, 2)),
-             shape.top() - kCell * (static_cast<float>(j) + Hash(i, j, 3))};
+      if (CellHash(i, j, 1) < 0.5f) continue;
+      Vec2 p{shape.left() + kCell * (static_cast<float>(i) + CellHash(i, j, 2)),
+             shape.top() - kCell * (static_cast<float>(j) + CellHash(i, j, 3))};
       if (!Below(shape, p, std::max(st.lipDepth, st.slabDepth) + 1.0f)) continue;
-      float s = 0.35f + 0.55f * Hash(i, j, 4);
-      Color c = Hash(i, j, 5) < 0.6f ? st.grit : render::Mix(st.earth, st.deep, 0.5f);
+      float s = 0.35f + 0.55f * CellHash(i, j, 4);
+      Color c = CellHash(i, j, 5) < 0.6f ? st.grit : render::Mix(st.earth, st.deep, 0.5f);
       out.push_back({p, {s * 1.5f, s}, c});
     }
 }
@@ -200,7 +200,7 @@ void GroundPainter::Tufts(const GroundSurface& s) {
   int seed = static_cast<int>(s.a.x * 7.0f);
   for (int i = 0; i < n; ++i) {
     Vec2 p = s.a + d * ((static_cast<float>(i) + 0.5f) * kEvery / d.x);
-    float h = 0.35f + 0.45f * Hash(seed, i, 7);
+    float h = 0.35f + 0.45f * CellHash(seed, i, 7);
     Color c = i % 3 == 0 ? style_.lipShade : style_.lipColor;
     mesh_.Triangle(Px(p - Vec2{0.45f, 0.1f}), Px(p + Vec2{0.45f, -0.1f}), Px(p + Vec2{0.1f, h}), c);
   }

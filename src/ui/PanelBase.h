@@ -17,6 +17,8 @@ class UIElementAnim;
 class PanelBase : public content::Registered<PanelBase> {
  public:
   using Callback = std::function<void()>;
+  /// How long a panel's closing clip plays before it is switched off.
+  static constexpr float kCloseSeconds = 0.5f;
 
   static void Describe(content::TypeBuilder<PanelBase>& t);
 

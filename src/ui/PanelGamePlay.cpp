@@ -21,10 +21,6 @@ namespace {
 constexpr const char* kHoldHint = "按住即可前进";
 constexpr const char* kJumpHint = "点击跳跃并按住右键移动";
 
-int LevelNumber() {
-  return GamePlay::Instance->CzLevel + 1;
-}
-
 bool Tutorial() {
   return GamePlay::Instance && GamePlay::Instance->IsTutorial();
 }
@@ -103,7 +99,7 @@ void PanelGamePlay::PauseOnClick() {
 }
 
 void PanelGamePlay::ReplayOnClick() {
-  int level = LevelNumber();
+  int level = GamePlay::Instance->LevelNumber();
   screens::LogEvent("Click_reset_" + std::to_string(level));
   screens::LogLevelEnd(level, false);
   // A death just before the tap must not open its result over the new run.
@@ -113,7 +109,7 @@ void PanelGamePlay::ReplayOnClick() {
 }
 
 void PanelGamePlay::HomeOnClick() {
-  screens::LogEvent("Click_btn_home_" + std::to_string(LevelNumber()));
+  screens::LogEvent("Click_btn_home_" + std::to_string(GamePlay::Instance->LevelNumber()));
   UIManager::Instance->Show<PanelLevel>();
   UIManager::Instance->Hide<PanelGamePlay>();
   GamePlay::Instance->DestroyMapAndChacrater();

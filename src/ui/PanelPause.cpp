@@ -16,14 +16,6 @@
 #include "ui/ScreenServices.h"
 #include "ui/UIManager.h"
 
-namespace {
-constexpr float kCloseSeconds = 0.5f;
-
-int LevelNumber() {
-  return GamePlay::Instance->CzLevel + 1;
-}
-}  // namespace
-
 void PanelPause::ActiveMe(Callback callBack) {
   PanelBase::ActiveMe(std::move(callBack));
   screens::PlayClip(animator.get(), Intro);
@@ -57,7 +49,7 @@ void PanelPause::Reset_OnClick() {
 
 void PanelPause::Back2Home() {
   _canvas->blocksRaycasts = false;
-  int level = LevelNumber();
+  int level = GamePlay::Instance->LevelNumber();
   screens::LogLevelEnd(level, false);
   screens::LogEvent("Click_btn_Home_" + std::to_string(level));
   screens::Interstitial("Home", [this] {

@@ -9,10 +9,6 @@
 #include "ui/ScreenServices.h"
 #include "ui/UIManager.h"
 
-namespace {
-constexpr float kCloseSeconds = 0.5f;
-}
-
 void PanelSetting::ActiveMe(Callback callBack) {
   UpdateUI();
   PanelBase::ActiveMe(std::move(callBack));

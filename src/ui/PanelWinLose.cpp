@@ -39,7 +39,6 @@ namespace {
 constexpr int kPauseCheckMs = 100;
 constexpr int kOpenDelayMs = 400;
 constexpr int kConfettiDelayMs = 500;
-constexpr float kCloseSeconds = 0.5f;
 constexpr float kRateCheckSeconds = 0.1f;
 constexpr int kBonusOfferAt = 3;
 
@@ -47,14 +46,6 @@ int32_t ParseCoins(const std::string& text) {
   int32_t value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
-}
-
-int LevelNumber() {
-  return GamePlay::Instance->CzLevel + 1;
-}
-
-bool TutShop() {
-  return GamePlay::Instance->IsTutShop();
 }
 }  // namespace
 
@@ -136,14 +127,14 @@ engine::Routine PanelWinLose::Open(Callback callBack) {
   } else {
     screens::PlayClip(animator.get(), LoseIntro);
   }
-  screens::LogLevelEnd(LevelNumber(), IsWin);
+  screens::LogLevelEnd(GamePlay::Instance->LevelNumber(), IsWin);
   GamePlay::Instance->IsPlaying = false;
   IsShow = true;
   isActive = true;
   if (IsWin && !AccessSettings::ReducedEffects())
     engine::Routines::Run(Confetti(), "PanelWinLose.Confetti");
-  btnNext->SetState(!TutShop());
-  btnRePlay->SetState(!TutShop());
+  btnNext->SetState(!GamePlay::Instance->IsTutShop());
+  btnRePlay->SetState(!GamePlay::Instance->IsTutShop());
   CheckShowTut();
 }
 
@@ -222,7 +213,7 @@ void PanelWinLose::CheckRate() {
   PanelRating* rate = UIManager::Instance->Rate.get();
   if (!rate) return;
   if (!PanelRating::IsCallShowRate()) {
-    rate->ShowIfSatisfiedCondition(LevelNumber(), true);
+    rate->ShowIfSatisfiedCondition(GamePlay::Instance->LevelNumber(), true);
     SetCountShow(2);
   } else if (!rate->IsRated()) {
     SetCountShow(CountShow() + 1);
@@ -235,7 +226,7 @@ bool PanelWinLose::HandHomeShown() const {
 }
 
 void PanelWinLose::CheckShowTut() {
-  HandHome->SetActive(TutShop());
+  HandHome->SetActive(GamePlay::Instance->IsTutShop());
 }
 
 void PanelWinLose::Leave(Callback then) {
@@ -263,7 +254,7 @@ void PanelWinLose::PlayLevelBouns() {
 void PanelWinLose::SkipLevel() {
   if (HandHomeShown()) return;
   screens::Rewarded("NextLevel", [this] {
-    int skipped = LevelNumber();
+    int skipped = GamePlay::Instance->LevelNumber();
     Leave([] { GamePlay::Instance->NextLevel(); });
     screens::LogEvent("Click_btn_Skip_" + std::to_string(skipped));
   });

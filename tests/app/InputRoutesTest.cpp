@@ -23,7 +23,7 @@ SDL_Event Key(SDL_Keycode key, bool down) {
   return e;
 }
 
-SDL_Event Button(Uint8 button, bool down, SDL_JoystickID id = 7) {
+SDL_Event PadButton(Uint8 button, bool down, SDL_JoystickID id = 7) {
   SDL_Event e{};
   e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
   e.cbutton.which = id;
@@ -67,20 +67,20 @@ TEST_F(InputRoutesTest, KeysControllerButtonsAndTheStickHoldTheSameActions) {
                                          {Key(SDLK_w, true), "LJ"},
                                          {Key(SDLK_a, false), "J"},
                                          {Key(SDLK_w, false), ""},
-                                         {Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true), "R"},
-                                         {Button(SDL_CONTROLLER_BUTTON_A, true), "RJ"},
-                                         {Button(SDL_CONTROLLER_BUTTON_A, false), "R"},
-                                         {Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false), ""},
+                                         {PadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true), "R"},
+                                         {PadButton(SDL_CONTROLLER_BUTTON_A, true), "RJ"},
+                                         {PadButton(SDL_CONTROLLER_BUTTON_A, false), "R"},
+                                         {PadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false), ""},
                                          {Stick(-30000), "L"},
                                          {Stick(-5000), ""},  // inside the dead zone
                                          {Stick(20000), "R"},
                                          {Key(SDLK_RIGHT, true), "R"},
                                          {Stick(0), "R"},  // the key still holds it
                                          {Key(SDLK_RIGHT, false), ""},
-                                         {Button(SDL_CONTROLLER_BUTTON_START, true), "P"},
-                                         {Button(SDL_CONTROLLER_BUTTON_START, false), ""},
-                                         {Button(SDL_CONTROLLER_BUTTON_B, true), "B"},
-                                         {Button(SDL_CONTROLLER_BUTTON_B, false), ""},
+                                         {PadButton(SDL_CONTROLLER_BUTTON_START, true), "P"},
+                                         {PadButton(SDL_CONTROLLER_BUTTON_START, false), ""},
+                                         {PadButton(SDL_CONTROLLER_BUTTON_B, true), "B"},
+                                         {PadButton(SDL_CONTROLLER_BUTTON_B, false), ""},
                                          {Key(SDLK_ESCAPE, true), "P"},
                                          {Key(SDLK_ESCAPE, false), ""},
                                          {Key(SDLK_BACKSPACE, true), "B"},
@@ -94,7 +94,7 @@ TEST_F(InputRoutesTest, KeysControllerButtonsAndTheStickHoldTheSameActions) {
 
 TEST_F(InputRoutesTest, AnUnpluggedControllerReleasesWhatItHeldAndTouchEndsControllerUse) {
   app::WindowEvents events(vm.engine, app::KeyBindings::Defaults());
-  events.Handle(Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true));
+  events.Handle(PadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true));
   events.Handle(Key(SDLK_SPACE, true));
   EXPECT_TRUE(vm.engine.input().ControllerInUse());
   SDL_Event removed{};
@@ -102,7 +102,7 @@ TEST_F(InputRoutesTest, AnUnpluggedControllerReleasesWhatItHeldAndTouchEndsContr
   removed.cdevice.which = 7;
   events.Handle(removed);
   EXPECT_EQ(Held(), "J") << "the keyboard's jump stays held";
-  events.Handle(Button(SDL_CONTROLLER_BUTTON_A, true, 9));
+  events.Handle(PadButton(SDL_CONTROLLER_BUTTON_A, true, 9));
   EXPECT_TRUE(vm.engine.input().ControllerInUse());
   SDL_Event finger{};
   finger.type = SDL_FINGERDOWN;

@@ -57,8 +57,7 @@ TEST(ReplayTest, RecordingKeepsOnlyChanges) {
 }
 
 TEST(ReplayTest, TheCrashReplayLosesTheHeadTheSameWayEveryRun) {
-  std::string args =
-      "--replay " + SourceDir() + "/assets/replays/crash-1.json --seconds 30";
+  std::string args = "--replay " + SourceDir() + "/assets/replays/crash-1.json --seconds 30";
   std::string first = gametest::RunHeadless(args, "replay-crash-1");
   auto line = nlohmann::json::parse(first);
   EXPECT_EQ(line["result"], "lose");
@@ -69,14 +68,9 @@ TEST(ReplayTest, TheCrashReplayLosesTheHeadTheSameWayEveryRun) {
 
 const std::string kCrash = SourceDir() + "/assets/replays/crash-1.json";
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 /// A copy of the crash replay in the test's temp folder, with `hash` (none when empty).
 std::string CrashCopy(const std::string& name, const std::string& hash) {
-  nlohmann::json j = nlohmann::json::parse(ReadFile(kCrash));
+  nlohmann::json j = nlohmann::json::parse(gametest::FileText(kCrash));
   if (hash.empty())
     j.erase("hash");
   else
@@ -108,8 +102,8 @@ TEST(ReplayTest, StampingWritesTheRunsHashAndKeepsTheSteps) {
   gametest::GameRun stamp = gametest::RunGame("--headless --data-dir '" + ::testing::TempDir() +
                                               "/stamp' --replay " + path + " --stamp --seconds 30");
   ASSERT_EQ(stamp.code, 0) << stamp.output;
-  nlohmann::json stamped = nlohmann::json::parse(ReadFile(path));
-  nlohmann::json shipped = nlohmann::json::parse(ReadFile(kCrash));
+  nlohmann::json stamped = nlohmann::json::parse(gametest::FileText(path));
+  nlohmann::json shipped = nlohmann::json::parse(gametest::FileText(kCrash));
   EXPECT_EQ(stamped["steps"], shipped["steps"]);
   EXPECT_EQ(stamped["hash"], shipped["hash"]);
   EXPECT_EQ(Replayed(path, "stamped").code, 0);
@@ -132,18 +126,20 @@ TEST(ReplayTest, ARecordedRunReplaysToTheSameOutcome) {
                             "replay-live");
   gametest::GameRun replayed = Replayed(file, "replay-recorded");
   EXPECT_EQ(replayed.code, 0) << "the recording carries the hash its run ended with";
-  EXPECT_EQ(nlohmann::json::parse(ReadFile(file))["hash"], nlohmann::json::parse(live)["hash"]);
+  EXPECT_EQ(nlohmann::json::parse(gametest::FileText(file))["hash"],
+            nlohmann::json::parse(live)["hash"]);
   EXPECT_EQ(nlohmann::json::parse(gametest::RunHeadless("--replay " + file + " --seconds 30",
                                                         "replay-recorded-line")),
             nlohmann::json::parse(live));
 }
 
-std::string Solution(int map) {
+std::string SolutionPath(int map) {
   return SourceDir() + "/assets/replays/map-" + std::to_string(map) + ".json";
 }
 
 TEST(ReplayTest, DamagedReplaysAreRefusedWithAReasonOrReadAsSoundReplays) {
-  std::vector<gametest::Mutation> cases = gametest::Mutate(gametest::FileText(Solution(1)), 7, 300);
+  std::vector<gametest::Mutation> cases =
+      gametest::Mutate(gametest::FileText(SolutionPath(1)), 7, 300);
   // What a mutation rarely reaches.
   cases.insert(cases.end(),
                {{"bonus as text", R"({"level":1,"bonus":"yes","steps":[]})"},
@@ -211,10 +207,10 @@ TEST(ReplayTest, ALevelOutsideTheMapListIsRefusedWithTheRangeAndStatus2) {
 TEST(ReplayTest, ARecordingOfAWinningSolutionIsThatSolutionStepForStep) {
   std::string file = ::testing::TempDir() + "/recorded-map-1.json";
   std::string live = gametest::RunHeadless(
-      "--replay " + Solution(1) + " --record " + file + " --seconds 60", "record-map-1");
+      "--replay " + SolutionPath(1) + " --record " + file + " --seconds 60", "record-map-1");
   EXPECT_EQ(nlohmann::json::parse(live)["result"], "win") << live;
   std::string error;
-  std::optional<app::Replay> solution = app::Replay::Load(Solution(1), error);
+  std::optional<app::Replay> solution = app::Replay::Load(SolutionPath(1), error);
   std::optional<app::Replay> recorded = app::Replay::Load(file, error);
   ASSERT_TRUE(solution && recorded) << error;
   ASSERT_FALSE(recorded->steps.empty());

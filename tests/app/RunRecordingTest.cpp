@@ -33,7 +33,7 @@
 
 namespace {
 
-app::Replay Solution(int map) {
+app::Replay SolutionReplay(int map) {
   std::string error;
   auto r = app::Replay::Load(SourceDir() + "/assets/replays/map-" + std::to_string(map) + ".json",
                              error);
@@ -81,7 +81,7 @@ bool HasPhysics(const engine::GameObject& o) {
 
 TEST(RunRecording, AWonRunIsKeptAsTheBestAndWatchingItAgainChangesNothingSaved) {
   storetest::TempDir dir;
-  RecordedGame game(dir.path(), Solution(1));
+  RecordedGame game(dir.path(), SolutionReplay(1));
   game.level.Start(1);
   ASSERT_TRUE(game.StepUntil([] { return PanelWinLose::IsShow; })) << "the shipped solution wins";
   ASSERT_TRUE(game.recorder->lastRun());
@@ -141,7 +141,7 @@ TEST(RunRecording, TheBestRunReplaysToItsHashWithItsGhostAlongThatHasNoBody) {
   storetest::TempDir dir;
   app::Replay recorded;
   {
-    RecordedGame first(dir.path(), Solution(1));
+    RecordedGame first(dir.path(), SolutionReplay(1));
     first.level.Start(1);
     ASSERT_TRUE(first.StepUntil([&] { return first.recorder->lastRun().has_value(); }));
     recorded = *first.recorder->lastRun();

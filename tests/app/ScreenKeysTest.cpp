@@ -39,10 +39,10 @@ struct Source {
   SDL_Event up;
 };
 
-Source Key(const char* name, SDL_Keycode key) {
+Source KeySource(const char* name, SDL_Keycode key) {
   return {name, KeyEvent(key, true), KeyEvent(key, false)};
 }
-Source Pad(const char* name, Uint8 button) {
+Source PadSource(const char* name, Uint8 button) {
   return {name, ButtonEvent(button, true), ButtonEvent(button, false)};
 }
 
@@ -71,7 +71,7 @@ class ScreenKeysTest : public rewardstest::RewardScreens {
 TEST_F(ScreenKeysTest, PauseFromALevelOpensThePauseScreenAndPauseAgainResumes) {
   StartLevel();
   for (const Source& pause :
-       {Key("Escape", SDLK_ESCAPE), Pad("Start", SDL_CONTROLLER_BUTTON_START)}) {
+       {KeySource("Escape", SDLK_ESCAPE), PadSource("Start", SDL_CONTROLLER_BUTTON_START)}) {
     SCOPED_TRACE(pause.name);
     ASSERT_TRUE(GameTimeMoves());
     Press(pause);
@@ -93,20 +93,21 @@ TEST_F(ScreenKeysTest, OnePressIsOneActionWhateverElseIsHeldOrHowFastItComes) {
   EXPECT_TRUE(PanelPause::IsShow) << "held pause is no second press";
   events.Handle(KeyEvent(SDLK_ESCAPE, false));
   events.Handle(ButtonEvent(SDL_CONTROLLER_BUTTON_START, false));
-  Press(Key("Escape", SDLK_ESCAPE));
-  Press(Key("Escape", SDLK_ESCAPE));  // while the pop-up starts closing
+  Press(KeySource("Escape", SDLK_ESCAPE));
+  Press(KeySource("Escape", SDLK_ESCAPE));  // while the pop-up starts closing
   vm.Run(0.7);
   EXPECT_FALSE(Open("PanelPause"));
-  Press(Key("Escape", SDLK_ESCAPE));
-  Press(Key("Escape", SDLK_ESCAPE));  // while it opens
+  Press(KeySource("Escape", SDLK_ESCAPE));
+  Press(KeySource("Escape", SDLK_ESCAPE));  // while it opens
   vm.Run(0.5);
   EXPECT_TRUE(PanelPause::IsShow);
 }
 
 TEST_F(ScreenKeysTest, BackClosesTheSettingsAndLeavesTheLevelListAsTheirButtonsDo) {
   StartPlayed(0);
-  for (const Source& back : {Key("Backspace", SDLK_BACKSPACE), Key("phone back", SDLK_AC_BACK),
-                             Pad("B", SDL_CONTROLLER_BUTTON_B)}) {
+  for (const Source& back :
+       {KeySource("Backspace", SDLK_BACKSPACE), KeySource("phone back", SDLK_AC_BACK),
+        PadSource("B", SDL_CONTROLLER_BUTTON_B)}) {
     SCOPED_TRACE(back.name);
     Tap("PanelHome/btnSetting");
     vm.Run(1);
@@ -129,15 +130,15 @@ TEST_F(ScreenKeysTest, BackClosesTheSettingsAndLeavesTheLevelListAsTheirButtonsD
 
 TEST_F(ScreenKeysTest, BackResumesFromPauseButPauseCannotOpenOverAResult) {
   StartLevel();
-  Press(Key("Escape", SDLK_ESCAPE));
+  Press(KeySource("Escape", SDLK_ESCAPE));
   vm.Run(0.5);
-  Press(Pad("B", SDL_CONTROLLER_BUTTON_B));
+  Press(PadSource("B", SDL_CONTROLLER_BUTTON_B));
   vm.Run(0.7);
   EXPECT_FALSE(Open("PanelPause"));
   Die();
   vm.Run(3);
   ASSERT_TRUE(PanelWinLose::IsShow);
-  Press(Key("Escape", SDLK_ESCAPE));
+  Press(KeySource("Escape", SDLK_ESCAPE));
   vm.Run(0.5);
   EXPECT_FALSE(Open("PanelPause")) << "the result covers the pause button";
 }
@@ -152,12 +153,12 @@ TEST_F(ScreenKeysTest, WhileWatchingOnlyTheWatchsBackActs) {
   Tap("PanelWinLose/btnWatchLose");
   vm.Run(0.5);
   ASSERT_TRUE(GamePlay::Instance->IsWatching);
-  Press(Key("Escape", SDLK_ESCAPE));
-  Press(Pad("Start", SDL_CONTROLLER_BUTTON_START));
+  Press(KeySource("Escape", SDLK_ESCAPE));
+  Press(PadSource("Start", SDL_CONTROLLER_BUTTON_START));
   vm.Run(0.5);
   EXPECT_FALSE(Open("PanelPause"));
   EXPECT_TRUE(GamePlay::Instance->IsWatching);
-  Press(Key("Backspace", SDLK_BACKSPACE));
+  Press(KeySource("Backspace", SDLK_BACKSPACE));
   vm.Run(0.5);
   EXPECT_FALSE(GamePlay::Instance->IsWatching);
   EXPECT_FALSE(Open("PanelWatch"));
@@ -171,13 +172,13 @@ TEST_F(ScreenKeysTest, TheShopTutorialsDisabledBackIsNotPressed) {
   vm.Run(1);
   OpenShop();
   ASSERT_TRUE(rewards::IsTutShop());
-  Press(Key("Backspace", SDLK_BACKSPACE));
+  Press(KeySource("Backspace", SDLK_BACKSPACE));
   vm.Run(1);
   EXPECT_TRUE(Open("PanelShop"));
   EXPECT_EQ(Logged("Click_back_shop"), 0);
   Tap("ShopControl/BtnBuy");  // ends the tutorial
   vm.Run(1.5);
-  Press(Pad("B", SDL_CONTROLLER_BUTTON_B));
+  Press(PadSource("B", SDL_CONTROLLER_BUTTON_B));
   vm.Run(1);
   EXPECT_EQ(Logged("Click_back_shop"), 1);
   EXPECT_TRUE(Shown("PanelHome/btnPlay"));

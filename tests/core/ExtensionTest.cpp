@@ -25,7 +25,7 @@ class TestZone final : public engine::DateTimeSource {
   int shiftedOffset = 0;
 };
 
-struct Case {
+struct CountdownCase {
   const char* name;
   DateTime local;  // the device's local time and offset
   std::function<std::string()> run;
@@ -37,10 +37,10 @@ std::string Day() {
   return std::to_string(Extension::CalculateDaysFromStartOfYear());
 }
 
-class CountdownAndDays : public ::testing::TestWithParam<Case> {};
+class CountdownAndDays : public ::testing::TestWithParam<CountdownCase> {};
 
 TEST_P(CountdownAndDays, Give) {
-  const Case& c = GetParam();
+  const CountdownCase& c = GetParam();
   engine::VirtualClock clock;
   TestZone zone;
   zone.utc = c.local.ToUtcMillis();
@@ -58,58 +58,58 @@ auto F4(double t) {
 }
 const DateTime kAny{2026, 6, 1};
 
-INSTANTIATE_TEST_SUITE_P(Table, CountdownAndDays,
-                         ::testing::Values(
-                             Case{"F3_Zero", kAny, F3(0), "00:00"},
-                             Case{"F3_Negative", kAny, F3(-5), "00:00"},
-                             Case{"F3_Tiny", kAny, F3(0.0004), "00:00"},
-                             Case{"F3_SecondsRoundDown", kAny, F3(59.4), "00:59"},
-                             Case{"F3_NearestMillisecond", kAny, F3(59.9996), "01:00"},
-                             Case{"F3_MinutesSeconds", kAny, F3(247), "04:07"},
-                             Case{"F3_OneHour", kAny, F3(3600), "01:00:00"},
-                             Case{"F3_HoursPadded", kAny, F3(3909), "01:05:09"},
-                             Case{"F3_DayAndHour", kAny, F3(90000), "1d 1h"},
-                             Case{"F3_DaysOneDigitHour", kAny, F3(2 * 86400 + 5 * 3600), "2d 5h"},
-                             Case{"F3_DaysTwoDigitHour", kAny, F3(2 * 86400 + 13 * 3600 + 59),
-                                  "2d 13h"},
-                             Case{"F4_Zero", kAny, F4(0), "00:00"},
-                             Case{"F4_MillisecondsDropped", kAny, F4(59 * 60 + 59.6), "59m 59s"},
-                             Case{"F4_MinutesSeconds", kAny, F4(309), "05m 09s"},
-                             Case{"F4_Hours", kAny, F4(2 * 3600 + 2 * 60 + 2),
-                                  "02小时 02分钟 02秒"},
-                             Case{"F4_OneDigitDays", kAny, F4(2 * 86400 + 5 * 3600 + 9 * 60),
-                                  "2d 05h 09m"},
-                             Case{"F4_TenDays", kAny, F4(10 * 86400), "10d 00h 00m"},
-                             Case{"Day_FirstDay", DateTime{2024, 1, 1}, Day, "1"},
-                             Case{"Day_LeapDay", DateTime{2024, 2, 29, 12}, Day, "60"},
-                             Case{"Day_AfterLeapDay", DateTime{2024, 3, 1}, Day, "61"},
-                             Case{"Day_LastOfLeapYear", DateTime{2024, 12, 31, 23, 59, 59, 999},
-                                  Day, "366"},
-                             Case{"Day_NextYear", DateTime{2025, 1, 1}, Day, "367"},
-                             Case{"Day_FollowsLocalNotUtc", DateTime{2025, 1, 1, 0, 30, 0, 0, 60},
-                                  Day, "367"},
-                             Case{"Day_ZoneChangedEastward", DateTime{2024, 12, 31, 23, 30}, Day,
-                                  "367", [](TestZone& z) { z.offset = 60; }},
-                             Case{"Midnight_OneMinuteBefore", DateTime{2024, 2, 28, 23, 59},
-                                  Extension::TimeUntilMidnight, "01m 00s"},
-                             Case{"Midnight_FirstSecondPassed",
-                                  DateTime{2024, 2, 28, 23, 59, 0, 500},
-                                  Extension::TimeUntilMidnight, "00m 59s"},
-                             Case{"Midnight_IntoLeapDay", DateTime{2024, 2, 28, 22, 0},
-                                  Extension::TimeUntilMidnight, "02小时 00分钟 00秒"},
-                             Case{"Midnight_AtMidnightAWholeDayLeft",
-                                  DateTime{2024, 3, 1}, Extension::TimeUntilMidnight, "1d 00h 00m"},
-                             Case{"Midnight_ZoneChangedWestward", DateTime{2024, 3, 1, 23, 30},
-                                  Extension::TimeUntilMidnight,
-                                  "01小时 30分钟 00秒", [](TestZone& z) { z.offset = -60; }},
-                             Case{
-                                 "Midnight_ClockShiftsBeforeMidnight",
-                                 DateTime{2024, 3, 31, 1, 0, 0, 0, 60},
-                                 Extension::TimeUntilMidnight, "22小时 00分钟 00秒",
-                                 [](TestZone& z) {
-                                   z.shiftAt = DateTime{2024, 3, 31, 1, 0, 0, 0, 0}.ToUtcMillis();
-                                   z.shiftedOffset = 120;
-                                 }}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, CountdownAndDays,
+    ::testing::Values(CountdownCase{"F3_Zero", kAny, F3(0), "00:00"},
+                      CountdownCase{"F3_Negative", kAny, F3(-5), "00:00"},
+                      CountdownCase{"F3_Tiny", kAny, F3(0.0004), "00:00"},
+                      CountdownCase{"F3_SecondsRoundDown", kAny, F3(59.4), "00:59"},
+                      CountdownCase{"F3_NearestMillisecond", kAny, F3(59.9996), "01:00"},
+                      CountdownCase{"F3_MinutesSeconds", kAny, F3(247), "04:07"},
+                      CountdownCase{"F3_OneHour", kAny, F3(3600), "01:00:00"},
+                      CountdownCase{"F3_HoursPadded", kAny, F3(3909), "01:05:09"},
+                      CountdownCase{"F3_DayAndHour", kAny, F3(90000), "1d 1h"},
+                      CountdownCase{"F3_DaysOneDigitHour", kAny, F3(2 * 86400 + 5 * 3600), "2d 5h"},
+                      CountdownCase{"F3_DaysTwoDigitHour", kAny, F3(2 * 86400 + 13 * 3600 + 59),
+                                    "2d 13h"},
+                      CountdownCase{"F4_Zero", kAny, F4(0), "00:00"},
+                      CountdownCase{"F4_MillisecondsDropped", kAny, F4(59 * 60 + 59.6), "59m 59s"},
+                      CountdownCase{"F4_MinutesSeconds", kAny, F4(309), "05m 09s"},
+                      CountdownCase{"F4_Hours", kAny, F4(2 * 3600 + 2 * 60 + 2),
+                                    "02小时 02分钟 02秒"},
+                      CountdownCase{"F4_OneDigitDays", kAny, F4(2 * 86400 + 5 * 3600 + 9 * 60),
+                                    "2d 05h 09m"},
+                      CountdownCase{"F4_TenDays", kAny, F4(10 * 86400), "10d 00h 00m"},
+                      CountdownCase{"Day_FirstDay", DateTime{2024, 1, 1}, Day, "1"},
+                      CountdownCase{"Day_LeapDay", DateTime{2024, 2, 29, 12}, Day, "60"},
+                      CountdownCase{"Day_AfterLeapDay", DateTime{2024, 3, 1}, Day, "61"},
+                      CountdownCase{"Day_LastOfLeapYear", DateTime{2024, 12, 31, 23, 59, 59, 999},
+                                    Day, "366"},
+                      CountdownCase{"Day_NextYear", DateTime{2025, 1, 1}, Day, "367"},
+                      CountdownCase{"Day_FollowsLocalNotUtc", DateTime{2025, 1, 1, 0, 30, 0, 0, 60},
+                                    Day, "367"},
+                      CountdownCase{"Day_ZoneChangedEastward", DateTime{2024, 12, 31, 23, 30}, Day,
+                                    "367", [](TestZone& z) { z.offset = 60; }},
+                      CountdownCase{"Midnight_OneMinuteBefore", DateTime{2024, 2, 28, 23, 59},
+                                    Extension::TimeUntilMidnight, "01m 00s"},
+                      CountdownCase{"Midnight_FirstSecondPassed",
+                                    DateTime{2024, 2, 28, 23, 59, 0, 500},
+                                    Extension::TimeUntilMidnight, "00m 59s"},
+                      CountdownCase{"Midnight_IntoLeapDay", DateTime{2024, 2, 28, 22, 0},
+                                    Extension::TimeUntilMidnight, "02小时 00分钟 00秒"},
+                      CountdownCase{"Midnight_AtMidnightAWholeDayLeft", DateTime{2024, 3, 1},
+                                    Extension::TimeUntilMidnight, "1d 00h 00m"},
+                      CountdownCase{"Midnight_ZoneChangedWestward", DateTime{2024, 3, 1, 23, 30},
+                                    Extension::TimeUntilMidnight, "01小时 30分钟 00秒",
+                                    [](TestZone& z) { z.offset = -60; }},
+                      CountdownCase{"Midnight_ClockShiftsBeforeMidnight",
+                                    DateTime{2024, 3, 31, 1, 0, 0, 0, 60},
+                                    Extension::TimeUntilMidnight, "22小时 00分钟 00秒",
+                                    [](TestZone& z) {
+                                      z.shiftAt =
+                                          DateTime{2024, 3, 31, 1, 0, 0, 0, 0}.ToUtcMillis();
+                                      z.shiftedOffset = 120;
+                                    }}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include "GameProcess.h"
 #include "Mutations.h"
 #include "core/DataManager.h"
+#include "core/EnumNames.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/TempDir.h"
-#include "core/EnumNames.h"
 
 using engine::LogCapture;
 using engine::LogLevel;
@@ -38,11 +38,11 @@ void StoreRecordText(const std::filesystem::path& dir, const std::string& text) 
 }
 
 /// A start of the game on a folder whose record was stored beforehand.
-struct Start {
-  explicit Start(const std::filesystem::path& dir) : saves(SaveStore::Open(dir)) {
+struct OpenedStore {
+  explicit OpenedStore(const std::filesystem::path& dir) : saves(SaveStore::Open(dir)) {
     manager = w.engine.CreateObject("DataManager")->AddComponent<DataManager>();
   }
-  ~Start() { SaveStore::CloseCurrent(); }
+  ~OpenedStore() { SaveStore::CloseCurrent(); }
   std::optional<nlohmann::json> Stored() const { return saves.GetRecord(DataManager::KEYDATA); }
   SaveStore& saves;
   enginetest::VirtualEngine w;
@@ -114,7 +114,7 @@ TEST(SaveRecordRepair, OutOfRangeAndWrongTypedValuesAreRepairedInOneLineAndTheRe
     record[c.field] = c.stored;
     StoreRecordText(dir.path(), record.dump());
     LogCapture log;
-    Start start(dir.path());
+    OpenedStore start(dir.path());
     nlohmann::json expected = PlayedRecord();
     expected[c.field] = c.repaired.is_null() ? c.stored : c.repaired;
     EXPECT_EQ(nlohmann::json(start.manager->SaveData), expected);
@@ -133,7 +133,7 @@ TEST(SaveRecordRepair, DamagedRecordsEndRepairedOrSetAsideNeverUnusable) {
     std::filesystem::remove(dir / "KEY_DATA_101.corrupt");
     StoreRecordText(dir.path(), m.text);
     LogCapture log;
-    Start start(dir.path());
+    OpenedStore start(dir.path());
     const SaveData& d = start.manager->SaveData;
     ExpectUsable(d, m.what);
     if (std::filesystem::exists(dir / "KEY_DATA_101.corrupt")) {

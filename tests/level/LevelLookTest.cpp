@@ -13,15 +13,16 @@
 #include "GameProcess.h"
 #include "core/SourceDir.h"
 #include "level/LevelTheme.h"
+#include "level/ShippedAssets.h"
 
 namespace {
+using gametest::kAssets;
 
 namespace fs = std::filesystem;
-const std::string kAssets = SourceDir() + "/assets/";
 
 /// Every map's solution replay, normal maps then bonus maps.
 std::vector<std::string> Solutions() {
-  std::ifstream in(kAssets + "templates/LevelFlow.json");
+  std::ifstream in(kAssets + "/templates/LevelFlow.json");
   nlohmann::json flow = nlohmann::json::parse(in);
   std::vector<std::string> out;
   for (const auto& c : flow["components"]) {
@@ -49,7 +50,7 @@ std::vector<std::string> Shoot(const std::string& name, const std::vector<double
   }
   std::ofstream(dir / "script.json") << script.dump();
   std::string out =
-      gametest::RunHeadless("--replay " + kAssets + "replays/" + name + ".json --script '" +
+      gametest::RunHeadless("--replay " + kAssets + "/replays/" + name + ".json --script '" +
                                 (dir / "script.json").string() + "'",
                             "look-data-" + name);
   auto line = nlohmann::json::parse(out, nullptr, false);

@@ -6,13 +6,14 @@
 #include "core/MapController.h"
 #include "core/SourceDir.h"
 #include "level/Drone.h"
+#include "level/ShippedAssets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/LoadReport.h"
-#include "platform/loader/TemplateLibrary.h"
-#include "platform/loader/TiledMapLoader.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/engine/Time.h"
+#include "platform/loader/TemplateLibrary.h"
+#include "platform/loader/TiledMapLoader.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/store/SaveStore.h"
 #include "rider/ChacracterBase.h"
@@ -21,8 +22,7 @@
 #include "rider/RockHead.h"
 
 namespace {
-
-const std::string kAssets = SourceDir() + "/assets";
+using gametest::kAssets;
 
 /// The real game on a small map: the level flow and rider templates of the
 /// assets, one hazard template from the map, and a rider holding right.

@@ -3,6 +3,7 @@
 
 #include "GameProcess.h"
 #include "core/SourceDir.h"
+#include "level/ShippedAssets.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,8 +13,7 @@
 #include <vector>
 
 namespace {
-
-const std::string kAssets = SourceDir() + "/assets/";
+using gametest::kAssets;
 
 /// The headless outcome line of one run of the game on its own data folder.
 nlohmann::json Outcome(const std::string& args, const std::string& dataDir) {
@@ -30,7 +30,7 @@ struct MapCase {
 
 /// Every map of the level list, normal and bonus.
 std::vector<MapCase> ShippedMaps() {
-  std::ifstream in(kAssets + "templates/LevelFlow.json");
+  std::ifstream in(kAssets + "/templates/LevelFlow.json");
   nlohmann::json flow = nlohmann::json::parse(in);
   std::vector<MapCase> maps;
   for (const auto& c : flow["components"]) {
@@ -76,10 +76,10 @@ TEST(Solutions, EveryShippedMapIsWonByItsRecordedSolution) {
   std::vector<MapCase> maps = ShippedMaps();
   ASSERT_EQ(maps.size(), 35u);  // thirty normal maps and five bonus maps
   auto outcomes = RunAll(maps, "replay", [](const MapCase& m) {
-    return "--replay " + kAssets + "replays/" + m.name + ".json --seconds 90";
+    return "--replay " + kAssets + "/replays/" + m.name + ".json --seconds 90";
   });
   for (size_t i = 0; i < maps.size(); ++i) {
-    std::ifstream file(kAssets + "replays/" + maps[i].name + ".json");
+    std::ifstream file(kAssets + "/replays/" + maps[i].name + ".json");
     nlohmann::json replay = nlohmann::json::parse(file);
     ASSERT_TRUE(replay.contains("hash")) << maps[i].name << ": every solution carries its hash";
     EXPECT_EQ(outcomes[i]["hash"], replay["hash"]) << maps[i].name << " drifted";

@@ -110,7 +110,7 @@ TEST_F(RewardFilesTest, BrokenRecordsAreRefusedWithWhereAndWhat) {
   }
 }
 
-json Oddity(std::mt19937& rng) {
+json RewardOddity(std::mt19937& rng) {
   static const json kOdd[] = {nullptr,
                               -1,
                               0,
@@ -136,7 +136,7 @@ void Mutate(json& j, std::mt19937& rng) {
     if (node->is_object() && rng() % 6 == 0) return static_cast<void>(node->erase(it.key()));
     node = &*it;
   }
-  *node = Oddity(rng);
+  *node = RewardOddity(rng);
 }
 
 // Every mutant either loads or is refused with lines of the file's own form;

@@ -42,14 +42,14 @@ class AnalyticsManagerTest : public servicestest::ServicesFixture {
   AnalyticsManager* manager;
 };
 
-struct Case {
+struct EventCase {
   const char* what;
   std::function<void(AnalyticsManager&)> call;
   std::vector<std::string> expected;
 };
 
 TEST_F(AnalyticsManagerTest, EveryOperationSendsItsExactEventsAndParametersInOrder) {
-  const std::vector<Case> cases = {
+  const std::vector<EventCase> cases = {
       {"event", [](AnalyticsManager& m) { m.LogEvent("Click_shop"); }, {"Click_shop()"}},
       {"event with one parameter",
        [](AnalyticsManager& m) { m.LogEvent("open_by_notice", "notice", "day2"); },
@@ -96,7 +96,7 @@ TEST_F(AnalyticsManagerTest, EveryOperationSendsItsExactEventsAndParametersInOrd
        [](AnalyticsManager& m) { m.LogAdsEvent("rewarded_displayed", "", "timeout"); },
        {"rewarded_displayed()"}},
   };
-  for (const Case& c : cases) {
+  for (const EventCase& c : cases) {
     analytics->events.clear();
     c.call(*manager);
     EXPECT_EQ(Sent(), c.expected) << c.what;

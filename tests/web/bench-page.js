@@ -9,7 +9,7 @@ const ROOT = path.resolve(__dirname, '../..');
 
 function nativeFrameUs() {
   const out = execFileSync(
-    path.join(ROOT, 'build/game_bench'),
+    path.join(ROOT, 'build-release/game_bench'),
     ['--benchmark_filter=BM_RiderFrameVsBareBox2D/map:1/', '--benchmark_format=json'],
     { cwd: ROOT, stdio: ['ignore', 'pipe', 'ignore'] },
   );

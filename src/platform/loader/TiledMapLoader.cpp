@@ -21,7 +21,6 @@ namespace content {
 namespace {
 using nlohmann::json;
 
-constexpr double kMaxPixels = 1e7;
 constexpr int kMapId = -1;
 // The level tools' mark of what they wrote; not a field.
 constexpr const char* kToolMark = "generated";
@@ -101,7 +100,7 @@ class MapReader {
   double Number(int id, const std::string& name, const json& j, const char* key, double fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
-    if (!it->is_number() || std::fabs(it->get<double>()) > kMaxPixels) {
+    if (!it->is_number() || std::fabs(it->get<double>()) > TiledShapes::kMaxPixels) {
       report_.Object(id, name, key, "expected a number, " + Got(*it));
       return fallback;
     }

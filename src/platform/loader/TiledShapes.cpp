@@ -6,8 +6,8 @@
 
 #include "platform/content/FieldCodec.h"
 #include "platform/content/LoadReport.h"
-#include "platform/loader/TiledFrame.h"
 #include "platform/engine/GameObject.h"
+#include "platform/loader/TiledFrame.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -17,7 +17,6 @@
 
 namespace content {
 namespace {
-constexpr double kMaxPixels = 1e7;
 
 bool Flag(const nlohmann::json& j, const char* key) {
   auto it = j.find(key);

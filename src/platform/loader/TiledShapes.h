@@ -20,6 +20,9 @@ class TiledFrame;
 /// polygon → polygon, polyline → edge; a point gets none.
 class TiledShapes {
  public:
+  /// The largest pixel coordinate or size a map may give.
+  static constexpr double kMaxPixels = 1e7;
+
   TiledShapes(const TiledFrame& frame, LoadReport& report, int id, std::string name);
   /// `at` is the object's pixel position (layer offsets included), `degrees`
   /// Tiled's clockwise rotation; adds the collider only when `withCollider`.

@@ -8,21 +8,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/render/ColorCodec.h"
+#include "platform/render/ColorMath.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
 
 namespace render {
-namespace {
-
-uint8_t Mix(uint8_t a, uint8_t b, float k) {
-  return static_cast<uint8_t>(std::lround(engine::Lerp(a, b, k)));
-}
-
-Color Mix(Color a, Color b, float k) {
-  return {Mix(a.r, b.r, k), Mix(a.g, b.g, k), Mix(a.b, b.b, k), Mix(a.a, b.a, k)};
-}
-
-}  // namespace
 
 void ParticleSystem::Describe(content::TypeBuilder<ParticleSystem>& t) {
   t.Field("count", &ParticleSystem::count)

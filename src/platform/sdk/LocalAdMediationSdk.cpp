@@ -8,8 +8,8 @@
 namespace sdk {
 namespace {
 
-constexpr int kErrorNoFill = 204;
-constexpr int kErrorNetwork = -1009;
+constexpr int kMediationNoFill = 204;
+constexpr int kMediationNetworkError = -1009;
 constexpr int kErrorNotInitialized = -5;
 constexpr int kErrorNotReady = -24;
 constexpr int kErrorAnotherAdShowing = -23;
@@ -19,8 +19,8 @@ constexpr float kMRecWidthDp = 300.0f;
 constexpr float kMRecHeightDp = 250.0f;
 
 MediationErrorInfo LoadError(LoadOutcome outcome) {
-  if (outcome == LoadOutcome::NoFill) return {kErrorNoFill, "No Fill"};
-  return {kErrorNetwork, "No network connection"};
+  if (outcome == LoadOutcome::NoFill) return {kMediationNoFill, "No Fill"};
+  return {kMediationNetworkError, "No network connection"};
 }
 
 float AlignedY(AdViewPosition position, float height) {

@@ -4,8 +4,8 @@
 
 namespace sdk {
 namespace {
-constexpr int kErrorNoFill = 3;
-constexpr int kErrorNetwork = 2;
+constexpr int kNetworkNoFill = 3;
+constexpr int kNetworkNetworkError = 2;
 }  // namespace
 
 NetworkResponseInfo LocalNetworkContext::NextResponse() {
@@ -20,8 +20,8 @@ NetworkAdValue LocalNetworkContext::PaidValue() const {
 }
 
 NetworkAdError LocalNetworkContext::LoadError(LoadOutcome outcome) {
-  if (outcome == LoadOutcome::NoFill) return {kErrorNoFill, "No fill."};
-  return {kErrorNetwork, "Network error."};
+  if (outcome == LoadOutcome::NoFill) return {kNetworkNoFill, "No fill."};
+  return {kNetworkNetworkError, "Network error."};
 }
 
 double LocalNetworkContext::PlaySeconds(AdKind kind) const {

@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace ui::shapes {
 namespace {
 using engine::Vec2;
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 struct Mesh {
   std::vector<SDL_Vertex> vertices;

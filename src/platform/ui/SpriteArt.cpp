@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace ui::art {
 namespace {
 using engine::Vec2;
 using render::Rect;
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 Color Tinted(Color base, Color tint) {
   return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};

@@ -14,7 +14,7 @@ namespace pool = engine::RoutinePool;
 using engine::ComponentOf;
 using engine::Routine;
 
-struct Owner : ComponentOf<Owner> {};
+struct PoolOwner : ComponentOf<PoolOwner> {};
 
 TEST(RoutinePool, BlocksAreReusedWithinTheirSizeClassOnly) {
   void* small = pool::Take(100);
@@ -49,7 +49,7 @@ constexpr const char* kLongName = "ChacracterBase.Die, a name no small buffer ho
 
 TEST(RoutinePool, WarmStartAndFinishTakeNothingFromTheHeap) {
   enginetest::VirtualEngine w;
-  Owner* o = w.engine.CreateObject("o")->AddComponent<Owner>();
+  PoolOwner* o = w.engine.CreateObject("o")->AddComponent<PoolOwner>();
   int ticks = 0;
   auto cycle = [&] {
     o->StartCoroutine(Outer(ticks), kLongName);
@@ -102,7 +102,7 @@ TEST(RoutinePool, ARoutineWhoseOwnerIsDestroyedMidWaitReturnsItsFrames) {
   int ticks = 0;
   auto cycle = [&] {
     engine::GameObject* obj = w.engine.CreateObject("o");
-    obj->AddComponent<Owner>()->StartCoroutine(Endless(ticks), kLongName);
+    obj->AddComponent<PoolOwner>()->StartCoroutine(Endless(ticks), kLongName);
     w.Frame();
     w.engine.Destroy(obj);
     w.Frame();
@@ -128,7 +128,7 @@ Routine FailsLater() {
 TEST(RoutinePool, NamesOutliveTheCallersString) {
   enginetest::VirtualEngine w;
   engine::LogCapture log;
-  Owner* o = w.engine.CreateObject("o")->AddComponent<Owner>();
+  PoolOwner* o = w.engine.CreateObject("o")->AddComponent<PoolOwner>();
   int ticks = 0;
   {
     std::string kept = std::string(kLongName) + " #1";

@@ -18,13 +18,6 @@
 namespace {
 using nlohmann::json;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Some value of a different kind than loaders expect.
 json Oddity(std::mt19937& rng) {
   static const json kOdd[] = {nullptr,
@@ -80,8 +73,8 @@ void MutateText(std::string& text, std::mt19937& rng) {
 TEST(LoaderMutation, BrokenVariantsOfTheFixtureMapNeverCrash) {
   contenttest::MapFiles files("mutation");
   std::string source = SourceDir() + "/assets/";
-  files.Write("templates/Crate.json", ReadFile(source + "templates/Crate.json"));
-  std::string original = ReadFile(source + "maps/physics_fixture.tmj");
+  files.Write("templates/Crate.json", gametest::FileText(source + "templates/Crate.json"));
+  std::string original = gametest::FileText(source + "maps/physics_fixture.tmj");
   json parsed = json::parse(original);
   std::mt19937 rng(20240601);
   int refused = 0;
@@ -114,7 +107,7 @@ TEST(LoaderMutation, DamagedShippedLevelsAreRefusedOrBuildAWorld) {
   contenttest::MapFiles files("shipped-mutation");
   int refused = 0;
   for (const gametest::Mutation& m :
-       gametest::Mutate(ReadFile(assets + "/maps/level_1.tmj"), 1, 200)) {
+       gametest::Mutate(gametest::FileText(assets + "/maps/level_1.tmj"), 1, 200)) {
     gametest::HangGuard guard(m.what);
     std::string path = files.Write("maps/mutant.tmj", m.text);
     content::TemplateLibrary library(assets);
@@ -147,7 +140,7 @@ TEST(LoaderMutation, DamagedShippedTemplatesAreRefusedOrBuildAWorld) {
   std::string assets = SourceDir() + "/assets";
   contenttest::MapFiles files("template-mutation");
   std::vector<gametest::Mutation> cases =
-      gametest::Mutate(ReadFile(assets + "/templates/CollapseBridge.json"), 2, 200);
+      gametest::Mutate(gametest::FileText(assets + "/templates/CollapseBridge.json"), 2, 200);
   auto shaped = [](const char* collider, const char* fields) {
     return std::string(R"({"name":"T","id":1,"components":[{"type":")") + collider +
            R"(","fields":)" + fields + "}]}";

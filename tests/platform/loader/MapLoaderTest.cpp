@@ -23,8 +23,8 @@ using nlohmann::json;
 
 namespace {
 
-std::unique_ptr<engine::GameObject> Load(const MapFiles& files, const std::string& path,
-                                         content::LoadReport& report) {
+std::unique_ptr<engine::GameObject> LoadMap(const MapFiles& files, const std::string& path,
+                                            content::LoadReport& report) {
   content::TemplateLibrary library(files.dir.string());
   return content::TiledMapLoader::Load(path, library, report);
 }
@@ -63,7 +63,7 @@ TEST(MapLoader, FlipsYScalesAndMakesCollidersFromShapes) {
        {"polyline", {{{"x", 0}, {"y", 0}}, {{"x", 32}, {"y", 0}}}}},
       {{"id", 6}, {"name", "Spawn"}, {"x", 96}, {"y", 64}, {"point", true}}};
   content::LoadReport report("m.tmj");
-  auto map = Load(files, files.Write("maps/m.tmj", TiledMap(objects)), report);
+  auto map = LoadMap(files, files.Write("maps/m.tmj", TiledMap(objects)), report);
   ASSERT_TRUE(map) << testing::PrintToString(report.errors());
   EXPECT_EQ(map->name(), "m");
   engine::GameObject& box = Child(*map, 0);
@@ -107,7 +107,7 @@ TEST(MapLoader, WiresJointsByObjectIdAndKeepsThemInTheWorld) {
          Prop("HingeJoint2D.anchor", "string", "-2, 0"), Prop("tag", "string", "Player"),
          Prop("layer", "int", 5)}}}};
   content::LoadReport report("j.tmj");
-  auto map = Load(files, files.Write("maps/j.tmj", TiledMap(objects)), report);
+  auto map = LoadMap(files, files.Write("maps/j.tmj", TiledMap(objects)), report);
   ASSERT_TRUE(map) << testing::PrintToString(report.errors());
   enginetest::VirtualEngine w;
   engine::GameObject* live = w.engine.Instantiate(*map);
@@ -134,7 +134,7 @@ TEST(MapLoader, APathPropertySetsAFieldOnAPartOfTheTemplate) {
   thing["properties"] = {Prop("Arm/Weight/mass", "float", 4),
                          Prop("Arm/Weight/Rigidbody2D.gravityScale", "float", 0.5)};
   content::LoadReport report("p.tmj");
-  auto map = Load(files, files.Write("maps/p.tmj", TiledMap({thing})), report);
+  auto map = LoadMap(files, files.Write("maps/p.tmj", TiledMap({thing})), report);
   ASSERT_TRUE(map) << testing::PrintToString(report.errors());
   engine::Transform* weight = Child(*map, 0).transform().Find("Arm/Weight");
   ASSERT_NE(weight, nullptr);
@@ -165,7 +165,7 @@ TEST_P(BrokenMaps, AreRefusedWithTheExactProblem) {
   std::string path =
       files.Write("maps/broken.tmj", GetParam().text.empty() ? map.dump() : GetParam().text);
   content::LoadReport report(path);
-  EXPECT_EQ(Load(files, path, report), nullptr);
+  EXPECT_EQ(LoadMap(files, path, report), nullptr);
   std::vector<std::string> expected;
   for (std::string e : GetParam().errors) {
     if (e[0] == 'F') e = path + e.substr(1);

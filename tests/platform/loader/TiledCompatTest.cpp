@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 const fs::path kSource = SourceDir();
 const std::string kAssets = (kSource / "assets").string();
 
-std::unique_ptr<engine::GameObject> Load(const fs::path& path) {
+std::unique_ptr<engine::GameObject> LoadTiled(const fs::path& path) {
   content::TemplateLibrary library(kAssets);
   content::LoadReport report(path.string());
   auto map = content::TiledMapLoader::Load(path.string(), library, report);
@@ -61,8 +61,8 @@ TEST(TiledCompat, MapsSavedByTiled18LoadToTheSameObjectsAsTheOriginals) {
     // Really written by Tiled 1.8: no map class, classes only as "type".
     ASSERT_EQ(saved.value("tiledversion", "").rfind("1.8", 0), 0u);
     EXPECT_FALSE(saved.contains("class"));
-    auto original = Load(kSource / "assets/maps" / entry.path().filename());
-    auto resaved = Load(entry.path());
+    auto original = LoadTiled(kSource / "assets/maps" / entry.path().filename());
+    auto resaved = LoadTiled(entry.path());
     ASSERT_TRUE(original && resaved);
     EXPECT_EQ(Describe(*resaved), Describe(*original));
     ++checked;
@@ -71,10 +71,10 @@ TEST(TiledCompat, MapsSavedByTiled18LoadToTheSameObjectsAsTheOriginals) {
 }
 
 TEST(TiledCompat, AClasslessMapIsALevelMapOnlyWhenItSetsFields) {
-  auto level = Load(kSource / "tests/level/maps/tiled18/level_5.tmj");
+  auto level = LoadTiled(kSource / "tests/level/maps/tiled18/level_5.tmj");
   ASSERT_TRUE(level);
   EXPECT_EQ(level->components().size(), 1u);  // the MapBase its properties set
-  auto gallery = Load(kSource / "assets/maps/physics_fixture.tmj");
+  auto gallery = LoadTiled(kSource / "assets/maps/physics_fixture.tmj");
   ASSERT_TRUE(gallery);
   EXPECT_TRUE(gallery->components().empty());
 }

@@ -13,12 +13,12 @@ using engine::Vec2;
 using render::Color;
 
 /// A 100 x 100 software canvas cleared to black.
-struct Canvas {
+struct MeshCanvas {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   render::Renderer renderer{sdl, {}};
-  Canvas() { renderer.Clear({0, 0, 0, 255}); }
-  ~Canvas() {
+  MeshCanvas() { renderer.Clear({0, 0, 0, 255}); }
+  ~MeshCanvas() {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
   }
@@ -34,7 +34,7 @@ struct Canvas {
 const Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
 
 TEST(Mesh, SpansFillAPolygonWithSlopesAndStraightSidesWithoutGaps) {
-  Canvas c;
+  MeshCanvas c;
   render::Mesh m;
   // A slab whose top climbs from (10, 60) to (50, 20), standing to the canvas bottom and past it.
   std::vector<Vec2> slab{{10, 60}, {50, 20}, {90, 20}, {90, 200}, {10, 200}};
@@ -52,7 +52,7 @@ TEST(Mesh, SpansFillAPolygonWithSlopesAndStraightSidesWithoutGaps) {
 }
 
 TEST(Mesh, DrawsRectanglesAndTrianglesInTheOrderAdded) {
-  Canvas c;
+  MeshCanvas c;
   render::Mesh m;
   m.Quad({0, 0}, {50, 0}, {50, 50}, {0, 50}, kRed);
   m.Rect({25, 0}, {50, 50}, kBlue);                      // over the red quad's right half
@@ -64,7 +64,7 @@ TEST(Mesh, DrawsRectanglesAndTrianglesInTheOrderAdded) {
 }
 
 TEST(Mesh, BlendsOnlyTranslucentTriangles) {
-  Canvas c;
+  MeshCanvas c;
   c.renderer.FillRect({0, 0, 100, 100}, kBlue);
   render::Mesh m;
   m.Quad({0, 0}, {50, 0}, {50, 100}, {0, 100}, kRed.Faded(0.5f));

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Mutations.h"
 #include "platform/engine/Log.h"
 #include "platform/store/DateTimeText.h"
 #include "platform/store/TempDir.h"
@@ -15,13 +16,6 @@ using engine::LogLevel;
 using store::SaveStore;
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 void WriteFile(const std::filesystem::path& p, const std::string& bytes) {
   std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
@@ -131,7 +125,7 @@ TEST_P(DamagedFile, IsMovedAsideAndANewStoreStartsWithOneErrorLine) {
   SaveStore::Open(dir.path()).SetRecord("KEY_DATA_101", {{"Coin", 5}});
   for (int i = 0; i < 200; ++i) SaveStore::Current().SetString("pad" + std::to_string(i), "x");
   SaveStore::CloseCurrent();
-  std::string damaged = GetParam().make(ReadFile(dir / "save.db"));
+  std::string damaged = GetParam().make(gametest::FileText(dir / "save.db"));
   WriteFile(dir / "save.db", damaged);
 
   LogCapture log;
@@ -140,7 +134,7 @@ TEST_P(DamagedFile, IsMovedAsideAndANewStoreStartsWithOneErrorLine) {
   EXPECT_TRUE(s.SetInt("after", 1));
   ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
   EXPECT_NE(log.Texts(LogLevel::Error)[0].find("save.db.corrupt"), std::string::npos);
-  EXPECT_EQ(ReadFile(dir / "save.db.corrupt"), damaged);
+  EXPECT_EQ(gametest::FileText(dir / "save.db.corrupt"), damaged);
   EXPECT_EQ(SaveStore::Open(dir.path()).GetInt("after", 0), 1);
 }
 
@@ -166,7 +160,7 @@ TEST(SaveStoreUnusable, AFolderThatCannotHoldTheFileGivesAMemoryStoreAndLeavesIt
   EXPECT_TRUE(s.file().empty());
   EXPECT_TRUE(s.SetInt("k", 1));
   EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
-  EXPECT_EQ(ReadFile(dir / "blocker"), "not a folder");
+  EXPECT_EQ(gametest::FileText(dir / "blocker"), "not a folder");
   SaveStore::CloseCurrent();
 }
 

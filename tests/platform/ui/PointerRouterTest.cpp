@@ -16,7 +16,7 @@ using engine::Vec2;
 using Phase = engine::PointerEvent::Phase;
 
 /// Writes down every event it gets as "name:kind".
-class Recorder : public engine::ComponentOf<Recorder>, public ui::PointerHandler {
+class PointerRecorder : public engine::ComponentOf<PointerRecorder>, public ui::PointerHandler {
  public:
   std::vector<std::string>* log = nullptr;
   void OnPointerDown(const ui::PointerEventData&) override { Note("down"); }
@@ -47,7 +47,7 @@ struct Board {
     rt->sizeDelta = size;
     rt->SetAnchoredPosition(at);
     o->AddComponent<ui::Image>();
-    o->AddComponent<Recorder>()->log = &log;
+    o->AddComponent<PointerRecorder>()->log = &log;
     return o;
   }
   void Send(int id, Phase phase, Vec2 at) {
