@@ -53,6 +53,9 @@ inline constexpr TypedKey<bool> ReducedEffects{"access_reduced_effects", false};
 inline constexpr std::string_view BestTimePrefix = "best_time_";
 /// The ghost of the best run rides along (the settings switch).
 inline constexpr TypedKey<bool> GhostOn{"ghost_on", true};
+/// The frame-rate readout is shown (the settings switch); it sits over the
+/// top buttons on a phone, so it is off unless asked for.
+inline constexpr TypedKey<bool> FpsOn{"fps_on", false};
 
 /// Cached remote configuration values live under this prefix followed
 /// directly by the remote key's name; absent, they read as its default.

@@ -3,6 +3,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "rewards/RewardsContext.h"
+#include "rewards/ShopControl.h"
 #include "ui/PanelHome.h"
 #include "ui/UIManager.h"
 
@@ -30,8 +31,16 @@ void PanelShop::DeActiveMe(Callback callBack) {
       ->SetTarget(this);
 }
 
+std::optional<int32_t> PanelShop::TutorialSkinPrice() const {
+  const ShopControl* shop = GetComponent<ShopControl>();
+  if (!shop || shop->catalogue.characters.size() <= ShopControl::kTutorialSkin) return std::nullopt;
+  const CharacterDataSo& skin = shop->catalogue.characters[ShopControl::kTutorialSkin];
+  if (skin.IsUnlocked(rewards::Save())) return std::nullopt;
+  return skin.Price;
+}
+
 void PanelShop::HomeOnClick() {
-  if (rewards::IsTutShop()) return;
+  if (shoptutorial::Due()) return;
   rewards::ShowInterstitial(rewards::WhileAlive(this, &PanelShop::GoHome), "Home");
 }
 

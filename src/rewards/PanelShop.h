@@ -4,6 +4,7 @@
 
 #include "platform/engine/Ref.h"
 #include "ui/PanelBase.h"
+#include "ui/ShopTutorial.h"
 
 namespace ui {
 class AnimationPlayer;
@@ -11,7 +12,7 @@ class AnimationPlayer;
 
 /// The shop screen (its logic is `ShopControl`): opens over nothing, with the
 /// home screen hidden; its back button leads home through an interstitial.
-class PanelShop : public content::Registered<PanelShop, PanelBase> {
+class PanelShop : public content::Registered<PanelShop, PanelBase>, public ShopTutorialSkin {
  public:
   static void Describe(content::TypeBuilder<PanelShop>& t);
 
@@ -30,6 +31,8 @@ class PanelShop : public content::Registered<PanelShop, PanelBase> {
   /// Inert during the shop tutorial.
   void HomeOnClick() override;
   void PlayIdle();
+  /// Read from the shop's catalogue, so it is known before the first visit.
+  std::optional<int32_t> TutorialSkinPrice() const override;
 
   void OnEnable() override;
   void OnDestroy() override;

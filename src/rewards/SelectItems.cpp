@@ -1,9 +1,10 @@
 #include "rewards/ShopControl.h"
 #include "rewards/UISelectItem.h"
 #include "rewards/UIWheelSelectItem.h"
+#include "ui/ShopTutorial.h"
 
 bool UISelectItem::Tappable() {
-  return !rewards::IsTutShop();
+  return !shoptutorial::Due();
 }
 
 engine::Event<int>& UISelectItem::Selected() {

@@ -18,6 +18,7 @@
 #include "rewards/UISelectItemContainer.h"
 #include "rewards/UISelectItemContainerWheel.h"
 #include "ui/ButtonBase.h"
+#include "ui/ShopTutorial.h"
 
 engine::Event<int> ShopControl::AcSelectCharacter;
 engine::Event<int> ShopControl::AcSelectWheel;
@@ -202,7 +203,7 @@ void ShopControl::TabCharacterOnClick() {
 }
 
 void ShopControl::TabWheelOnClick() {
-  if (rewards::IsTutShop()) return;
+  if (shoptutorial::Due()) return;
   TypeTab = ShopTabType::TabWheel;
   canvasGroupChacracter->alpha = 0;
   canvasGroupVehicle->alpha = 1;
@@ -278,15 +279,17 @@ void ShopControl::UnlockWheel(const WheelDataSo& w) {
 }
 
 void ShopControl::CheckTutorial() {
-  bool tutorial = rewards::IsTutShop();
+  bool tutorial = shoptutorial::Due();
   Show(HandUse, tutorial);
   Show(HandBack, false);
-  if (tutorial) SelectCharacter(1);
+  if (tutorial) SelectCharacter(static_cast<int>(kTutorialSkin));
   btnBack->SetState(!tutorial);
 }
 
+// Any purchase ends the tutorial, also one made before it was due; the hand
+// points back only when the tutorial was on.
 void ShopControl::FinishTutorial() {
-  Show(HandBack, true);
+  Show(HandBack, shoptutorial::Due());
   Show(HandUse, false);
   rewards::IsTutShop(false);
   btnBack->SetState(true);

@@ -33,6 +33,8 @@ class ShopControl : public content::Registered<ShopControl> {
   /// Raised with a cell's position when the player taps it in a grid.
   static engine::Event<int> AcSelectCharacter;
   static engine::Event<int> AcSelectWheel;
+  /// The skin the shop tutorial points at, by its position in the catalogue.
+  static constexpr size_t kTutorialSkin = 1;
 
   /// The catalogue, read from the file the screen names.
   Catalogue catalogue;

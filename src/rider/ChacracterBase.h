@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/CharacterType.h"
+#include "core/WheelType.h"
 #include "platform/content/Registered.h"
 #include "platform/engine/CancellationToken.h"
 #include "platform/engine/Routine.h"
-#include "core/CharacterType.h"
-#include "core/WheelType.h"
 
 namespace physics {
 class Rigidbody2D;
@@ -24,14 +24,15 @@ class RockArm;
 class RockLeg;
 class RockHead;
 
-/// The rider's root: knows its parts, decides death, and two real seconds
-/// after a death opens the result screen unless the rider is gone or the
-/// level was restarted first.
+/// The rider's root: knows its parts, decides death, and a real second after
+/// a death opens the result screen unless the rider is gone or the level was
+/// restarted first.
 class ChacracterBase : public content::Registered<ChacracterBase> {
  public:
   static void Describe(content::TypeBuilder<ChacracterBase>& t);
-  /// How long after a death the result screen opens, in real milliseconds.
-  static constexpr int kShowResultDelayMs = 2000;
+  /// How long after a death the result screen opens, in real milliseconds:
+  /// long enough to see the crash, short enough that retrying feels at hand.
+  static constexpr int kShowResultDelayMs = 1000;
   /// Gravity scale of the torso once dead, so the body drops heavily.
   static constexpr float kDeadGravityScale = 40.0f;
 

@@ -22,16 +22,29 @@ constexpr const char* kHoldHint = "按住即可前进";
 constexpr const char* kJumpHint = "点击跳跃并按住右键移动";
 
 bool Tutorial() {
-  return GamePlay::Instance && GamePlay::Instance->IsTutorial();
+  return GamePlay::Instance && GamePlay::Instance->IsTutorial() && !GamePlay::Instance->IsWatching;
 }
 }  // namespace
 
+void PanelGamePlay::Awake() {
+  TutorialHands::Attach(this);
+}
+
+void PanelGamePlay::OnDestroy() {
+  TutorialHands::Detach(this);
+  PanelBase::OnDestroy();
+}
+
 void PanelGamePlay::ActiveMe(Callback callBack) {
   PanelBase::ActiveMe(std::move(callBack));
+  HideHints();
+  gameControl->ActiveAction();
+}
+
+void PanelGamePlay::HideHints() {
   for (engine::GameObject* hand : {rightHand.get(), leftHand.get(), jumpHand.get()})
     hand->SetActive(false);
   txtTut->gameObject().SetActive(false);
-  gameControl->ActiveAction();
 }
 
 void PanelGamePlay::ActiveAction() {
@@ -119,7 +132,11 @@ void PanelGamePlay::AddEvent() {
   btnPause->AddEvent(ui::Action(this, &PanelGamePlay::PauseOnClick));
   btnReplay->AddEvent(ui::Action(this, &PanelGamePlay::ReplayOnClick));
   MapController::ActionSpawnBounsMap.Subscribe(this, [this] { UpdateUI(); });
-  MapController::ActionSpawnNormalMap.Subscribe(this, [this] { UpdateUI(); });
+  MapController::ActionSpawnNormalMap.Subscribe(this, [this] {
+    // A retry starts before the rider leaves the last zone it was in.
+    HideHints();
+    UpdateUI();
+  });
   PanelBase::AddEvent();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/TutorialHands.h"
 #include "platform/content/Registered.h"
 #include "platform/engine/Ref.h"
 #include "ui/PanelBase.h"
@@ -14,8 +15,9 @@ class Text;
 class Control;
 
 /// The overlay of a level run: the driving controls, pause, replay and home,
-/// and the pointing hands of the tutorial level.
-class PanelGamePlay : public content::Registered<PanelGamePlay, PanelBase> {
+/// and the pointing hands of the tutorial level, which the tutorial's hint
+/// zones drive while the overlay exists.
+class PanelGamePlay : public content::Registered<PanelGamePlay, PanelBase>, public TutorialHands {
  public:
   static void Describe(content::TypeBuilder<PanelGamePlay>& t);
 
@@ -38,16 +40,24 @@ class PanelGamePlay : public content::Registered<PanelGamePlay, PanelBase> {
   void UpdateUI();
   /// A watched run hides the buttons and the driving controls.
   void SetWatching(bool watching);
-  void ShowRightHand();
-  void ShowLeftHand();
-  void ShowJumpHand();
-  void HideRightHand();
-  void HideLeftHand();
-  void HideJumpHand();
+  /// The hints show only while the first-play tutorial is pending, and not
+  /// over a watched run.
+  void ShowRightHand() override;
+  void ShowLeftHand() override;
+  void ShowJumpHand() override;
+  void HideRightHand() override;
+  void HideLeftHand() override;
+  void HideJumpHand() override;
   void PauseOnClick();
   void ReplayOnClick();
   void HomeOnClick() override;
 
+  void Awake() override;
+  void OnDestroy() override;
   void AddEvent() override;
   void RemoveEvent() override;
+
+ private:
+  /// Every hand and the hint text off: a new map starts without them.
+  void HideHints();
 };

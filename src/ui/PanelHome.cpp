@@ -20,11 +20,13 @@
 #include "ui/PanelLevel.h"
 #include "ui/PanelSetting.h"
 #include "ui/ScreenServices.h"
+#include "ui/ShopTutorial.h"
 #include "ui/UIManager.h"
 
 namespace {
+// Home holds the player to the shop only while its tutorial can be done.
 bool TutShop() {
-  return GamePlay::Instance && GamePlay::Instance->IsTutShop();
+  return shoptutorial::Due();
 }
 
 bool Badge(const char* screen) {
@@ -34,8 +36,7 @@ bool Badge(const char* screen) {
 }  // namespace
 
 void PanelHome::PlayGame() {
-  GamePlay& play = *GamePlay::Instance;
-  if (play.IsTutShop() && !play.IsTutorial()) return;
+  if (TutShop()) return;
   UIManager::Instance->Hide<PanelHome>();
   UIManager::Instance->Show<PanelGamePlay>();
   int n = MapController::Instance->CountMap();

@@ -33,11 +33,11 @@
 #include "ui/PanelPause.h"
 #include "ui/PanelRating.h"
 #include "ui/ScreenServices.h"
+#include "ui/ShopTutorial.h"
 #include "ui/UIManager.h"
 
 namespace {
 constexpr int kPauseCheckMs = 100;
-constexpr int kOpenDelayMs = 400;
 constexpr int kConfettiDelayMs = 500;
 constexpr float kRateCheckSeconds = 0.1f;
 constexpr int kBonusOfferAt = 3;
@@ -46,6 +46,11 @@ int32_t ParseCoins(const std::string& text) {
   int32_t value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
+}
+
+// The tutorial level, still to be won: it is not skipped.
+bool TutorialRun(const MapController& maps) {
+  return !maps.isMapBouns && maps.czIndexMap == 0 && GamePlay::Instance->IsTutorial();
 }
 }  // namespace
 
@@ -105,10 +110,11 @@ engine::Routine PanelWinLose::Open(Callback callBack) {
   isOpening = true;
   auto source = std::make_shared<engine::CancellationSource>();
   cancellationTokenSource = source;
+  // The finish and the death have waited already: the result comes at once,
+  // unless the pause pop-up is up.
   bool waited = true;
   while (waited && PanelPause::IsShow)
     waited = co_await engine::Delay(kPauseCheckMs, source->Token());
-  if (waited) waited = co_await engine::Delay(kOpenDelayMs, source->Token());
   if (!waited || source->IsCancellationRequested()) {
     engine::Log::Error("PanelWinLose: the open was cancelled");
     co_return;
@@ -133,8 +139,6 @@ engine::Routine PanelWinLose::Open(Callback callBack) {
   isActive = true;
   if (IsWin && !AccessSettings::ReducedEffects())
     engine::Routines::Run(Confetti(), "PanelWinLose.Confetti");
-  btnNext->SetState(!GamePlay::Instance->IsTutShop());
-  btnRePlay->SetState(!GamePlay::Instance->IsTutShop());
   CheckShowTut();
 }
 
@@ -150,7 +154,6 @@ void PanelWinLose::UpdateUI() {
   goFrameLevelBouns->SetActive(false);
   screens::PlayOnce(IsWin ? sfxWin : sfxLose);
   const MapController& maps = *MapController::Instance;
-  btnRePlay->gameObject().SetActive(!maps.isMapBouns);
   // Bonus maps keep no runs: nothing to watch, no best time.
   btnWatch->gameObject().SetActive(!maps.isMapBouns);
   btnWatchLose->gameObject().SetActive(!maps.isMapBouns);
@@ -226,7 +229,15 @@ bool PanelWinLose::HandHomeShown() const {
 }
 
 void PanelWinLose::CheckShowTut() {
-  HandHome->SetActive(GamePlay::Instance->IsTutShop());
+  // A win's coins count: they are credited on the way home, to the shop.
+  bool shopNext = shoptutorial::Due(IsWin ? ParseCoins(txtCoin->text) : 0);
+  HandHome->SetActive(shopNext);
+  // Only home leads to the shop step: the ways past it are not offered.
+  const MapController& maps = *MapController::Instance;
+  btnNext->gameObject().SetActive(!shopNext);
+  btnRePlay->gameObject().SetActive(!shopNext && !maps.isMapBouns);
+  btnRePlayLose->gameObject().SetActive(!shopNext);
+  btnSkip->gameObject().SetActive(!shopNext && !TutorialRun(maps));
 }
 
 void PanelWinLose::Leave(Callback then) {

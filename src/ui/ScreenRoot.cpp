@@ -20,7 +20,8 @@ ui::Text* AddFpsLabel(engine::GameObject& root) {
   auto* rt = o->AddComponent<ui::RectTransform>();
   rt->anchorMin = rt->anchorMax = rt->pivot = {1, 0};
   rt->sizeDelta = {120, 26};
-  rt->SetAnchoredPosition({-8, 6});
+  // Below the top-right buttons, which it would otherwise cover.
+  rt->SetAnchoredPosition({-8, 100});
   auto* label = o->AddComponent<ui::Text>();
   label->fontSize = 16;
   label->alignment = render::Align::Right;

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "ui/PanelHome.h"
 #include "ui/PanelRating.h"
+#include "ui/SavedSwitch.h"
 
 UIManager* UIManager::Instance = nullptr;
 
@@ -35,12 +36,19 @@ void UIManager::Awake() {
   Instance = this;
   Current = this;
   Register();
+  ShowFps();
+  SavedSwitch::Changed.Subscribe(this, [this] { ShowFps(); });
   ChooseFirstScreen();
 }
 
 void UIManager::OnDestroy() {
+  SavedSwitch::Changed.Unsubscribe(this);
   if (Instance == this) Instance = nullptr;
   if (Current == this) Current = nullptr;
+}
+
+void UIManager::ShowFps() {
+  if (fpsText) fpsText->gameObject().SetActive(SavedSwitch::IsOn(SavedChoice::FrameRate));
 }
 
 void UIManager::Register() {

@@ -31,7 +31,7 @@ class UIManager : public content::Registered<UIManager>, public Screens {
   engine::Ref<PanelRating> Rate;
   /// Switched off by `Ignore(true)`.
   engine::Ref<ui::InputDispatcher> _eventSystem;
-  /// Shows the frame-rate readout.
+  /// Shows the frame-rate readout, while the settings switch it on.
   engine::Ref<ui::Text> fpsText;
   /// False leaves the first screen to the caller (a level started from the
   /// command line); read when the manager is created.
@@ -83,6 +83,8 @@ class UIManager : public content::Registered<UIManager>, public Screens {
  private:
   void Register();
   void ChooseFirstScreen();
+  /// The readout follows its settings switch.
+  void ShowFps();
 
   std::vector<PanelBase*> _panelBases;
   std::map<std::string, PanelBase*> _mapper;

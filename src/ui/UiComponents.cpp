@@ -10,7 +10,6 @@
 #include "ui/ChacracterInHome.h"
 #include "ui/CoinManagerFx.h"
 #include "ui/Control.h"
-#include "ui/GhostSwitch.h"
 #include "ui/HoldButton.h"
 #include "ui/InAppReview.h"
 #include "ui/KeyRemapRow.h"
@@ -25,6 +24,7 @@
 #include "ui/PanelWatch.h"
 #include "ui/PanelWinLose.h"
 #include "ui/PopupReward.h"
+#include "ui/SavedSwitch.h"
 #include "ui/ScreenIcons.h"
 #include "ui/TransitionScene.h"
 #include "ui/UICoin.h"
@@ -41,7 +41,6 @@ void RegisterUiComponents(content::ComponentRegistry& r) {
   r.Add<ChacracterInHome>("ChacracterInHome");
   r.Add<CoinManagerFx>("CoinManagerFx");
   r.Add<Control>("Control");
-  r.Add<GhostSwitch>("GhostSwitch");
   r.Add<HoldButton>("HoldButton");
   r.Add<InAppReview>("InAppReview");
   r.Add<KeyRemapRow>("KeyRemapRow");
@@ -56,6 +55,7 @@ void RegisterUiComponents(content::ComponentRegistry& r) {
   r.Add<PanelWatch>("PanelWatch");
   r.Add<PanelWinLose>("PanelWinLose");
   r.Add<PopupReward>("PopupReward");
+  r.Add<SavedSwitch>("SavedSwitch");
   r.Add<TransitionScene>("TransitionScene");
   r.Add<UICoin>("UICoin");
   r.Add<UILevelItem>("UILevelItem");

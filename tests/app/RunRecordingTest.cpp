@@ -174,6 +174,8 @@ TEST(RunRecording, TheBestRunReplaysToItsHashWithItsGhostAlongThatHasNoBody) {
   // The settings switch sends the ghost away.
   store::SaveStore::Current().Set(SaveKeys::GhostOn, false);
   UIManager::Instance->Hide<PanelWinLose>();
+  // The result is up by now and holds game time until it has closed.
+  ASSERT_TRUE(again.StepUntil([] { return !PanelWinLose::IsShow; }));
   GamePlay::Instance->RePlayLevel();
   again.level.Steps(20);
   EXPECT_EQ(again.recorder->ghost(), nullptr);

@@ -9,19 +9,20 @@ namespace ridertest {
 namespace {
 
 constexpr const char* kShown = "PanelWinLose not register";
+constexpr double kWait = ChacracterBase::kShowResultDelayMs / 1000.0;
 
 struct RiderDeathTest : ::testing::Test, RiderFixture {
   engine::LogCapture log;
 };
 
-TEST_F(RiderDeathTest, HeadOffKillsAtOnceAndTheLoseScreenFollowsTwoRealSecondsLater) {
+TEST_F(RiderDeathTest, HeadOffKillsAtOnceAndTheLoseScreenFollowsARealSecondLater) {
   head->BreakJoin();
   EXPECT_TRUE(rider->IsDie());
   EXPECT_FALSE(gamePlay->IsPlaying);
   EXPECT_FLOAT_EQ(rider->rbBody->gravityScale(), ChacracterBase::kDeadGravityScale);
   // Paused game time does not hold the wait back.
   engine::Time::SetTimeScale(0);
-  w.Run(1.9);
+  w.Run(kWait - 0.1);
   EXPECT_FALSE(log.Contains(kShown));
   w.Run(0.2);
   EXPECT_EQ(log.Count(kShown), 1);
@@ -71,7 +72,7 @@ TEST_F(RiderDeathTest, RepeatedKillsAreOneDeathWithOneVibrationAndOneScreen) {
 
 TEST_F(RiderDeathTest, ReplayOrRemovalWithinTheWaitOpensNothing) {
   rider->Die();
-  w.Run(1.5);
+  w.Run(kWait - 0.2);
   rider->CancelShowWinLosePanel();
   w.Run(1.0);
   EXPECT_FALSE(log.Contains(kShown));
@@ -79,7 +80,7 @@ TEST_F(RiderDeathTest, ReplayOrRemovalWithinTheWaitOpensNothing) {
 
 TEST_F(RiderDeathTest, RemovingTheDeadRiderCancelsItsScreen) {
   rider->Die();
-  w.Run(1.0);
+  w.Run(kWait - 0.2);
   CharacterManager::Instance->DestroyCzCharacter();
   w.Run(1.5);
   EXPECT_FALSE(log.Contains(kShown));

@@ -24,11 +24,10 @@ TEST_F(HomeAndTutorialTest, AFirstLaunchPlaysTheTutorialAndThenOnlyTheShopIsOpen
   WinAndWait();
   EXPECT_EQ(Text("PanelWinLose/txtCoin"), "25");
   EXPECT_EQ(Text("PanelWinLose/txtWinLevel"), "教程关卡");
-  EXPECT_TRUE(Shown("PanelWinLose/HandHome"));
-  EXPECT_FALSE(Interactable("PanelWinLose/btnNext"));
-  Tap("PanelWinLose/btnRePlay");
-  vm.Run(1);
-  EXPECT_TRUE(PanelWinLose::IsShow) << "only home works while the shop tutorial is pending";
+  EXPECT_TRUE(Shown("PanelWinLose/HandHome")) << "the 25 coins pay for the shop's skin";
+  EXPECT_FALSE(Shown("PanelWinLose/btnNext")) << "only home leads on to the shop";
+  EXPECT_FALSE(Shown("PanelWinLose/btnRePlay"));
+  EXPECT_TRUE(Shown("PanelWinLose/btnWatch"));
   Tap("PanelWinLose/btnBackHome");
   vm.Run(1);
   EXPECT_EQ(Coins(), 25);
@@ -43,12 +42,106 @@ TEST_F(HomeAndTutorialTest, AFirstLaunchPlaysTheTutorialAndThenOnlyTheShopIsOpen
   EXPECT_FALSE(Shown("PanelLevel/btnBack"));
 }
 
-TEST_F(HomeAndTutorialTest, TheTutorialsLossReadsLevelTut) {
+// Held right from the start, the rider meets the zones of the drive hint and
+// of the jump hint in turn; each shows its hand over its button and its text.
+TEST_F(HomeAndTutorialTest, TheTutorialsHintsPointAtTheButtonToPress) {
+  StartGame();
+  WaitForRider();
+  Press("PanelGamePlay/btnright");
+  auto until = [this](const char* target) {
+    for (int frame = 0; frame < 240 && !Shown(target); ++frame) vm.Frame();
+    return Shown(target);
+  };
+  ASSERT_TRUE(until("PanelGamePlay/rightHand"));
+  EXPECT_EQ(app::FindScriptTarget("PanelGamePlay/rightHand")->transform().parent(),
+            &app::FindScriptTarget("PanelGamePlay/btnright")->transform());
+  EXPECT_EQ(Text("PanelGamePlay/txtTut"), "按住即可前进");
+  ASSERT_TRUE(until("PanelGamePlay/jumpHand"));
+  EXPECT_FALSE(Shown("PanelGamePlay/rightHand"));
+  EXPECT_EQ(Text("PanelGamePlay/txtTut"), "点击跳跃并按住右键移动");
+  Release("PanelGamePlay/btnright");
+  Tap("PanelGamePlay/btnReplay");
+  vm.Run(0.5);
+  EXPECT_FALSE(Shown("PanelGamePlay/jumpHand")) << "a new run starts without hints";
+  EXPECT_FALSE(Shown("PanelGamePlay/txtTut"));
+}
+
+TEST_F(HomeAndTutorialTest, OnceTheTutorialIsWonItsZonesShowNothing) {
+  StartPlayed(0);
+  Tap("PanelHome/btnSelectMap");
+  vm.Run(0.5);
+  Tap("Level0");
+  WaitForRider();
+  Press("PanelGamePlay/btnright");
+  vm.Run(3);
+  for (const char* hint : {"rightHand", "jumpHand", "txtTut"})
+    EXPECT_FALSE(Shown(std::string("PanelGamePlay/") + hint)) << hint;
+}
+
+// A lost tutorial leaves nothing to buy the shop's skin with: the result and
+// home let the player play on, and retry starts the tutorial again at once.
+TEST_F(HomeAndTutorialTest, AfterATutorialLossRetryRetriesAndHomesPlayWorks) {
   StartGame();
   Die();
-  vm.Run(2.5);
+  vm.Run(1.05);
+  ASSERT_TRUE(PanelWinLose::IsShow) << "a second after the death";
   EXPECT_EQ(Text("PanelWinLose/txtLoseLevel"), "Level Tut");
-  EXPECT_TRUE(Shown("PanelWinLose/HandHome"));
+  EXPECT_FALSE(Shown("PanelWinLose/HandHome"));
+  EXPECT_FALSE(Shown("PanelWinLose/btnSkip")) << "the tutorial is not skipped";
+  EXPECT_TRUE(Shown("PanelWinLose/btnWatchLose"));
+  Tap("PanelWinLose/btnRePlayLose");
+  vm.Run(1);
+  EXPECT_FALSE(PanelWinLose::IsShow);
+  EXPECT_EQ(CzLevel(), 0);
+  ASSERT_TRUE(Rider() && Rider()->gameObject().activeInHierarchy());
+  EXPECT_FALSE(Rider()->IsDie()) << "a new rider on the tutorial map";
+
+  Die();
+  vm.Run(1.05);
+  Tap("PanelWinLose/btnBackHomeLose");
+  vm.Run(1);
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_FALSE(Shown("PanelHome/HandShop"));
+  for (const char* button : {"btnPlay", "btnSelectMap", "btnDaily", "btnSpin"})
+    EXPECT_TRUE(Interactable(std::string("PanelHome/") + button)) << button;
+  Tap("PanelHome/btnPlay");
+  vm.Run(1);
+  EXPECT_TRUE(Shown("PanelGamePlay/btnPause"));
+  EXPECT_EQ(CzLevel(), 0) << "the tutorial again";
+}
+
+// The shop step holds the player only while it can be done: with the
+// tutorial won but too few coins for its skin, or the skin owned already,
+// home stays open and the shop's back button works.
+TEST_F(HomeAndTutorialTest, TheShopTutorialWaitsUntilItsSkinCanBeBought) {
+  store::SaveStore::Current().Set(SaveKeys::IsTutorial, false);
+  StartGame([](SaveData& record) { record.Coin = 19; });
+  EXPECT_TRUE(Shown("PanelHome/btnPlay"));
+  EXPECT_FALSE(Shown("PanelHome/HandShop"));
+  EXPECT_TRUE(Interactable("PanelHome/btnPlay"));
+  Tap("PanelHome/btnShop");
+  vm.Run(1.5);
+  EXPECT_FALSE(Shown("ShopControl/HandUse"));
+  EXPECT_TRUE(Interactable("ShopControl/btnBack"));
+  Tap("ShopControl/btnBack");
+  vm.Run(1.5);
+  EXPECT_TRUE(Shown("PanelHome/btnPlay"));
+
+  DataManager::Instance->SaveData.UpdateCoin(1);
+  UIManager::Instance->Hide<PanelHome>();
+  vm.Run(0.2);
+  UIManager::Instance->Show<PanelHome>();
+  vm.Run(0.2);
+  EXPECT_TRUE(Shown("PanelHome/HandShop")) << "20 coins buy the skin";
+  EXPECT_FALSE(Interactable("PanelHome/btnPlay"));
+
+  DataManager::Instance->SaveData.CharacterData.push_back(CharacterType::Dapper_Gent);
+  UIManager::Instance->Hide<PanelHome>();
+  vm.Run(0.2);
+  UIManager::Instance->Show<PanelHome>();
+  vm.Run(0.2);
+  EXPECT_FALSE(Shown("PanelHome/HandShop")) << "an owned skin is not for sale";
+  EXPECT_TRUE(Interactable("PanelHome/btnPlay"));
 }
 
 TEST_F(HomeAndTutorialTest, PlayContinuesAfterTheHighestCompletedAndStaysOnTheLast) {

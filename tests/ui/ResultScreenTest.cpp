@@ -47,13 +47,13 @@ TEST_F(ResultScreenTest, DoubledCoinsAreCreditedOnceAndARefusedRewardChangesNoth
   EXPECT_EQ(Coins(), 100);
 }
 
-TEST_F(ResultScreenTest, ALossNeverCreditsAndOpens400msAfterTheDeathsTwoSeconds) {
+TEST_F(ResultScreenTest, ALossNeverCreditsAndOpensASecondAfterTheDeath) {
   StartPlayed(0);
   Tap("PanelHome/btnPlay");
   Die();
-  vm.Run(2.3);
+  vm.Run(0.9);
   EXPECT_FALSE(PanelWinLose::IsShow);
-  vm.Run(0.2);
+  vm.Run(0.15);
   ASSERT_TRUE(PanelWinLose::IsShow);
   EXPECT_TRUE(Shown("PanelWinLose/btnSkip"));
   EXPECT_EQ(Text("PanelWinLose/txtLoseLevel"), "关卡 1");
@@ -63,18 +63,23 @@ TEST_F(ResultScreenTest, ALossNeverCreditsAndOpens400msAfterTheDeathsTwoSeconds)
   EXPECT_EQ(CzLevel(), 1);
 }
 
-TEST_F(ResultScreenTest, ThePausePopUpHoldsTheResultBackUntilItClosesThen400msMore) {
+TEST_F(ResultScreenTest, AWinOpensASecondAfterTheFinishAndThePausePopUpHoldsItBack) {
   StartPlayed(0);
   Tap("PanelHome/btnPlay");
+  Finish();
+  vm.Run(0.9);
+  EXPECT_FALSE(PanelWinLose::IsShow);
+  vm.Run(0.15);
+  EXPECT_TRUE(PanelWinLose::IsShow);
+  Tap("PanelWinLose/btnRePlay");
+  vm.Run(1);
   Finish();
   vm.Run(0.5);
   Tap("PanelGamePlay/btnPause");
   vm.Run(3);
   EXPECT_FALSE(PanelWinLose::IsShow);
   Tap("PanelPause/btnClose");
-  vm.Run(0.3);
-  EXPECT_FALSE(PanelWinLose::IsShow);
-  vm.Run(0.3);
+  vm.Run(0.15);
   EXPECT_TRUE(PanelWinLose::IsShow);
 }
 
@@ -82,7 +87,7 @@ TEST_F(ResultScreenTest, LeavingTheLevelDuringTheWaitOpensNoResult) {
   StartPlayed(0);
   Tap("PanelHome/btnPlay");
   Finish();
-  vm.Run(1.1);  // inside the screen's own 400 ms
+  vm.Run(0.8);  // inside the finish's second
   Tap("PanelGamePlay/btnHome");
   vm.Run(2);
   EXPECT_FALSE(PanelWinLose::IsShow);
@@ -93,8 +98,8 @@ TEST_F(ResultScreenTest, AWinAndADeathTogetherOpenOneResult) {
   StartPlayed(0);
   Tap("PanelHome/btnPlay");
   Die();
-  vm.Run(1.8);
-  UIManager::Instance->Show<PanelWinLose>();  // a second request within the first's wait
+  vm.Run(0.8);
+  UIManager::Instance->Show<PanelWinLose>();  // a request within the death's wait
   vm.Run(3);
   EXPECT_EQ(Logged("level_end"), 1);
 }

@@ -32,7 +32,7 @@ TEST_F(RunOverlayTest, TheOverlaysReplayCancelsAPendingResult) {
   StartPlayed(0);
   Tap("PanelHome/btnPlay");
   Die();
-  vm.Run(1.0);
+  vm.Run(0.6);
   Tap("PanelGamePlay/btnReplay");
   vm.Run(3.0);
   EXPECT_FALSE(PanelWinLose::IsShow);

@@ -19,12 +19,14 @@ from keep import Refused
 
 def tutorial(c):
     """Hold right to ride, tap jump over the spikes, hold left to wait for
-    the bridge to drop into place, then ride on to the finish."""
+    the bridge to drop into place, then ride on to the finish. A sign warns
+    of the spikes from afar."""
     c.hint("right")
     c.run(40)
     c.flat(10)
     c.hint("jump")
     c.flat(16)
+    c.put("Warning", c.x, c.y)
     c.spikes()
     c.run(30)
     c.hint("left")

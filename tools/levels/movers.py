@@ -375,8 +375,11 @@ def hint(name, right=False, left=False, jump=False, hide=True, width=40):
 
 def tutorial_bridge():
     """The tutorial's bridge: a segment held up over a gap 16 wide drops
-    into its notch when the rider reaches the marker 30 units before the gap
-    (`BridgeSwitchTutorial`), and stays there as road (`BridgeTutorial`)."""
+    into its notch when the rider reaches the marker 60 units before the gap
+    (`BridgeSwitchTutorial`), and stays there as road (`BridgeTutorial`).
+    The segment falls for 1.2 s; a rider at full speed (40 units a second)
+    reaches the gap 1.5 s after the marker, so it never meets the gap open
+    nor the segment still falling onto it."""
     t = Tree("TutorialBridge")
     r = t.root
     gap = 16
@@ -397,7 +400,7 @@ def tutorial_bridge():
                       rect((0, -1.1), (gap - 0.2, 0.3), STEEL_DARK)], order=3)
     picture(r, [line([(gap / 2 - 6, 14), (gap / 2 - 6, 30)], 0.25, "#3b2f25"),
                 line([(gap / 2 + 6, 14), (gap / 2 + 6, 30)], 0.25, "#3b2f25")], order=1)
-    zone = t.child(r, "Trip", (-30, 0))
+    zone = t.child(r, "Trip", (-60, 0))
     comp(zone, "BoxCollider2D", size=[2, 12], offset=[0, 6], isTrigger=True)
     comp(zone, "BridgeSwitchTutorial", rb=segment["id"], clip="crack")
     return r

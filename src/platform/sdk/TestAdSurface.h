@@ -24,8 +24,10 @@ struct AdRect {
   bool Contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
 
-/// A labelled box standing in for an ad view (banner, MREC, overlay) in its zone.
+/// A box standing in for an ad view (banner, MREC, overlay) in its zone.
 struct AdPlaceholder {
+  /// What it stands for (format and ad unit), for logs and tests; the box
+  /// itself reads only "Test ad", as a player needs no ad unit.
   std::string label;
   AdRect rect;
   Rgba background{40, 40, 48, 255};
@@ -36,6 +38,7 @@ struct AdPlaceholder {
 
 /// A full-screen test ad as a local SDK presents it.
 struct FullScreenTestAd {
+  /// What it stands for (format and ad unit), for logs and tests; not drawn.
   std::string label;
   /// Real seconds it must stay up before it counts as watched and can be closed.
   double completeAfterSeconds = 0.0;
