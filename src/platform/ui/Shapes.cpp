@@ -10,7 +10,6 @@
 namespace ui::shapes {
 namespace {
 using engine::Vec2;
-constexpr float kPi = std::numbers::pi_v<float>;
 
 struct Mesh {
   std::vector<SDL_Vertex> vertices;
@@ -64,14 +63,15 @@ void FillRoundedRect(render::Renderer& r, const ToCanvas& map, const render::Rec
     Vec2 c;
     float start;
   };
-  Corner corners[4] = {{{local.x + local.w - rad, local.y + rad}, -kPi / 2},
+  Corner corners[4] = {{{local.x + local.w - rad, local.y + rad}, -std::numbers::pi_v<float> / 2},
                        {{local.x + local.w - rad, local.y + local.h - rad}, 0},
-                       {{local.x + rad, local.y + local.h - rad}, kPi / 2},
-                       {{local.x + rad, local.y + rad}, kPi}};
+                       {{local.x + rad, local.y + local.h - rad}, std::numbers::pi_v<float> / 2},
+                       {{local.x + rad, local.y + rad}, std::numbers::pi_v<float>}};
   int seg = rad > 0.5f ? ArcSegments(rad) : 0;
   for (const Corner& k : corners) {
     for (int i = 0; i <= seg; ++i) {
-      float a = k.start + (kPi / 2) * (seg ? static_cast<float>(i) / static_cast<float>(seg) : 0);
+      float a = k.start + (std::numbers::pi_v<float> / 2) *
+                              (seg ? static_cast<float>(i) / static_cast<float>(seg) : 0);
       Vec2 p = k.c + Vec2{std::cos(a), std::sin(a)} * rad;
       Push(m, map, p, colorAt(p.y));
     }
@@ -88,7 +88,7 @@ void FillEllipse(render::Renderer& r, const ToCanvas& map, const render::Rect& l
   Push(m, map, center, Mix(top, bottom, 0.5f));
   int n = std::clamp(static_cast<int>(std::max(radii.x, radii.y) * 0.8f), 16, 64);
   for (int i = 0; i < n; ++i) {
-    float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
+    float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
     Vec2 p = center + Vec2{std::cos(a) * radii.x, std::sin(a) * radii.y};
     Push(m, map, p, Mix(top, bottom, (p.y - local.y) / local.h));
   }
@@ -105,7 +105,8 @@ void FillPie(render::Renderer& r, const ToCanvas& map, const render::Rect& local
   Push(m, map, center, c);
   int n = std::max(2, static_cast<int>(64 * fraction));
   for (int i = 0; i <= n; ++i) {
-    float a = -kPi / 2 + 2 * kPi * fraction * static_cast<float>(i) / static_cast<float>(n);
+    float a = -std::numbers::pi_v<float> / 2 + 2 * std::numbers::pi_v<float> * fraction *
+                                                   static_cast<float>(i) / static_cast<float>(n);
     Push(m, map, center + Vec2{std::cos(a) * radii.x, std::sin(a) * radii.y}, c);
   }
   FanAndDraw(r, m, false);

@@ -8,7 +8,6 @@ namespace ui::art {
 namespace {
 using engine::Vec2;
 using render::Rect;
-constexpr float kPi = std::numbers::pi_v<float>;
 
 Color Tinted(Color base, Color tint) {
   return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
@@ -57,7 +56,8 @@ void Star(render::Renderer& r, const ToCanvas& map, const Rect& local, Color tin
   float outer = q.w * 0.5f, inner = q.w * 0.21f;
   Vec2 ring[10];
   for (int i = 0; i < 10; ++i) {
-    float a = -kPi / 2 + kPi * static_cast<float>(i) / 5;
+    float a =
+        -std::numbers::pi_v<float> / 2 + std::numbers::pi_v<float> * static_cast<float>(i) / 5;
     float rad = i % 2 == 0 ? outer : inner;
     ring[i] = c + Vec2{std::cos(a), std::sin(a)} * rad;
   }
@@ -92,14 +92,16 @@ void Replay(render::Renderer& r, const ToCanvas& map, const Rect& local, Color t
   float ro = q.w * 0.4f, ri = q.w * 0.25f;
   constexpr int kSteps = 24;
   for (int i = 0; i < kSteps; ++i) {
-    float a0 = -kPi * 0.35f + 1.6f * kPi * static_cast<float>(i) / kSteps;
-    float a1 = -kPi * 0.35f + 1.6f * kPi * static_cast<float>(i + 1) / kSteps;
+    float a0 = -std::numbers::pi_v<float> * 0.35f +
+               1.6f * std::numbers::pi_v<float> * static_cast<float>(i) / kSteps;
+    float a1 = -std::numbers::pi_v<float> * 0.35f +
+               1.6f * std::numbers::pi_v<float> * static_cast<float>(i + 1) / kSteps;
     Vec2 seg[4] = {
         c + Vec2{std::cos(a0), std::sin(a0)} * ro, c + Vec2{std::cos(a1), std::sin(a1)} * ro,
         c + Vec2{std::cos(a1), std::sin(a1)} * ri, c + Vec2{std::cos(a0), std::sin(a0)} * ri};
     shapes::FillConvex(r, map, seg, 4, tint);
   }
-  float a = -kPi * 0.35f;
+  float a = -std::numbers::pi_v<float> * 0.35f;
   Vec2 tip = c + Vec2{std::cos(a), std::sin(a)} * ((ro + ri) / 2);
   Vec2 head[3] = {tip + Vec2{-q.w * 0.2f, -q.h * 0.02f}, tip + Vec2{q.w * 0.08f, -q.h * 0.2f},
                   tip + Vec2{q.w * 0.06f, q.h * 0.12f}};
