@@ -47,6 +47,8 @@ TEST_F(HomeAndTutorialTest, AFirstLaunchPlaysTheTutorialAndThenOnlyTheShopIsOpen
 TEST_F(HomeAndTutorialTest, TheTutorialsHintsPointAtTheButtonToPress) {
   StartGame();
   WaitForRider();
+  EXPECT_TRUE(Shown("PanelGamePlay/rightHand")) << "the first hint shows before any key";
+  EXPECT_EQ(Text("PanelGamePlay/txtTut"), "按住即可前进");
   Press("PanelGamePlay/btnright");
   auto until = [this](const char* target) {
     for (int frame = 0; frame < 240 && !Shown(target); ++frame) vm.Frame();
@@ -62,8 +64,9 @@ TEST_F(HomeAndTutorialTest, TheTutorialsHintsPointAtTheButtonToPress) {
   Release("PanelGamePlay/btnright");
   Tap("PanelGamePlay/btnReplay");
   vm.Run(0.5);
-  EXPECT_FALSE(Shown("PanelGamePlay/jumpHand")) << "a new run starts without hints";
-  EXPECT_FALSE(Shown("PanelGamePlay/txtTut"));
+  EXPECT_FALSE(Shown("PanelGamePlay/jumpHand")) << "a new run starts with its first hint only";
+  EXPECT_TRUE(Shown("PanelGamePlay/rightHand"));
+  EXPECT_EQ(Text("PanelGamePlay/txtTut"), "按住即可前进");
 }
 
 TEST_F(HomeAndTutorialTest, OnceTheTutorialIsWonItsZonesShowNothing) {

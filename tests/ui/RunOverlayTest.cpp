@@ -110,9 +110,11 @@ TEST_F(RunOverlayTest, TheHintHandsShowOnlyDuringTheTutorialAndHideWhatever) {
   EXPECT_FALSE(Shown("PanelGamePlay/jumpHand"));
   EXPECT_EQ(Text("PanelGamePlay/txtTut"), "按住即可前进") << "the label stays up";
   GamePlay::Instance->IsTutorial(false);
-  overlay.ShowRightHand();
-  EXPECT_FALSE(Shown("PanelGamePlay/rightHand"));
   overlay.HideRightHand();
+  EXPECT_FALSE(Shown("PanelGamePlay/rightHand")) << "hiding still hides";
+  EXPECT_FALSE(Shown("PanelGamePlay/txtTut"));
+  overlay.ShowRightHand();
+  EXPECT_FALSE(Shown("PanelGamePlay/rightHand")) << "once the tutorial is done nothing shows";
   EXPECT_FALSE(Shown("PanelGamePlay/txtTut"));
 }
 
