@@ -27,19 +27,46 @@ struct FileDescriptor {
   }
 };
 
+// Whether lists and objects nest deeper than `maxDepth` anywhere outside strings. Up to the
+// first syntax error this counts as the parser does, so where it says no, the parser would
+// never have gone that deep either.
+bool NestsDeeper(std::string_view text, int maxDepth) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > maxDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string& error,
                                             int maxDepth) {
   using Event = nlohmann::json::parse_event_t;
   // The parser itself keeps its own stack; stopping it at the limit keeps a
-  // deep document from ever reaching the recursive code after it.
+  // deep document from ever reaching the recursive code after it. A parser
+  // with a callback costs time that grows with the square of a list's length,
+  // so only a document that may be too deep is read with one.
   auto guard = [maxDepth](int depth, Event event, nlohmann::json&) {
     if ((event == Event::object_start || event == Event::array_start) && depth >= maxDepth)
       throw TooDeep{};
     return true;
   };
   try {
+    if (!NestsDeeper(text, maxDepth)) return nlohmann::json::parse(text.begin(), text.end());
     return nlohmann::json::parse(text.begin(), text.end(), guard);
   } catch (const TooDeep&) {
     error = "nested deeper than " + std::to_string(maxDepth) + " levels";

@@ -25,6 +25,14 @@ TEST(JsonText, ParsesUpToTheNestingLimitAndNamesWhatIsWrongBeyondIt) {
       {"objects 100000 deep", Nested(100'000, R"({"a":)", "}"), "nested deeper than 64 levels"},
       {"a number too large", R"({"x": 1e999})", "number overflow parsing '1e999'"},
       {"cut short", "[1,", "parse error at line 1, column 4"},
+      // Brackets and an escaped quote inside a string count for nothing.
+      {"deep after brackets in a string",
+       R"([" \" ]]]] ",)" + Nested(engine::kMaxJsonDepth, "[", "]") + "]",
+       "nested deeper than 64 levels"},
+      {"brackets in a string at the limit",
+       R"(["[[[[",)" + Nested(engine::kMaxJsonDepth - 1, "[", "]") + "]", ""},
+      {"a syntax error before the depth", "[1,," + Nested(100, "[", "]") + "]",
+       "parse error at line 1, column 4"},
   };
   for (const Case& c : cases) {
     std::string error;
