@@ -8,11 +8,11 @@
 #include "GameProcess.h"
 #include "Mutations.h"
 #include "core/DataManager.h"
+#include "core/EnumNames.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/TempDir.h"
-#include "core/EnumNames.h"
 
 using engine::LogCapture;
 using engine::LogLevel;
@@ -89,8 +89,10 @@ TEST(SaveRecordRepair, OutOfRangeAndWrongTypedValuesAreRepairedInOneLineAndTheRe
       {"MaxMapCompleted", -2, -1},
       {"MaxMapCompleted", -7, -1},
       {"MaxMapCompleted", kIntMin, -1},
-      {"MaxMapCompleted", kIntMax, nullptr},
-      {"MaxMapCompleted", 1e20, kIntMax},
+      // The map after the highest completed must still be a number.
+      {"MaxMapCompleted", kIntMax, kIntMax - 1},
+      {"MaxMapCompleted", kIntMax - 1, nullptr},
+      {"MaxMapCompleted", 1e20, kIntMax - 1},
       {"UsedWheel", 99, 0},
       {"UsedWheel", 2.5, 0},
       {"UsedCharacter", -1, 3},
