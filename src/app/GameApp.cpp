@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 
@@ -51,6 +53,17 @@ std::string BadOption(const AppOptions& o) {
 
 constexpr double kBootRunSeconds = 10.0;
 
+// The data folder keeps the log, the saves and the events: without it nothing
+// the run does would be kept, so the run does not start. Opens the log there.
+std::string UnusableDataDir(const std::string& dir) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec))
+    return fmt::format("The data folder {} is not a folder and cannot be made one", dir);
+  if (!engine::Log::OpenFile(dir + "/game.log"))
+    return fmt::format("The data folder {} cannot be written: {}", dir, std::strerror(errno));
+  return {};
+}
+
 long FramesIn(double seconds) {
   return static_cast<long>(seconds * 60.0 + 0.5);
 }
@@ -69,7 +82,10 @@ GameApp::GameApp(AppOptions options) {
 }
 
 int GameApp::Run() {
-  engine::Log::OpenFile(context_.dataDir + "/game.log");
+  if (std::string unusable = UnusableDataDir(context_.dataDir); !unusable.empty()) {
+    engine::Log::Error(unusable);
+    return 2;
+  }
   std::string error = BadOption(context_.options);
   if (error.empty()) pause_ = SimulatedPause::From(context_.options, error);
   if (!error.empty()) {
