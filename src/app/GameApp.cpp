@@ -18,10 +18,10 @@
 #include "app/GameScene.h"
 #include "app/KeyCapture.h"
 #include "app/NotificationLine.h"
+#include "app/ScriptMode.h"
 #include "app/WindowEvents.h"
 #include "platform/engine/Log.h"
 #include "platform/host/Host.h"
-#include "platform/net/HttpClient.h"
 #include "platform/sdk/SdkRegistry.h"
 #include "platform/store/SaveStore.h"
 #include "platform/systems/StandardSystems.h"
@@ -32,24 +32,6 @@
 namespace app {
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
-constexpr double kLongestRun = 86'400;  // seconds of game time
-
-// What is wrong with the options every mode shares, or nothing.
-std::string BadOption(const AppOptions& o) {
-  std::string error;
-  std::optional<double> seconds = o.GetNumber("seconds", &error);
-  if (seconds && !(*seconds >= 0 && *seconds <= kLongestRun))
-    error = fmt::format("--seconds needs a number from 0 to {}, got {}", kLongestRun, *seconds);
-  // Only a regular file: a pipe without a writer would block its reader for good.
-  if (auto source = o.Get("remote-config");
-      source && !net::HttpClient::IsHttpUrl(*source) && !std::filesystem::is_regular_file(*source))
-    error = fmt::format("--remote-config: \"{}\" is neither an http(s) URL nor a regular file",
-                        *source);
-  if (std::optional<double> seed = o.GetNumber("seed", &error);
-      seed && !(*seed >= 0 && *seed <= 4294967295.0 && std::floor(*seed) == *seed))
-    error = fmt::format("--seed needs a whole number from 0 to 4294967295, got {}", *seed);
-  return error;
-}
 
 constexpr double kBootRunSeconds = 10.0;
 
@@ -69,8 +51,8 @@ long FramesIn(double seconds) {
 }
 }  // namespace
 
-int GameApp::Main(int argc, const char* const* argv) {
-  GameApp app(AppOptions::Parse(argc, argv));
+int GameApp::Main(AppOptions options) {
+  GameApp app(std::move(options));
   return app.Run();
 }
 
@@ -86,12 +68,7 @@ int GameApp::Run() {
     engine::Log::Error(unusable);
     return 2;
   }
-  std::string error = BadOption(context_.options);
-  if (error.empty()) pause_ = SimulatedPause::From(context_.options, error);
-  if (!error.empty()) {
-    engine::Log::Error(error);
-    return 2;
-  }
+  if (!ReadInputs()) return 2;
   // Scripted runs draw the same lucky-spin prizes every time.
   if (std::optional<double> seed = context_.options.GetNumber("seed"))
     rewards::SetRandomSeed(static_cast<uint32_t>(*seed));
@@ -110,10 +87,7 @@ int GameApp::Run() {
     date_ = std::make_unique<engine::SystemDateTimeSource>();
   }
   engine_ = std::make_unique<engine::Engine>(*clock_, *date_, systems::StandardSystems());
-  if (!InstallDevice(*engine_, context_, error)) {
-    engine::Log::Error(error);
-    return 2;
-  }
+  InstallDevice(*engine_, context_);
   if (!StartServices()) return 1;
   engine_->scenes().Register(Loading::kGameScene,
                              [this](engine::Engine& e) { BuildGameScene(e, context_); });
@@ -133,6 +107,17 @@ int GameApp::Run() {
   return RunWindow();
 }
 
+bool GameApp::ReadInputs() {
+  std::string error;
+  pause_ = SimulatedPause::From(context_.options, error);
+  if (error.empty()) error = ScriptMode::Read(context_);
+  std::vector<std::string> errors;
+  if (error.empty()) ads_ = AdsConfigFor(context_, errors);
+  if (!error.empty()) errors.push_back(error);
+  for (const std::string& e : errors) engine::Log::Error(e);
+  return errors.empty();
+}
+
 bool GameApp::StartServices() {
   // The services object outlives scene switches and reads its cache from the
   // save store, so both come before the first scene.
@@ -146,11 +131,7 @@ bool GameApp::StartServices() {
   config.caFile = context_.options.Get("ca-file");
   config.openedFromNotification = context_.options.Get("open-from-notification");
   if (!services::AddServices(*engine_, config)) return false;
-  std::vector<std::string> errors;
-  std::optional<ads::AdsConfig> ads = AdsConfigFor(context_, errors);
-  for (const std::string& e : errors) engine::Log::Error(e);
-  if (!ads) return false;
-  ads::AddAds(*engine_, *ads);
+  ads::AddAds(*engine_, *ads_);
   return true;
 }
 
