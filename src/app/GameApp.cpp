@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -115,7 +114,7 @@ bool GameApp::ReadInputs() {
   if (error.empty()) ads_ = AdsConfigFor(context_, errors);
   if (!error.empty()) errors.push_back(error);
   for (const std::string& e : errors) engine::Log::Error(e);
-  return errors.empty();
+  return errors.empty() && ads_;
 }
 
 bool GameApp::StartServices() {
