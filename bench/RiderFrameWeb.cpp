@@ -42,6 +42,10 @@ nlohmann::json Report(const Run& run) {
   return line;
 }
 
+// The page's one option: the desktop's cost of the same frame, to compare with.
+constexpr app::OptionSpec kOptions[] = {
+    {"native", app::OptionValue::Number, "US", "the desktop frame's microseconds", 0, 1e9}};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,7 +55,7 @@ int main(int argc, char** argv) {
     host::ShowResult(nlohmann::json{{"error", run->level.error}}.dump());
     return 1;
   }
-  run->nativeUs = app::AppOptions::Parse(argc, argv).GetNumber("native").value_or(0);
+  run->nativeUs = app::AppOptions::Parse(argc, argv, kOptions).GetNumber("native").value_or(0);
   bench::WarmUp(run->level, run->bare);
   host::RunFrames(
       [run] {

@@ -15,8 +15,9 @@ namespace app {
 /// `--ads-display-fail R`, `--ads-reward-after S`, `--ads-close-after S` and
 /// `--ads-seed N`, and the consent SDK's by `--consent-required yes|no`,
 /// `--consent-granted yes|no`, `--consent-fails` and `--consent-latency S`;
-/// headless runs close their test ads by themselves. Nothing,
-/// with one line per problem in `errors`, when the file or an option is bad.
+/// headless runs close their test ads by themselves. The options' values are
+/// the command line's, checked when it was read. Nothing, with one line per
+/// problem in `errors`, when the file is bad.
 std::optional<ads::AdsConfig> AdsConfigFor(const AppContext& context,
                                            std::vector<std::string>& errors);
 

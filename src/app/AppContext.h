@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/UiScript.h"
 
 namespace app {
 
@@ -20,6 +21,8 @@ struct AppContext {
   /// Frames run on the virtual clock (headless runs, screenshots), so a run
   /// ends on the same physics step every time it is played.
   bool virtualClock = false;
+  /// The steps of `--script`, read before the run starts.
+  std::vector<UiScriptStep> script;
   /// Each adds its fields to the headless result line.
   std::vector<std::function<void(nlohmann::json&)>> reporters;
   /// When set, the one result line of the run in place of the reporters'

@@ -1,34 +1,68 @@
 #include "app/AppOptions.h"
 
+#include <fmt/format.h>
+
 #include "platform/compat/Charconv.h"
 
 namespace app {
 
-AppOptions AppOptions::Parse(int argc, const char* const* argv) {
+AppOptions AppOptions::Parse(int argc, const char* const* argv, std::span<const OptionSpec> table,
+                             Unknown unknown) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  return Parse(args);
+  return Parse(args, table, unknown);
 }
 
-AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
+AppOptions AppOptions::Parse(const std::vector<std::string>& args,
+                             std::span<const OptionSpec> table, Unknown unknown) {
   AppOptions o;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a.rfind("--", 0) != 0) {
-      o.positional_.push_back(a);
-      continue;
-    }
-    std::string name = a.substr(2);
-    std::string value;
-    if (size_t eq = name.find('='); eq != std::string::npos) {
-      value = name.substr(eq + 1);
-      name = name.substr(0, eq);
-    } else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
-      value = args[++i];
-    }
-    o.values_[name] = value;
-  }
+  o.Read(args, table, unknown);
   return o;
+}
+
+void AppOptions::Read(const std::vector<std::string>& args, std::span<const OptionSpec> table,
+                      Unknown unknown) {
+  for (size_t i = 0; i < args.size() && error_.empty(); ++i) {
+    const std::string& word = args[i];
+    if (word == "-h")
+      values_["help"];
+    else if (word.rfind("--", 0) != 0)
+      error_ = fmt::format("\"{}\" is not an option (options start with --)", word);
+    else
+      ReadOption(args, i, table, unknown);
+  }
+}
+
+void AppOptions::ReadOption(const std::vector<std::string>& args, size_t& i,
+                            std::span<const OptionSpec> table, Unknown unknown) {
+  std::string name = args[i].substr(2);
+  std::optional<std::string> value;
+  if (size_t eq = name.find('='); eq != std::string::npos) {
+    value = name.substr(eq + 1);
+    name.resize(eq);
+  }
+  const OptionSpec* spec = FindOption(table, name);
+  if (!spec && unknown == Unknown::Ignore) {
+    if (!value && i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) ++i;
+    ignored_.push_back(name);
+    return;
+  }
+  if (!spec) {
+    error_ = fmt::format("unknown option --{}", name);
+    return;
+  }
+  std::string& kept = values_[name];
+  if (spec->value == OptionValue::None) {
+    if (value) error_ = fmt::format("--{} takes no value", name);
+    return;
+  }
+  if (!value && i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) value = args[++i];
+  if (!value || value->empty()) {
+    if (!spec->optional) error_ = fmt::format("--{} needs a value ({})", name, spec->placeholder);
+    return;
+  }
+  error_ = CheckOptionValue(*spec, *value);
+  kept = *value;
 }
 
 std::optional<std::string> AppOptions::Get(const std::string& name) const {
@@ -42,15 +76,12 @@ std::string AppOptions::GetOr(const std::string& name, const std::string& fallba
   return v && !v->empty() ? *v : fallback;
 }
 
-std::optional<double> AppOptions::GetNumber(const std::string& name, std::string* error) const {
+std::optional<double> AppOptions::GetNumber(const std::string& name) const {
   auto v = Get(name);
-  if (!v) return std::nullopt;
   double out = 0;
+  if (!v) return std::nullopt;
   auto [ptr, ec] = compat::from_chars(v->data(), v->data() + v->size(), out);
-  if (ec != std::errc() || ptr != v->data() + v->size()) {
-    if (error) *error = "--" + name + " needs a number, got '" + *v + "'";
-    return std::nullopt;
-  }
+  if (ec != std::errc() || ptr != v->data() + v->size()) return std::nullopt;
   return out;
 }
 

@@ -12,9 +12,9 @@ namespace {
 constexpr int kVoices = 8;
 
 void OpenSaveStore(const std::string& dataDir) {
-  std::filesystem::path file = std::filesystem::path(dataDir) / store::SaveStore::kFileName;
-  // Rebuilding the scene keeps the store that is already open.
-  if (store::SaveStore::Current().file() != file) store::SaveStore::Open(dataDir);
+  // Rebuilding the scene keeps the store that is already open, on its file or
+  // in memory in its place: the services hold its database.
+  if (!store::SaveStore::IsOpenFor(dataDir)) store::SaveStore::Open(dataDir);
 }
 
 void SetUpAudio(engine::Engine& engine, const CoreServicesSetup& setup) {

@@ -10,7 +10,7 @@ namespace app {
 /// Installs the desktop's stand-in for the phone's system in `engine`: store
 /// pages open in the desktop's browser in a window and are only logged
 /// headless; `--offline` reports no network from the start and
-/// `--offline-after S` from S seconds on. False, with `error`, on a bad value.
-bool InstallDevice(engine::Engine& engine, const AppContext& context, std::string& error);
+/// `--offline-after S` from S seconds on.
+void InstallDevice(engine::Engine& engine, const AppContext& context);
 
 }  // namespace app

@@ -4,7 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 
@@ -16,10 +17,10 @@
 #include "app/GameScene.h"
 #include "app/KeyCapture.h"
 #include "app/NotificationLine.h"
+#include "app/ScriptMode.h"
 #include "app/WindowEvents.h"
 #include "platform/engine/Log.h"
 #include "platform/host/Host.h"
-#include "platform/net/HttpClient.h"
 #include "platform/sdk/SdkRegistry.h"
 #include "platform/store/SaveStore.h"
 #include "platform/systems/StandardSystems.h"
@@ -30,34 +31,27 @@
 namespace app {
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
-constexpr double kLongestRun = 86'400;  // seconds of game time
-
-// What is wrong with the options every mode shares, or nothing.
-std::string BadOption(const AppOptions& o) {
-  std::string error;
-  std::optional<double> seconds = o.GetNumber("seconds", &error);
-  if (seconds && !(*seconds >= 0 && *seconds <= kLongestRun))
-    error = fmt::format("--seconds needs a number from 0 to {}, got {}", kLongestRun, *seconds);
-  // Only a regular file: a pipe without a writer would block its reader for good.
-  if (auto source = o.Get("remote-config");
-      source && !net::HttpClient::IsHttpUrl(*source) && !std::filesystem::is_regular_file(*source))
-    error = fmt::format("--remote-config: \"{}\" is neither an http(s) URL nor a regular file",
-                        *source);
-  if (std::optional<double> seed = o.GetNumber("seed", &error);
-      seed && !(*seed >= 0 && *seed <= 4294967295.0 && std::floor(*seed) == *seed))
-    error = fmt::format("--seed needs a whole number from 0 to 4294967295, got {}", *seed);
-  return error;
-}
 
 constexpr double kBootRunSeconds = 10.0;
+
+// The data folder keeps the log, the saves and the events: without it nothing
+// the run does would be kept, so the run does not start. Opens the log there.
+std::string UnusableDataDir(const std::string& dir) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec))
+    return fmt::format("The data folder {} is not a folder and cannot be made one", dir);
+  if (!engine::Log::OpenFile(dir + "/game.log"))
+    return fmt::format("The data folder {} cannot be written: {}", dir, std::strerror(errno));
+  return {};
+}
 
 long FramesIn(double seconds) {
   return static_cast<long>(seconds * 60.0 + 0.5);
 }
 }  // namespace
 
-int GameApp::Main(int argc, const char* const* argv) {
-  GameApp app(AppOptions::Parse(argc, argv));
+int GameApp::Main(AppOptions options) {
+  GameApp app(std::move(options));
   return app.Run();
 }
 
@@ -69,13 +63,11 @@ GameApp::GameApp(AppOptions options) {
 }
 
 int GameApp::Run() {
-  engine::Log::OpenFile(context_.dataDir + "/game.log");
-  std::string error = BadOption(context_.options);
-  if (error.empty()) pause_ = SimulatedPause::From(context_.options, error);
-  if (!error.empty()) {
-    engine::Log::Error(error);
+  if (std::string unusable = UnusableDataDir(context_.dataDir); !unusable.empty()) {
+    engine::Log::Error(unusable);
     return 2;
   }
+  if (!ReadInputs()) return 2;
   // Scripted runs draw the same lucky-spin prizes every time.
   if (std::optional<double> seed = context_.options.GetNumber("seed"))
     rewards::SetRandomSeed(static_cast<uint32_t>(*seed));
@@ -94,10 +86,7 @@ int GameApp::Run() {
     date_ = std::make_unique<engine::SystemDateTimeSource>();
   }
   engine_ = std::make_unique<engine::Engine>(*clock_, *date_, systems::StandardSystems());
-  if (!InstallDevice(*engine_, context_, error)) {
-    engine::Log::Error(error);
-    return 2;
-  }
+  InstallDevice(*engine_, context_);
   if (!StartServices()) return 1;
   engine_->scenes().Register(Loading::kGameScene,
                              [this](engine::Engine& e) { BuildGameScene(e, context_); });
@@ -117,6 +106,17 @@ int GameApp::Run() {
   return RunWindow();
 }
 
+bool GameApp::ReadInputs() {
+  std::string error;
+  pause_ = SimulatedPause::From(context_.options, error);
+  if (error.empty()) error = ScriptMode::Read(context_);
+  std::vector<std::string> errors;
+  if (error.empty()) ads_ = AdsConfigFor(context_, errors);
+  if (!error.empty()) errors.push_back(error);
+  for (const std::string& e : errors) engine::Log::Error(e);
+  return errors.empty() && ads_;
+}
+
 bool GameApp::StartServices() {
   // The services object outlives scene switches and reads its cache from the
   // save store, so both come before the first scene.
@@ -130,11 +130,7 @@ bool GameApp::StartServices() {
   config.caFile = context_.options.Get("ca-file");
   config.openedFromNotification = context_.options.Get("open-from-notification");
   if (!services::AddServices(*engine_, config)) return false;
-  std::vector<std::string> errors;
-  std::optional<ads::AdsConfig> ads = AdsConfigFor(context_, errors);
-  for (const std::string& e : errors) engine::Log::Error(e);
-  if (!ads) return false;
-  ads::AddAds(*engine_, *ads);
+  ads::AddAds(*engine_, *ads_);
   return true;
 }
 

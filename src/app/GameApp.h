@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "ads/AdsConfig.h"
 #include "app/AppContext.h"
 #include "app/Canvas.h"
 #include "app/SimulatedPause.h"
@@ -16,11 +17,15 @@ namespace app {
 class GameApp {
  public:
   /// Runs the command line; returns the process exit code.
-  static int Main(int argc, const char* const* argv);
+  static int Main(AppOptions options);
 
  private:
   explicit GameApp(AppOptions options);
   int Run();
+  /// Reads every value and file the run needs before anything starts, so a
+  /// bad one ends it with nothing played, saved or sent; false after logging
+  /// what is wrong.
+  bool ReadInputs();
   /// Opens the save store and makes the long-lived services and ads objects.
   bool StartServices();
   int RunHeadless();
@@ -48,6 +53,7 @@ class GameApp {
   std::unique_ptr<engine::DateTimeSource> date_;
   std::unique_ptr<engine::Engine> engine_;
   std::optional<SimulatedPause> pause_;
+  std::optional<ads::AdsConfig> ads_;
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<WindowEvents> events_;
   /// Frames run on the virtual clock so far.

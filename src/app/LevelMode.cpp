@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "app/LevelOutcome.h"
 #include "app/Replay.h"
@@ -55,16 +53,6 @@ void Refuse(AppContext& context, const std::string& error) {
   context.exitCode = 2;
 }
 
-// --level as a map position: a whole number from 0 up.
-std::optional<int> LevelOption(const AppOptions& o, std::string& error) {
-  std::optional<double> n = o.GetNumber("level", &error);
-  if (n && *n >= 0 && *n <= std::numeric_limits<int32_t>::max() && std::floor(*n) == *n)
-    return static_cast<int>(*n);
-  if (error.empty())
-    error = "--level needs a map position (a whole number from 0), got " + *o.Get("level");
-  return std::nullopt;
-}
-
 // Empty when `level` names a map of the loaded flow, else what the maps are.
 std::string OutsideTheMaps(int level, bool bonus) {
   const MapController* maps = MapController::Instance;
@@ -105,10 +93,11 @@ void LevelMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
     replay = Replay::Load(*path, error);
     if (!replay) return Refuse(context, error);
   }
-  std::optional<int> level = o.Has("level") ? LevelOption(o, error) : replay->level;
-  if (!level) return Refuse(context, error);
+  // The command line holds --level to a map position; without it the replay names one.
+  int level = replay ? replay->level : 0;
+  if (std::optional<double> asked = o.GetNumber("level")) level = static_cast<int>(*asked);
   bool bonus = o.Has("bonus") || (replay && replay->bonus);
-  if (std::string range = OutsideTheMaps(*level, bonus); !range.empty())
+  if (std::string range = OutsideTheMaps(level, bonus); !range.empty())
     return Refuse(context, (o.Has("level") ? "--level: " : *o.Get("replay") + ": ") + range);
   // The run's watchers come before the rider, so they see each step first.
   engine::GameObject* run = engine.CreateObject("LevelRun");
@@ -119,11 +108,11 @@ void LevelMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
   if (auto path = o.Get("record")) {
     auto* recorder = run->AddComponent<ReplayRecorder>();
     recorder->path = *path;
-    recorder->replay.level = *level;
+    recorder->replay.level = level;
     recorder->replay.bonus = bonus;
   }
   auto* outcome = run->AddComponent<LevelOutcome>();
-  outcome->level = *level;
+  outcome->level = level;
   outcome->bonus = bonus;
   outcome->reportProgress = o.Has("progress");
   context.reporters.push_back([outcome](nlohmann::json& line) { outcome->Report(line); });
@@ -134,9 +123,9 @@ void LevelMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
     });
   context.finished = [outcome] { return outcome->Done(); };
   if (bonus)
-    StartBonus(*level);
+    StartBonus(level);
   else
-    StartLevel(*level);
+    StartLevel(level);
 }
 
 }  // namespace app

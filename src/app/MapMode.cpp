@@ -37,8 +37,7 @@ std::vector<std::string> CheckLevelFlow(const std::string& assets) {
 }
 }  // namespace
 
-int MapMode::ValidateAssetsIfAsked(int argc, const char* const* argv) {
-  AppOptions options = AppOptions::Parse(argc, argv);
+int MapMode::ValidateAssetsIfAsked(const AppOptions& options) {
   if (!options.Has("validate-assets")) return -1;
   std::string assets = ResolveAssetsDir(options);
   ScreenRoot::AddToValidator();

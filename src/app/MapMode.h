@@ -11,7 +11,7 @@ class MapMode {
  public:
   /// With `--validate-assets`: prints every problem to standard error and
   /// returns the exit code (1 when anything is wrong); -1 without the flag.
-  static int ValidateAssetsIfAsked(int argc, const char* const* argv);
+  static int ValidateAssetsIfAsked(const AppOptions& options);
   /// With `--map FILE`: spawns the map under a camera that frames it, with
   /// the physics debug view. A broken file prints the loader's problems and
   /// sets the exit code to 1 instead.

@@ -1,8 +1,9 @@
 #include "app/ScriptMode.h"
 
+#include <fmt/format.h>
+
 #include "app/UiScriptRunner.h"
 #include "platform/engine/JsonText.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
 namespace app {
@@ -28,21 +29,21 @@ std::string ResultLine(const UiScriptRunner& runner, AppContext& context) {
 }
 }  // namespace
 
+std::string ScriptMode::Read(AppContext& context) {
+  std::optional<std::string> file = context.options.Get("script");
+  if (!file) return {};
+  std::string error;
+  std::optional<std::string> text = engine::ReadRegularFile(*file, error);
+  if (text) context.script = ParseUiScript(*text, error);
+  return error.empty() ? error : fmt::format("UI script {}: {}", *file, error);
+}
+
 void ScriptMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
   std::optional<std::string> file = context.options.Get("script");
   if (!file) return;
-  std::string error;
-  std::optional<std::string> text = engine::ReadRegularFile(*file, error);
-  std::vector<UiScriptStep> steps =
-      text ? ParseUiScript(*text, error) : std::vector<UiScriptStep>{};
-  if (!error.empty()) {
-    engine::Log::Errorf("UI script {}: {}", *file, error);
-    context.exitCode = 2;
-    return;
-  }
   auto* runner = engine.CreateObject("UiScript")->AddComponent<UiScriptRunner>();
   runner->file = *file;
-  runner->steps = std::move(steps);
+  runner->steps = context.script;
   context.defaultSeconds = kScriptTimeLimit;
   context.finished = [runner] { return runner->finished(); };
   runner->onFail = [&context] { context.exitCode = 1; };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/AppContext.h"
 #include "platform/engine/Engine.h"
 
@@ -11,6 +13,10 @@ namespace app {
 /// reports {"script": {"file", "steps", "completed", "ok", "error"}}.
 class ScriptMode {
  public:
+  /// Reads and parses the `--script` file into `context.script`; what is
+  /// wrong with it, or empty.
+  static std::string Read(AppContext& context);
+  /// Starts the script read before.
   static void BuildIfAsked(engine::Engine& engine, AppContext& context);
 };
 

@@ -9,8 +9,8 @@ std::optional<SimulatedPause> SimulatedPause::From(const AppOptions& options, st
   if (!options.Has("pause-at") && !options.Has("resume-after")) return std::nullopt;
   std::optional<double> at = options.GetNumber("pause-at");
   std::optional<double> away = options.GetNumber("resume-after");
-  if (!at || !away || *at < 0 || *away < 0) {
-    error = "--pause-at and --resume-after go together, each a number of seconds, 0 or more";
+  if (!at || !away) {
+    error = "--pause-at and --resume-after go together";
     return std::nullopt;
   }
   SimulatedPause pause;

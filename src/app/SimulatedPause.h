@@ -18,8 +18,7 @@ namespace app {
 /// back (focus, resume).
 class SimulatedPause {
  public:
-  /// Nothing when neither option is given; an error when only one is, or a
-  /// value is not a number of zero or more.
+  /// Nothing when neither option is given; an error when only one is.
   static std::optional<SimulatedPause> From(const AppOptions& options, std::string& error);
 
   /// Called before each frame with the seconds run so far; sends the pause

@@ -35,8 +35,7 @@ std::string TiledProjectMode::ObjectTypesText(const std::string& assets) {
          "\n";
 }
 
-int TiledProjectMode::WriteIfAsked(int argc, const char* const* argv) {
-  AppOptions options = AppOptions::Parse(argc, argv);
+int TiledProjectMode::WriteIfAsked(const AppOptions& options) {
   if (!options.Has("tiled-project")) return -1;
   std::string assets = ResolveAssetsDir(options);
   std::filesystem::path out =

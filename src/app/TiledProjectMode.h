@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/AppOptions.h"
+
 namespace app {
 
 /// `game --tiled-project [DIR]`: writes the Tiled project of the maps folder
@@ -13,7 +15,7 @@ struct TiledProjectMode {
   static constexpr const char* kObjectTypesFile = "maps/objecttypes.json";
 
   /// The exit status, or -1 when the option is not given.
-  static int WriteIfAsked(int argc, const char* const* argv);
+  static int WriteIfAsked(const AppOptions& options);
   /// The two files' text for the asset folder `assets`.
   static std::string ProjectText(const std::string& assets);
   static std::string ObjectTypesText(const std::string& assets);

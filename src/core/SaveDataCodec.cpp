@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/SaveData.h"
 #include "core/EnumNames.h"
+#include "core/SaveData.h"
 
 namespace {
 using nlohmann::json;
@@ -16,9 +16,11 @@ struct Range {
   T lowest = std::numeric_limits<T>::lowest();
   T highest = std::numeric_limits<T>::max();
 };
-// Positions and counts; a map position may be -1 (none completed).
+// Positions and counts; a map position may be -1 (none completed). Home and
+// the level list go on to the map after the highest completed, so that one
+// must still be a number.
 constexpr Range<int32_t> kCount{0, std::numeric_limits<int32_t>::max()};
-constexpr Range<int32_t> kPosition{-1, std::numeric_limits<int32_t>::max()};
+constexpr Range<int32_t> kPosition{-1, std::numeric_limits<int32_t>::max() - 1};
 struct Known {};  // a skin or vehicle the game has
 
 // Every stored field once, with the range its readers can rely on.

@@ -26,9 +26,14 @@ std::shared_ptr<NotificationConfig> NotificationConfig::Load(const std::string& 
   std::ifstream in(path);
   json doc = in ? json::parse(in, nullptr, false) : json(json::value_t::discarded);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("_notiContents") ||
-      !doc["_notiContents"].is_array() || doc["_notiContents"].empty()) {
+      !doc["_notiContents"].is_array()) {
     errors.push_back(file + ": _notiContents: must be a list of at least one text");
     return nullptr;
+  }
+  // Reminders bring the player back; without texts the game still plays.
+  if (doc["_notiContents"].empty()) {
+    errors.push_back(file + ": _notiContents: the list is empty, so no reminders are scheduled");
+    return std::make_shared<NotificationConfig>(std::vector<NotiContent>{});
   }
   std::vector<NotiContent> contents;
   size_t before = errors.size();

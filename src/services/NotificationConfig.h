@@ -17,7 +17,8 @@ class NotificationConfig {
 
   /// Reads `path`: {"_notiContents":[{"Tittle":...,"Des":...},...]}, at least
   /// one text, none empty. Null, with one line per problem in `errors`,
-  /// otherwise.
+  /// otherwise; an empty list is an error too, but gives a config without
+  /// texts, whose reminders are each skipped with an error line.
   static std::shared_ptr<NotificationConfig> Load(const std::string& path,
                                                   std::vector<std::string>& errors);
 

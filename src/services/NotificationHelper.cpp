@@ -5,6 +5,7 @@
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/sdk/SdkRegistry.h"
 
 namespace services {
@@ -27,12 +28,18 @@ sdk::NotificationService* NotificationHelper::Service() {
 void NotificationHelper::Initialize(bool cancelPendingNotifications) {
   sdk::NotificationService* service = Service();
   if (!service) return;
-  if (!initialized_) {
-    initialized_ = true;
-    service->RegisterChannel(
-        {channelID, "Default Channel", "Generic notifications", sdk::NotificationImportance::High});
+  // The service keeps its rows in the save store, which another process may
+  // hold locked: the game goes on without its reminders.
+  try {
+    if (!initialized_) {
+      service->RegisterChannel({channelID, "Default Channel", "Generic notifications",
+                                sdk::NotificationImportance::High});
+      initialized_ = true;
+    }
+    if (cancelPendingNotifications) service->CancelAllScheduled();
+  } catch (const std::exception& e) {
+    engine::Log::Errorf("Notifications: the channel could not be set up: {}", e.what());
   }
-  if (cancelPendingNotifications) service->CancelAllScheduled();
   RequestPermision(nullptr);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Saturate.h"
 #include "platform/engine/Time.h"
 #include "platform/store/SaveStore.h"
 #include "platform/tween/Tweens.h"
@@ -219,7 +220,7 @@ void PanelWinLose::CheckRate() {
     rate->ShowIfSatisfiedCondition(GamePlay::Instance->LevelNumber(), true);
     SetCountShow(2);
   } else if (!rate->IsRated()) {
-    SetCountShow(CountShow() + 1);
+    SetCountShow(engine::SaturatingAdd(CountShow(), 1));
     if (CountShow() == 6) UIManager::Instance->ShowRate();
   }
 }

@@ -56,9 +56,9 @@ TEST(AdsOptions, CommandLineOverridesTheLocalSdkBehaviour) {
   EXPECT_EQ(c->localSdk.seed, 7u);
   EXPECT_TRUE(c->localSdk.headless);
 
-  context.options = app::AppOptions::Parse(std::vector<std::string>{"--ads-display-fail", "x"});
-  EXPECT_FALSE(app::AdsConfigFor(context, errors));
-  EXPECT_EQ(errors, std::vector<std::string>{"--ads-display-fail: must be a number from 0 to 1"});
+  // The command line refuses a bad value before any configuration is made.
+  app::AppOptions bad = app::AppOptions::Parse(std::vector<std::string>{"--ads-display-fail", "x"});
+  EXPECT_EQ(bad.error(), "--ads-display-fail needs a number from 0 to 1, got x");
 }
 
 }  // namespace

@@ -89,8 +89,10 @@ TEST(SaveRecordRepair, OutOfRangeAndWrongTypedValuesAreRepairedInOneLineAndTheRe
       {"MaxMapCompleted", -2, -1},
       {"MaxMapCompleted", -7, -1},
       {"MaxMapCompleted", kIntMin, -1},
-      {"MaxMapCompleted", kIntMax, nullptr},
-      {"MaxMapCompleted", 1e20, kIntMax},
+      // The map after the highest completed must still be a number.
+      {"MaxMapCompleted", kIntMax, kIntMax - 1},
+      {"MaxMapCompleted", kIntMax - 1, nullptr},
+      {"MaxMapCompleted", 1e20, kIntMax - 1},
       {"UsedWheel", 99, 0},
       {"UsedWheel", 2.5, 0},
       {"UsedCharacter", -1, 3},

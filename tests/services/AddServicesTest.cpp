@@ -9,6 +9,7 @@
 
 #include "platform/engine/EngineFixture.h"
 #include "platform/engine/Log.h"
+#include "platform/sdk/SdkRegistry.h"
 #include "platform/store/SaveStore.h"
 #include "services/AdjustManager.h"
 #include "services/LoopbackServer.h"
@@ -97,6 +98,27 @@ TEST_F(AddServicesTest, ABrokenDefaultsAssetIsReportedAndNoServicesAreMade) {
   EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 39u);
   EXPECT_TRUE(log.Contains(
       "remote-defaults.json: _remoteVariableInfos: key inter_ad_capping_time is missing"));
+}
+
+TEST_F(AddServicesTest, AnEmptyReminderListIsLoggedAndTheRemindersSkippedButTheServicesStart) {
+  fs::path assets = dataDir / "assets";
+  fs::create_directories(assets / "config");
+  for (const char* f : {"services.json", "attribution.json", "remote-defaults.json"})
+    fs::copy_file(fs::path(SourceDir()) / "assets/config" / f, assets / "config" / f);
+  std::ofstream(assets / "config/notifications.json") << R"({"_notiContents": []})";
+  store::SaveStore::OpenInMemory();
+  enginetest::VirtualEngine vm;
+  engine::LogCapture log;
+  services::ServicesConfig config;
+  config.assetsDir = assets.string();
+  config.dataDir = dataDir.string();
+  ASSERT_NE(services::AddServices(vm.engine, config), nullptr);
+  vm.Run(0.5);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error).front(),
+            "notifications.json: _notiContents: the list is empty, so no reminders are scheduled");
+  EXPECT_EQ(log.Count("Scheduling a reminder failed: no reminder texts"), 30);
+  EXPECT_TRUE(sdk::SdkRegistry::Of(vm.engine).notifications()->Scheduled().empty());
+  EXPECT_NE(RemoteConfigControl::Instance, nullptr) << "the other services run";
 }
 
 TEST_F(AddServicesTest, ANegativeCappingTimeIsHeldAtZeroWithAWarningAndCachedSo) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/engine/LogEscape.h"
+
 namespace engine {
 namespace {
 
@@ -33,7 +35,9 @@ const char* Log::LevelName(LogLevel level) {
   return "?";
 }
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view raw) {
+  // One message, one line: what came from outside cannot forge another.
+  std::string text = EscapeControl(raw);
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   if (s.toStderr) fmt::print(stderr, "[{}] {}\n", LevelName(level), text);
@@ -41,7 +45,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     fmt::print(s.file, "[{}] {}\n", LevelName(level), text);
     std::fflush(s.file);
   }
-  if (s.capture) s.capture->lines_.push_back({level, std::string(text)});
+  if (s.capture) s.capture->lines_.push_back({level, std::move(text)});
 }
 
 bool Log::OpenFile(const std::string& path) {

@@ -19,7 +19,8 @@ struct LogLine {
 
 /// The game's log: every line goes to standard error, to `game.log` in the data
 /// folder once `OpenFile` is called, and to any capture installed by a test.
-/// Standard output is left to the command's result line.
+/// Standard output is left to the command's result line. Control characters
+/// in a line are written out (`EscapeControl`), so each message is one line.
 class Log {
  public:
   static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }

@@ -21,6 +21,10 @@ void WatchVisibility(std::function<void(bool visible)> changed);
 /// page, which has nothing else to show.
 bool HeadlessRunsDraw();
 
+/// True where the command line is the page's address, whose parameters may be
+/// others' (a campaign tag, a cache-buster) as well as the game's.
+bool ArgumentsFromAnAddress();
+
 /// Prints a run's result line on standard output, where scripts read it; the
 /// page also shows it in its element `outcome`.
 void ShowResult(const std::string& line);

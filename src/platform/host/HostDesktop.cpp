@@ -16,6 +16,10 @@ bool HeadlessRunsDraw() {
   return false;
 }
 
+bool ArgumentsFromAnAddress() {
+  return false;
+}
+
 void ShowResult(const std::string& line) {
   std::cout << line << std::endl;
 }

@@ -48,6 +48,10 @@ bool HeadlessRunsDraw() {
   return true;
 }
 
+bool ArgumentsFromAnAddress() {
+  return true;
+}
+
 void ShowResult(const std::string& line) {
   std::cout << line << std::endl;
   ShowOnPage(line.c_str());

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/sdk/NotificationService.h"
-#include "platform/store/SqliteStatement.h"
 
 namespace store {
 class SqliteDatabase;
@@ -22,11 +22,12 @@ struct LocalNotificationSettings {
 
 /// Notifications on a desktop: channels and scheduled notifications are rows
 /// of the save database (tables "notification_channels" and "notifications"),
-/// so they outlive the run as a phone's would; nothing is ever displayed.
+/// so they outlive the run as a phone's would; nothing is ever displayed. The
+/// save store owns the database: once it has closed, every call throws.
 class LocalNotifications final : public NotificationService {
  public:
   /// Creates the tables when missing; throws `store::SqliteError` on failure.
-  LocalNotifications(store::SqliteDatabase& db, LocalNotificationSettings settings);
+  LocalNotifications(std::weak_ptr<store::SqliteDatabase> db, LocalNotificationSettings settings);
 
   void RegisterChannel(const NotificationChannel& channel) override;
   void CancelAllScheduled() override;
@@ -36,16 +37,12 @@ class LocalNotifications final : public NotificationService {
   std::vector<ScheduledNotification> Scheduled() const override;
 
  private:
-  static store::SqliteDatabase& WithTables(store::SqliteDatabase& db);
-  bool Known(const std::string& channelId) const;
+  /// The database for one call; throws when the save store has closed.
+  std::shared_ptr<store::SqliteDatabase> Database() const;
+  bool Known(store::SqliteDatabase& db, const std::string& channelId) const;
 
-  store::SqliteDatabase& db_;
+  std::weak_ptr<store::SqliteDatabase> db_;
   LocalNotificationSettings settings_;
-  store::SqliteStatement upsertChannel_;
-  mutable store::SqliteStatement findChannel_;
-  store::SqliteStatement clear_;
-  store::SqliteStatement insert_;
-  mutable store::SqliteStatement list_;
 };
 
 }  // namespace sdk

@@ -17,8 +17,14 @@
 namespace store {
 namespace {
 
-std::unique_ptr<SaveStore>& CurrentSlot() {
-  static std::unique_ptr<SaveStore> current;
+struct Current {
+  std::unique_ptr<SaveStore> store;
+  // The folder `Open` was given; empty for a store made in memory on purpose.
+  std::filesystem::path dataDir;
+};
+
+Current& CurrentSlot() {
+  static Current current;
   return current;
 }
 
@@ -33,22 +39,29 @@ std::string SafeFileName(std::string_view key) {
 }  // namespace
 
 SaveStore& SaveStore::Open(const std::filesystem::path& dataDir) {
-  CurrentSlot() = OpenWithRecovery(dataDir / kFileName);
-  return *CurrentSlot();
+  // The store it replaces closes first: it may hold the same file.
+  CloseCurrent();
+  CurrentSlot() = {OpenWithRecovery(dataDir / kFileName), dataDir};
+  return *CurrentSlot().store;
+}
+
+bool SaveStore::IsOpenFor(const std::filesystem::path& dataDir) {
+  return CurrentSlot().store && !dataDir.empty() && CurrentSlot().dataDir == dataDir;
 }
 
 SaveStore& SaveStore::OpenInMemory() {
-  CurrentSlot() = std::make_unique<SaveStore>(std::filesystem::path());
-  return *CurrentSlot();
+  CloseCurrent();
+  CurrentSlot().store = std::make_unique<SaveStore>(std::filesystem::path());
+  return *CurrentSlot().store;
 }
 
 SaveStore& SaveStore::Current() {
-  if (!CurrentSlot()) return OpenInMemory();
-  return *CurrentSlot();
+  if (!CurrentSlot().store) return OpenInMemory();
+  return *CurrentSlot().store;
 }
 
 void SaveStore::CloseCurrent() {
-  CurrentSlot().reset();
+  CurrentSlot() = {};
 }
 
 SaveStore::SaveStore(const std::filesystem::path& file)
@@ -59,8 +72,8 @@ SaveStore::SaveStore(const std::filesystem::path& file)
       upsert_(*db_, "REPLACE INTO save_values(key, kind, value) VALUES(?1, ?2, ?3)"),
       delete_(*db_, "DELETE FROM save_values WHERE key = ?1") {}
 
-std::unique_ptr<SqliteDatabase> SaveStore::Prepare(const std::filesystem::path& file) {
-  auto db = std::make_unique<SqliteDatabase>(file.empty() ? ":memory:" : file.string());
+std::shared_ptr<SqliteDatabase> SaveStore::Prepare(const std::filesystem::path& file) {
+  auto db = std::make_shared<SqliteDatabase>(file.empty() ? ":memory:" : file.string());
   db->QueryText("PRAGMA journal_mode=WAL");
   // A save happens on pause and quit only; it may as well survive a power cut.
   db->Execute("PRAGMA synchronous=FULL");
@@ -69,9 +82,13 @@ std::unique_ptr<SqliteDatabase> SaveStore::Prepare(const std::filesystem::path& 
     std::replace(check.begin(), check.end(), '\n', ' ');
     throw SqliteError(SQLITE_CORRUPT, "quick_check: " + check);
   }
+  // Taking the write lock once tells at the start whether another process
+  // holds it, rather than at the first save.
+  db->Execute("BEGIN IMMEDIATE");
   db->Execute(
       "CREATE TABLE IF NOT EXISTS save_values("
       "key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID");
+  db->Execute("COMMIT");
   return db;
 }
 

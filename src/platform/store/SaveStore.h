@@ -30,9 +30,13 @@ class SaveStore {
   /// Opens `dataDir`/save.db, creating both when missing, and makes it the
   /// current store. A file that is damaged or not a database is moved aside as
   /// save.db.corrupt and a new one started, with one error line. When the file
-  /// cannot be used at all, the game runs on an in-memory store (error line)
-  /// and the file is left untouched.
+  /// cannot be used at all (another process has it locked, its tables are not
+  /// this store's, it is a folder), the game runs on an in-memory store (error
+  /// line) and the file is left untouched.
   static SaveStore& Open(const std::filesystem::path& dataDir);
+  /// True when the current store is the one `Open(dataDir)` made, on its file
+  /// or in memory in its place.
+  static bool IsOpenFor(const std::filesystem::path& dataDir);
   /// Makes a fresh in-memory store current (tests, runs without a data folder).
   static SaveStore& OpenInMemory();
   /// The current store; a fresh in-memory one when none is open.
@@ -46,8 +50,10 @@ class SaveStore {
 
   /// The database file; empty when in memory.
   const std::filesystem::path& file() const { return file_; }
-  /// The database itself, for platform services that keep tables of their own.
-  SqliteDatabase& database() { return *db_; }
+  /// The database itself, for platform services that keep tables of their
+  /// own. The store owns it: the reference expires when the store closes, so
+  /// lock it for each use and keep nothing made on it beyond that use.
+  std::weak_ptr<SqliteDatabase> database() const { return db_; }
   /// The integer preferences table in the same database.
   PlayerPrefs& prefs() { return prefs_; }
 
@@ -106,7 +112,7 @@ class SaveStore {
     bool isNull = false;
   };
 
-  static std::unique_ptr<SqliteDatabase> Prepare(const std::filesystem::path& file);
+  static std::shared_ptr<SqliteDatabase> Prepare(const std::filesystem::path& file);
   static const char* KindName(Kind kind);
   std::optional<Stored> Find(std::string_view key, Kind wanted) const;
   std::optional<Stored> FindAny(std::string_view key) const;
@@ -116,7 +122,7 @@ class SaveStore {
   bool Finish(SqliteStatement& statement, std::string_view key);
 
   std::filesystem::path file_;
-  std::unique_ptr<SqliteDatabase> db_;
+  std::shared_ptr<SqliteDatabase> db_;
   PlayerPrefs prefs_;
   mutable SqliteStatement select_;
   // What each key held when last read (nullopt: absent). Screens ask for

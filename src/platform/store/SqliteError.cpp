@@ -8,4 +8,8 @@ bool SqliteError::IsDamage() const {
   return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB;
 }
 
+bool SqliteError::IsLocked() const {
+  return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED;
+}
+
 }  // namespace store

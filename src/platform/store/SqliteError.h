@@ -13,6 +13,8 @@ class SqliteError : public std::runtime_error {
   int code() const { return code_; }
   /// True when the file is damaged or is not a database at all.
   bool IsDamage() const;
+  /// True when another connection holds the lock it needed.
+  bool IsLocked() const;
 
  private:
   int code_;

@@ -40,6 +40,8 @@ std::unique_ptr<SaveStore> OpenWithRecovery(const fs::path& file) {
   try {
     return std::make_unique<SaveStore>(file);
   } catch (const SqliteError& e) {
+    if (e.IsLocked())
+      return InMemory(file, std::string("another process has it locked: ") + e.what());
     if (!e.IsDamage()) return InMemory(file, e.what());
     MoveAsideFiles(file, ec);
     if (ec)

@@ -1,8 +1,11 @@
 #include "platform/store/SaveStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "Mutations.h"
@@ -162,6 +165,71 @@ TEST(SaveStoreUnusable, AFolderThatCannotHoldTheFileGivesAMemoryStoreAndLeavesIt
   EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
   EXPECT_EQ(gametest::FileText(dir / "blocker"), "not a folder");
   SaveStore::CloseCurrent();
+}
+
+// Another process's connection that holds the write lock while alive.
+class WriteLock {
+ public:
+  explicit WriteLock(const std::filesystem::path& file) {
+    sqlite3_open(file.c_str(), &db_);
+    sqlite3_exec(db_, "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  }
+  ~WriteLock() { sqlite3_close(db_); }
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+TEST(SaveStoreUnusable, AFileThatCannotBeUsedIsLeftAloneForAMemoryStoreThatStaysOpenForItsFolder) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;
+    const char* why;
+    bool locked = false;
+  };
+  const Case cases[] = {
+      {"a folder", [](const auto& file) { std::filesystem::create_directory(file); },
+       "unable to open database file"},
+      {"another game's tables",
+       [](const auto& file) {
+         sqlite3* db = nullptr;
+         sqlite3_open(file.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE save_values(a, b)", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       },
+       "SELECT kind, value FROM save_values WHERE key = ?1: no such column: kind"},
+      {"locked by another process",
+       [](const auto& file) {
+         SaveStore::Open(file.parent_path()).SetInt("k", 7);
+         SaveStore::CloseCurrent();
+       },
+       "another process has it locked: BEGIN IMMEDIATE: database is locked", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    storetest::TempDir dir;
+    std::filesystem::path file = dir / SaveStore::kFileName;
+    c.make(file);
+    std::optional<WriteLock> lock;
+    if (c.locked) lock.emplace(file);
+    LogCapture log;
+    SaveStore& s = SaveStore::Open(dir.path());
+    EXPECT_TRUE(s.file().empty()) << "in memory";
+    EXPECT_TRUE(s.SetInt("k", 1));
+    EXPECT_EQ(s.GetInt("k", 0), 1);
+    ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.Texts(LogLevel::Error)[0], "Save store: " + file.string() + " cannot be used (" +
+                                                 c.why + "); progress is kept in memory only")
+        << log.Texts(LogLevel::Error)[0];
+    EXPECT_TRUE(SaveStore::IsOpenFor(dir.path())) << "opening the folder again keeps it";
+    EXPECT_FALSE(SaveStore::IsOpenFor(dir / "other"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "save.db.corrupt"));
+    lock.reset();
+    SaveStore::CloseCurrent();
+    EXPECT_FALSE(SaveStore::IsOpenFor(dir.path()));
+  }
 }
 
 TEST(DateTimeText, ParsesOnlyItsOwnExactForm) {
