@@ -51,8 +51,11 @@ long FramesIn(double seconds) {
 }  // namespace
 
 int GameApp::Main(AppOptions options) {
-  GameApp app(std::move(options));
-  return app.Run();
+  // On the heap: in the browser the frame loop outlives this call (the page's
+  // frames call back into the app after main's stack is given up), and the
+  // app must still be there.
+  auto app = std::unique_ptr<GameApp>(new GameApp(std::move(options)));
+  return app->Run();
 }
 
 GameApp::GameApp(AppOptions options) {

@@ -37,14 +37,18 @@ void PanelGamePlay::OnDestroy() {
 
 void PanelGamePlay::ActiveMe(Callback callBack) {
   PanelBase::ActiveMe(std::move(callBack));
-  HideHints();
+  StartHints();
   gameControl->ActiveAction();
 }
 
-void PanelGamePlay::HideHints() {
+void PanelGamePlay::StartHints() {
   for (engine::GameObject* hand : {rightHand.get(), leftHand.get(), jumpHand.get()})
     hand->SetActive(false);
   txtTut->gameObject().SetActive(false);
+  // The tutorial's first hint is up before any key is pressed: a newcomer who
+  // does not know to hold right is told at once, not once the rider moves.
+  const MapController* maps = MapController::Instance;
+  if (maps && !maps->isMapBouns && maps->czIndexMap == 0) ShowRightHand();
 }
 
 void PanelGamePlay::ActiveAction() {
@@ -134,7 +138,7 @@ void PanelGamePlay::AddEvent() {
   MapController::ActionSpawnBounsMap.Subscribe(this, [this] { UpdateUI(); });
   MapController::ActionSpawnNormalMap.Subscribe(this, [this] {
     // A retry starts before the rider leaves the last zone it was in.
-    HideHints();
+    StartHints();
     UpdateUI();
   });
   PanelBase::AddEvent();

@@ -58,6 +58,7 @@ class PanelGamePlay : public content::Registered<PanelGamePlay, PanelBase>, publ
   void RemoveEvent() override;
 
  private:
-  /// Every hand and the hint text off: a new map starts without them.
-  void HideHints();
+  /// A new map starts with every hand and the hint text off, but the
+  /// tutorial's, which starts with its first hint.
+  void StartHints();
 };

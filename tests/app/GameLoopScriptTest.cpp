@@ -112,7 +112,7 @@ TEST(GameLoopScript, AFailedCheckNamesItsStepAndExitsWithOne) {
       {Case{
            R"({"wait_for":["PanelGamePlay/btnPause",2]},
                          {"expect_text":["PanelGamePlay/txtTut","nope"]})",
-           R"({"ok":false,"step":2,"error":"{\"expect_text\":[\"PanelGamePlay/txtTut\",\"nope\"]}: \"PanelGamePlay/txtTut\" is not shown"})"},
+           R"({"ok":false,"step":2,"error":"{\"expect_text\":[\"PanelGamePlay/txtTut\",\"nope\"]}: \"PanelGamePlay/txtTut\" reads \"按住即可前进\""})"},
        Case{
            R"({"wait_for":["PanelWinLose/btnNext",1.5]})",
            R"({"ok":false,"step":1,"error":"{\"wait_for\":[\"PanelWinLose/btnNext\",1.5]}: \"PanelWinLose/btnNext\" was not shown within 1.5 s"})"},

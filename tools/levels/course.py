@@ -18,7 +18,6 @@ from tmj import TiledMap
 
 OUT = Path(__file__).resolve().parents[2] / "assets" / "maps"
 DEPTH = 0  # the bottom of the earth
-SPAWN_X = 12  # where the rider appears, in world units
 # Earth kept under the lowest road or pit floor of a level.
 FOOTING = 6
 DIRT = "#5a3d24"
@@ -48,7 +47,7 @@ class Course:
         self.lowest = y
         self.challenges = []
         self.theme = theme
-        self.spawn = self.map.point("SpawnPos", SPAWN_X, y)
+        self.spawn = self.map.point("SpawnPos", 12, y)
         self.road_to(-60, start=True)
         self.bumps = 0
 

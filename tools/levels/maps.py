@@ -13,7 +13,7 @@ generated object that was edited in the editor, or a map made by hand
 """
 import sys
 
-from course import DEPTH, FOOTING, SPAWN_X, Course
+from course import DEPTH, FOOTING, Course
 from keep import Refused
 
 
@@ -21,8 +21,7 @@ def tutorial(c):
     """Hold right to ride, tap jump over the spikes, hold left to wait for
     the bridge to drop into place, then ride on to the finish. A sign warns
     of the spikes from afar."""
-    # The rider appears inside the first hint, so it shows before any key is pressed.
-    c.put("HintRight", SPAWN_X - 4, c.y)
+    c.hint("right")
     c.run(40)
     c.flat(10)
     c.hint("jump")
