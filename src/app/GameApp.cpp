@@ -4,9 +4,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include "ads/AddAds.h"
 #include "app/AdsOptions.h"
@@ -64,6 +66,7 @@ int GameApp::Main(int argc, const char* const* argv) {
 GameApp::GameApp(AppOptions options) {
   context_.options = std::move(options);
   context_.headless = context_.options.Has("headless");
+  context_.audible = !context_.headless || context_.options.Has("play-sound");
   context_.dataDir = ResolveDataDir(context_.options);
   context_.assetsDir = ResolveAssetsDir(context_.options);
 }
@@ -184,7 +187,15 @@ int GameApp::RunHeadless() {
   // No keyboard here, but the settings screen still shows the saved keys.
   KeyBindings keys = KeyBindings::Load();
   KeyCapture remap(keys);
-  while (!HeadlessRunOver()) VirtualFrame();
+  auto start = std::chrono::steady_clock::now();
+  while (!HeadlessRunOver()) {
+    VirtualFrame();
+    // Heard, the run keeps to the device's pace, so each sound starts when it is played.
+    if (context_.audible)
+      std::this_thread::sleep_until(start +
+                                    std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        std::chrono::duration<double>(framesRun_ * kFrame)));
+  }
   engine_->SendApplicationQuit();
   PrintResult(framesRun_);
   return context_.exitCode;
