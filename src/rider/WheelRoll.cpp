@@ -22,7 +22,8 @@ void WheelRoll::Describe(content::TypeBuilder<WheelRoll>& t) {
 
 float WheelRoll::TargetVolume(float speed, bool grounded) const {
   if (!grounded || fullSpeed <= 0.0f) return 0.0f;
-  return std::clamp(speed / fullSpeed, 0.0f, 1.0f);
+  // Loudness is heard on a curve: a crawl is still heard, a sprint is not much louder.
+  return std::sqrt(std::clamp(speed / fullSpeed, 0.0f, 1.0f));
 }
 
 float WheelRoll::PitchAt(float speed) const {
