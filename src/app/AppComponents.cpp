@@ -3,6 +3,7 @@
 #include "ads/AdsComponents.h"
 #include "app/PanelAdsDemo.h"
 #include "app/PanelUiDemo.h"
+#include "audio/SoundComponents.h"
 #include "core/CoreComponents.h"
 #include "level/LevelComponents.h"
 #include "platform/anim/AnimComponents.h"
@@ -34,6 +35,7 @@ void RegisterAllComponents() {
   RegisterCoreComponents(r);
   // Tiled 1.8 saves a level map without its class: such a map is a MapBase.
   content::TiledMapLoader::SetLevelMapClass("MapBase");
+  RegisterSoundComponents(r);
   RegisterServicesComponents(r);
   RegisterRiderComponents(r);
   RegisterAdsComponents(r);

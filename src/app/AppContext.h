@@ -18,6 +18,9 @@ struct AppContext {
   std::string dataDir;
   std::string assetsDir;
   bool headless = false;
+  /// Sound goes to the audio device: in the window, and headless with
+  /// --play-sound (which then keeps the run to real time, so it is heard as played).
+  bool audible = false;
   /// Frames run on the virtual clock (headless runs, screenshots), so a run
   /// ends on the same physics step every time it is played.
   bool virtualClock = false;

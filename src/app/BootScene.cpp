@@ -1,5 +1,7 @@
 #include "app/BootScene.h"
 
+#include "app/CoreServices.h"
+
 #include "ui/Loading.h"
 #include "ui/PanelNoInternet.h"
 #include "ui/ScreenRoot.h"
@@ -7,6 +9,7 @@
 namespace app {
 
 void BuildBootScene(engine::Engine& engine, const AppContext& context) {
+  AddSplashSound(engine, {context.dataDir, context.assetsDir, context.audible});
   std::string uiDir = context.assetsDir + "/ui";
   engine::GameObject* root = ScreenRoot::BuildCanvas(
       engine, {uiDir + "/boot/Splash.json", uiDir + "/PanelNoInternet.json"}, context.assetsDir);

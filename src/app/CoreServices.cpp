@@ -23,8 +23,8 @@ void SetUpAudio(engine::Engine& engine, const CoreServicesSetup& setup) {
   if (setup.audible && !sound.UsingMixer()) sound.UseMixer();
 }
 
-// The sound manager's editor data: its voices, the music and its cue clips.
-void AddSoundManager(engine::Engine& engine, const DataManager& data) {
+// The sound manager's editor data: its voices and its cue clips.
+SoundManager* AddEffects(engine::Engine& engine) {
   audio::AudioSystem& clips = audio::AudioSystem::Of(engine);
   engine::GameObject* host = engine.CreateObject("SoundManager");
   auto* sounds = host->AddComponent<SoundManager>();
@@ -42,16 +42,22 @@ void AddSoundManager(engine::Engine& engine, const DataManager& data) {
   sounds->sfx_DishPlaced = clips.Clip("place");
   sounds->sfx_pop = clips.Clip("pop");
   sounds->sfx_pop_2 = clips.Clip("pop_water");
+  for (const char* big : {"win", "lose", "explosion", "smash", "prize"})
+    sounds->duckMusicUnder.push_back(clips.Clip(big));
+  return sounds;
+}
 
-  engine::GameObject* music = host->CreateChild("music");
+// The music voice, playing the home music from the start.
+void AddMusic(SoundManager& sounds, const DataManager& data) {
+  engine::GameObject* music = sounds.gameObject().CreateChild("music");
   music->SetActive(false);
   auto* source = music->AddComponent<audio::AudioSource>();
-  source->SetClip(sounds->sfx_Home);
+  source->SetClip(sounds.sfx_Home);
   source->SetLoop(true);
   source->playOnAwake = true;
   // Silent from its first sample when the player turned music off.
   source->SetMute(!data.SaveData.IsMusic);
-  sounds->musicAudio = source;
+  sounds.musicAudio = source;
   music->SetActive(true);
 }
 
@@ -64,7 +70,12 @@ void AddCoreServices(engine::Engine& engine, const CoreServicesSetup& setup) {
   // when it is switched to, and the music's mute is set before that.
   auto* data = engine.CreateObject("DataManager")->AddComponent<DataManager>();
   data->Init();
-  AddSoundManager(engine, *data);
+  AddMusic(*AddEffects(engine), *data);
+}
+
+void AddSplashSound(engine::Engine& engine, const CoreServicesSetup& setup) {
+  SetUpAudio(engine, setup);
+  AddEffects(engine);
 }
 
 }  // namespace app

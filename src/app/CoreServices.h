@@ -22,4 +22,8 @@ struct CoreServicesSetup {
 /// building the game scene, so the record exists before anything reads it.
 void AddCoreServices(engine::Engine& engine, const CoreServicesSetup& setup);
 
+/// Adds a `SoundManager` without music to the splash's scene, so the splash
+/// and its bar are heard; the switches come from the stored record.
+void AddSplashSound(engine::Engine& engine, const CoreServicesSetup& setup);
+
 }  // namespace app

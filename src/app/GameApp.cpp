@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <thread>
 
 #include "ads/AddAds.h"
 #include "app/AdsOptions.h"
@@ -61,6 +64,7 @@ int GameApp::Main(AppOptions options) {
 GameApp::GameApp(AppOptions options) {
   context_.options = std::move(options);
   context_.headless = context_.options.Has("headless");
+  context_.audible = !context_.headless || context_.options.Has("play-sound");
   context_.dataDir = ResolveDataDir(context_.options);
   context_.assetsDir = ResolveAssetsDir(context_.options);
 }
@@ -183,7 +187,15 @@ int GameApp::RunHeadless() {
   // No keyboard here, but the settings screen still shows the saved keys.
   KeyBindings keys = KeyBindings::Load();
   KeyCapture remap(keys);
-  while (!HeadlessRunOver()) VirtualFrame();
+  auto start = std::chrono::steady_clock::now();
+  while (!HeadlessRunOver()) {
+    VirtualFrame();
+    // Heard, the run keeps to the device's pace, so each sound starts when it is played.
+    if (context_.audible)
+      std::this_thread::sleep_until(start +
+                                    std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        std::chrono::duration<double>(framesRun_ * kFrame)));
+  }
   engine_->SendApplicationQuit();
   PrintResult(framesRun_);
   return context_.exitCode;

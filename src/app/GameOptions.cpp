@@ -25,6 +25,7 @@ constexpr OptionSpec kOptions[] = {
     {"record", V::WriteFile, "FILE", "write the run's inputs and its hash to FILE"},
     {"stamp", V::None, {}, "write the run's world hash into the --replay file"},
     {"progress", V::None, {}, "add how far the level was driven to the outcome"},
+    {"play-sound", V::None, {}, "a headless run plays its sound on the audio device, in real time"},
     {"seconds", V::Number, "S", "a headless run or a screenshot lasts S seconds", 0, kDay},
     {"map", V::ReadFile, "FILE", "load any map or template file under the physics view"},
     {"ui-demo", V::None, {}, "the UI toolkit's demo screen"},

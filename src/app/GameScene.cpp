@@ -12,7 +12,7 @@
 namespace app {
 
 void BuildGameScene(engine::Engine& engine, AppContext& context) {
-  app::AddCoreServices(engine, {context.dataDir, context.assetsDir, !context.headless});
+  app::AddCoreServices(engine, {context.dataDir, context.assetsDir, context.audible});
   engine.CreateObject("AdsGameScene")->AddComponent<AdsGameScene>();
   if (context.options.Has("map")) return MapMode::BuildIfAsked(engine, context);
   if (!UiDemoMode::BuildIfAsked(engine, context)) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/Component.h"
+#include "platform/content/Registered.h"
 #include "platform/engine/Event.h"
 
 /// Lets an audio source outside the sound manager's pool follow the sound
 /// switch: placed on the source's object, it mutes and unmutes it.
-class AudioSourceEventControl : public engine::ComponentOf<AudioSourceEventControl> {
+class AudioSourceEventControl : public content::Registered<AudioSourceEventControl> {
  public:
   /// Raised when sound is switched on / off.
   static engine::Event<> OnSource;

@@ -1,13 +1,29 @@
 #include "audio/SoundManager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "audio/AudioSourceEventControl.h"
 #include "audio/SoundSwitches.h"
 #include "platform/audio/Haptics.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 
 SoundManager* SoundManager::Instance = nullptr;
+
+namespace {
+
+// Formatted on the stack: a sound starts in the middle of a frame.
+void LogSound(const audio::AudioClip& clip, const char* channel) {
+  char line[160];
+  auto written = fmt::format_to_n(line, sizeof line, "sound: {} channel={}", clip.name(), channel);
+  engine::Log::Debug({line, std::min(written.size, sizeof line)});
+}
+
+}  // namespace
 
 void SoundManager::Awake() {
   Instance = this;
@@ -18,8 +34,24 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::Start() {
-  UpdateMusicStatus();
+  // The music voice started as authored; it is heard from here unless muted.
+  if (musicAudio) musicAudio->SetMute(!SoundSwitches::Get().IsMusic);
+  LogMusicHeard();
   for (audio::AudioSource* voice : sfx_Pool) voice->SetClip(nullptr);
+}
+
+void SoundManager::Update() {
+  if (!musicAudio) return;
+  float level = IsBigMomentSounding() ? kDuckedMusic : 1.0f;
+  if (musicAudio->volume() != level) musicAudio->SetVolume(level);
+}
+
+bool SoundManager::IsBigMomentSounding() const {
+  for (const audio::AudioSource* voice : sfx_Pool)
+    if (voice->isPlaying() && std::find(duckMusicUnder.begin(), duckMusicUnder.end(),
+                                        voice->clip()) != duckMusicUnder.end())
+      return true;
+  return false;
 }
 
 void SoundManager::Describe(content::TypeBuilder<SoundManager>& t) {
@@ -27,15 +59,22 @@ void SoundManager::Describe(content::TypeBuilder<SoundManager>& t) {
 }
 
 void SoundManager::PlaySound(AudioClip clip, bool isLoop) {
-  if (!SoundSwitches::Get().IsSound) return;
+  // A missing clip would hold a voice and sound nothing.
+  if (!SoundSwitches::Get().IsSound || !clip) return;
+  audio::AudioSource* idle = nullptr;
+  int same = 0;
   for (audio::AudioSource* voice : sfx_Pool) {
-    if (voice->isPlaying()) continue;
-    voice->SetClip(clip);
-    // The backend fixes looping when a clip starts, so it is set first.
-    voice->SetLoop(isLoop);
-    voice->Play();
-    return;
+    if (voice->isPlaying())
+      same += voice->clip() == clip;
+    else if (!idle)
+      idle = voice;
   }
+  if (!idle || same >= kVoicesPerClip) return;
+  idle->SetClip(clip);
+  // The backend fixes looping when a clip starts, so it is set first.
+  idle->SetLoop(isLoop);
+  idle->Play();
+  LogSound(*clip, "effects");
 }
 
 void SoundManager::PlaySound(AudioClip clip, bool isBockSpam, bool isLoop) {
@@ -55,8 +94,22 @@ void SoundManager::PauseAudioClip(AudioClip clip) {
   }
 }
 
+void SoundManager::PlaySource(audio::AudioSource& source) {
+  if (!SoundSwitches::Get().IsSound || !source.clip()) return;
+  source.Play();
+  LogSound(*source.clip(), "effects");
+}
+
 void SoundManager::UpdateMusicStatus() {
-  if (musicAudio) musicAudio->SetMute(!SoundSwitches::Get().IsMusic);
+  if (!musicAudio) return;
+  bool wasMuted = musicAudio->mute();
+  musicAudio->SetMute(!SoundSwitches::Get().IsMusic);
+  if (wasMuted) LogMusicHeard();
+}
+
+void SoundManager::LogMusicHeard() {
+  if (musicAudio && musicAudio->clip() && musicAudio->isPlaying() && !musicAudio->mute())
+    LogSound(*musicAudio->clip(), "music");
 }
 
 void SoundManager::UpdateSoundStatus() {
@@ -74,6 +127,7 @@ void SoundManager::PlayMusic(AudioClip clip) {
   if (!musicAudio || musicAudio->clip() == clip) return;
   musicAudio->SetClip(clip);
   musicAudio->Play();
+  LogMusicHeard();
 }
 
 void SoundManager::PlayRandom(const std::vector<AudioClip>& clips) {

@@ -10,7 +10,9 @@
 /// Plays every sound effect through a fixed pool of voices, owns the music
 /// voice and triggers vibration, obeying the record's `IsSound`, `IsMusic`
 /// and `IsHaptic` switches. Callers pass their own clips; the cue clips below
-/// are its own. Clips come from `audio::AudioSystem::Find(name)`.
+/// are its own. Clips come from `audio::AudioSystem::Find(name)`. Every sound
+/// it starts is logged as "sound: <clip> channel=effects" (or "channel=music"
+/// for the music), headless runs included.
 class SoundManager : public content::Registered<SoundManager> {
  public:
   static void Describe(content::TypeBuilder<SoundManager>& t);
@@ -34,13 +36,24 @@ class SoundManager : public content::Registered<SoundManager> {
   AudioClip sfx_DishPlaced = nullptr;
   AudioClip sfx_pop = nullptr;
   AudioClip sfx_pop_2 = nullptr;
+  /// Big moments (a win, a blast): the music is turned down while one sounds.
+  std::vector<AudioClip> duckMusicUnder;
+  /// Most voices one clip may hold at once, so a burst of the same sound
+  /// does not pile up into distortion.
+  static constexpr int kVoicesPerClip = 2;
+  /// The music's loudness under a big moment.
+  static constexpr float kDuckedMusic = 0.35f;
 
-  /// With sound on, plays `clip` on the first idle voice (dropped when none).
+  /// With sound on, plays `clip` on the first idle voice (dropped when none,
+  /// or when the clip already sounds on `kVoicesPerClip` voices).
   void PlaySound(AudioClip clip, bool isLoop);
   /// The same; with `isBockSpam`, does nothing while `clip` is still sounding.
   void PlaySound(AudioClip clip, bool isBockSpam, bool isLoop);
   /// With sound on, stops the first voice sounding `clip`.
   void PauseAudioClip(AudioClip clip);
+  /// An effect on a source of its own (a lift's motor, a spring, the wheel's
+  /// roll): with sound on, starts it from the beginning and logs it.
+  void PlaySource(audio::AudioSource& source);
   /// Mutes the music voice exactly when music is off.
   void UpdateMusicStatus();
   /// Mutes every effect voice exactly when sound is off and tells the other
@@ -63,10 +76,14 @@ class SoundManager : public content::Registered<SoundManager> {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
   void PlayMusic(AudioClip clip);
+  /// Logs the music when it is heard: playing and not muted.
+  void LogMusicHeard();
+  bool IsBigMomentSounding() const;
   void PlayRandom(const std::vector<AudioClip>& clips);
   std::minstd_rand random_;
 };

@@ -16,6 +16,8 @@ namespace {
 constexpr float kMaxJitter = 0.2f;
 constexpr double kCollisionLinger = 3.0;
 constexpr double kTriggerLinger = 1.0;
+// The fuse is heard only from a bomb near the camera, not from all over the map.
+constexpr float kFuseHeardWithin = 30.0f;
 }  // namespace
 
 void Bom::Describe(content::TypeBuilder<Bom>& t) {
@@ -29,6 +31,7 @@ void Bom::Describe(content::TypeBuilder<Bom>& t) {
       .Field("box", &Bom::box, content::Required)
       .Field("par", &Bom::par, content::Required)
       .Field("Sfx_Explose", &Bom::Sfx_Explose)
+      .Field("Sfx_Fuse", &Bom::Sfx_Fuse)
       .Field("isExplosded", &Bom::isExplosded);
 }
 
@@ -44,6 +47,8 @@ engine::Routine Bom::Blink() {
   // The flag is read only before each lamp-on phase.
   while (isBlinking) {
     Light->color = cOn;
+    if (HazardFx::CameraDistance(transform().position()) < kFuseHeardWithin)
+      HazardFx::Play(Sfx_Fuse);
     co_await engine::WaitForSeconds(blinkInterval + Jitter());
     Light->color = cOff;
     co_await engine::WaitForSeconds(blinkInterval + Jitter());

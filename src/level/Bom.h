@@ -37,6 +37,8 @@ class Bom : public content::Registered<Bom> {
   physics::BoxCollider2D* box = nullptr;
   render::ParticleSystem* par = nullptr;
   const audio::AudioClip* Sfx_Explose = nullptr;
+  /// The fuse's sizzle, with each blink of a bomb near the camera.
+  const audio::AudioClip* Sfx_Fuse = nullptr;
   bool isExplosded = false;
 
   void Start() override;

@@ -1,7 +1,9 @@
 #include "level/CrossBow.h"
 
 #include "level/Arrow.h"
+#include "level/HazardFx.h"
 #include "level/RiderTouch.h"
+#include "platform/audio/AudioClipCodec.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ReusedList.h"
@@ -15,6 +17,7 @@ void CrossBow::Describe(content::TypeBuilder<CrossBow>& t) {
       .Field("TimeDelayShoot", &CrossBow::TimeDelayShoot)
       .Field("MaxShootCount", &CrossBow::MaxShootCount)
       .Field("TimeReset", &CrossBow::TimeReset)
+      .Field("sfxShoot", &CrossBow::sfxShoot)
       .Operation("Shoot", &CrossBow::Shoot);
 }
 
@@ -66,4 +69,5 @@ void CrossBow::Shoot() {
   t.SetLocalScale(original.transform().localScale());
   shot->SetActive(true);
   shot->GetComponent<Arrow>()->SetDir();
+  HazardFx::Play(sfxShoot);
 }

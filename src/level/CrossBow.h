@@ -9,6 +9,9 @@
 namespace engine {
 class Transform;
 }
+namespace audio {
+class AudioClip;
+}
 class Arrow;
 
 /// Shoots arrows while a body part is in its zone: the first 0.5 s after the
@@ -29,6 +32,8 @@ class CrossBow : public content::Registered<CrossBow> {
   int MaxShootCount = 6;
   /// Seconds between shots.
   int TimeReset = 2;
+  /// The string's twang with every shot.
+  const audio::AudioClip* sfxShoot = nullptr;
 
   /// Fires one arrow now, outside the count; wired to switches in maps.
   void Shoot();

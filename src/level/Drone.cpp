@@ -31,6 +31,7 @@ void Drone::Describe(content::TypeBuilder<Drone>& t) {
       .Field("isMove2End", &Drone::isMove2End)
       .Field("tLerp", &Drone::tLerp)
       .Field("sfxMoveTarget", &Drone::sfxMoveTarget)
+      .Field("sfxExplode", &Drone::sfxExplode)
       .Field("par", &Drone::par, content::Required)
       .Field("spriteRenderer", &Drone::spriteRenderer, content::Required)
       .Field("rb", &Drone::rb, content::Required);
@@ -75,6 +76,7 @@ void Drone::Explode() {
   if (auto* body = head->GetComponent<physics::Rigidbody2D>())
     body->AddForce({F / 100.0f, F / 100.0f}, physics::ForceMode2D::Impulse);
   HazardFx::Flash(*par);
+  HazardFx::Play(sfxExplode);
   spriteRenderer->SetEnabled(false);
   head->GetComponent<CharacterHead>()->DieByDrone();
   HazardFx::Vibrate();

@@ -42,6 +42,8 @@ class Drone : public content::Registered<Drone> {
   bool isMove2End = true;
   float tLerp = 0.0f;
   const audio::AudioClip* sfxMoveTarget = nullptr;
+  /// The blast at the head.
+  const audio::AudioClip* sfxExplode = nullptr;
   render::ParticleSystem* par = nullptr;
   render::SpriteRenderer* spriteRenderer = nullptr;
   /// Its kinematic body, which carries it.

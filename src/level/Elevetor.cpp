@@ -1,5 +1,6 @@
 #include "level/Elevetor.h"
 
+#include "audio/SoundManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/TypeBuilder.h"
@@ -16,5 +17,5 @@ void Elevetor::OnCollisionEnter2D(const physics::Collision2D& collision) {
   if (isActive || !collision.gameObject().GetComponent<Wheel>()) return;
   isActive = true;
   animator->SetEnabled(true);
-  audioSource->Play();
+  if (SoundManager::Instance) SoundManager::Instance->PlaySource(*audioSource);
 }

@@ -1,12 +1,15 @@
 #include "level/Pulley.h"
 
+#include "level/HazardFx.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioClipCodec.h"
 #include "platform/content/TypeBuilder.h"
 
 void Pulley::Describe(content::TypeBuilder<Pulley>& t) {
   t.Field("anim", &Pulley::anim, content::Required)
       .Field("StateName", &Pulley::StateName, content::Required)
-      .Field("isMoveAble", &Pulley::isMoveAble);
+      .Field("isMoveAble", &Pulley::isMoveAble)
+      .Field("clip", &Pulley::clip);
 }
 
 void Pulley::OnTriggerEnter2D(physics::Collider2D&) {
@@ -14,4 +17,5 @@ void Pulley::OnTriggerEnter2D(physics::Collider2D&) {
   isMoveAble = false;
   anim->SetEnabled(true);
   anim->Play(StateName, -1, 0.0f);
+  HazardFx::Play(clip);
 }

@@ -4,6 +4,9 @@
 
 #include "platform/content/Registered.h"
 
+namespace audio {
+class AudioClip;
+}
 namespace anim {
 class Animator;
 }
@@ -17,6 +20,8 @@ class Pulley : public content::Registered<Pulley> {
   /// The animation state to play.
   std::string StateName;
   bool isMoveAble = true;
+  /// The ratchet of the pulley taking the load.
+  const audio::AudioClip* clip = nullptr;
 
   void OnTriggerEnter2D(physics::Collider2D& other) override;
 };

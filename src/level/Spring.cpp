@@ -1,5 +1,6 @@
 #include "level/Spring.h"
 
+#include "audio/SoundManager.h"
 #include "level/SpringLaunch.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/TypeBuilder.h"
@@ -40,7 +41,7 @@ void Spring::Pop() {
     isAddForce = false;
     SetScaleY(EndValue);
     tween::DOScale(transform(), engine::Vec2{x, StartValue}, kSettleSeconds);
-    if (audioSource) audioSource->Play();
+    if (audioSource && SoundManager::Instance) SoundManager::Instance->PlaySource(*audioSource);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "level/SpringFixed.h"
 
 #include <fmt/format.h>
+#include "audio/SoundManager.h"
 
 #include <cmath>
 
@@ -52,7 +53,7 @@ void SpringFixed::FixedUpdate() {
 
 void SpringFixed::Fire() {
   isWait = true;
-  if (audioSource) audioSource->Play();
+  if (audioSource && SoundManager::Instance) SoundManager::Instance->PlaySource(*audioSource);
   if (animator) animator->Play("SpringUp");
   isAddForce = true;
   StartCoroutine(Release());

@@ -5,6 +5,9 @@
 namespace anim {
 class Animator;
 }
+namespace audio {
+class AudioClip;
+}
 namespace physics {
 class Collider2D;
 }
@@ -19,6 +22,8 @@ class TrapSwitch : public content::Registered<TrapSwitch> {
   anim::Animator* animator = nullptr;
   /// The switch's own trigger.
   physics::Collider2D* box = nullptr;
+  /// The click of the trap being set off.
+  const audio::AudioClip* clip = nullptr;
 
   void OnTriggerEnter2D(physics::Collider2D& other) override;
 

@@ -2,6 +2,7 @@
 
 #include "core/Extension.h"
 #include "core/SaveData.h"
+#include "platform/audio/AudioClipCodec.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/Image.h"
@@ -11,6 +12,7 @@
 #include "rewards/RewardsContext.h"
 #include "ui/ButtonBase.h"
 #include "ui/CoinManagerFx.h"
+#include "ui/ScreenServices.h"
 
 engine::Event<> PanelDailyReward::OnDailyPopup;
 engine::Event<> PanelDailyReward::OffDailyPopup;
@@ -82,6 +84,7 @@ void PanelDailyReward::ClaimOnClick() {
   if (data.Datas[day].Reward.type == RewardType::Coin && day < items.size() && items[day])
     coinManagerFx->AddCoins(items[day]->imgIconReward->transform().position(), 5, {}, {});
   data.Claim(save, today, false);
+  screens::PlayOnce(clipClaim);
   UpdateUI();
   homescreen::RefreshBadges();
 }
@@ -93,6 +96,7 @@ void PanelDailyReward::ClaimByAds() {
 void PanelDailyReward::ClaimWatched() {
   coinManagerFx->AddCoins(20, {}, {});
   data.Claim(rewards::Save(), rewards::Today(), true);
+  screens::PlayOnce(clipClaim);
   UpdateUI();
 }
 
@@ -123,5 +127,6 @@ void PanelDailyReward::Describe(content::TypeBuilder<PanelDailyReward>& t) {
       .Field("coinManagerFx", &PanelDailyReward::coinManagerFx, content::Required)
       .Field("Intro", &PanelDailyReward::Intro)
       .Field("Outro", &PanelDailyReward::Outro)
-      .Field("animator", &PanelDailyReward::animator);
+      .Field("animator", &PanelDailyReward::animator)
+      .Field("clipClaim", &PanelDailyReward::clipClaim);
 }

@@ -12,6 +12,9 @@
 
 class CoinManagerFx;
 class DailyRewardView;
+namespace audio {
+class AudioClip;
+}
 namespace ui {
 class AnimationPlayer;
 class Text;
@@ -43,6 +46,8 @@ class PanelDailyReward : public content::Registered<PanelDailyReward, PanelBase>
   std::string Outro = "Outro";
   /// Optional.
   engine::Ref<ui::AnimationPlayer> animator;
+  /// The fanfare of a claimed day.
+  const audio::AudioClip* clipClaim = nullptr;
 
   /// A day can be claimed now (the home screen's badge).
   bool IsClaimable() const;

@@ -19,6 +19,7 @@
 #include "ui/ButtonBase.h"
 #include "ui/CoinManagerFx.h"
 #include "ui/PopupReward.h"
+#include "ui/ScreenServices.h"
 
 engine::Event<> PanelLuckyPopup::OnLuckyPopup;
 engine::Event<> PanelLuckyPopup::OffLuckyPopup;
@@ -186,6 +187,7 @@ void PanelLuckyPopup::StartRewardFrame() {
     // also shows without one.
     SetShown(SpinFramel, false);
     SetShown(RewardFramel, true);
+    screens::PlayOnce(clipPrize);
     if (!animator) return;
     SetShown(btnCloseRewardFrame, true);
     Play(ShowReward);
@@ -278,6 +280,7 @@ void PanelLuckyPopup::Describe(content::TypeBuilder<PanelLuckyPopup>& t) {
       .Field("ShowSpin", &PanelLuckyPopup::ShowSpin)
       .Field("animator", &PanelLuckyPopup::animator)
       .Field("clip", &PanelLuckyPopup::clip)
+      .Field("clipPrize", &PanelLuckyPopup::clipPrize)
       .Field("SpinFramel", &PanelLuckyPopup::SpinFramel, content::Required)
       .Field("RewardFramel", &PanelLuckyPopup::RewardFramel, content::Required)
       .Field("IconReward", &PanelLuckyPopup::IconReward, content::Required)

@@ -56,6 +56,8 @@ class PanelLuckyPopup : public content::Registered<PanelLuckyPopup, PanelBase>, 
   engine::Ref<ui::AnimationPlayer> animator;
   /// The tick of every 45 degrees turned.
   const audio::AudioClip* clip = nullptr;
+  /// The jingle of the prize shown.
+  const audio::AudioClip* clipPrize = nullptr;
   engine::Ref<engine::GameObject> SpinFramel;
   engine::Ref<engine::GameObject> RewardFramel;
   engine::Ref<ui::Image> IconReward;

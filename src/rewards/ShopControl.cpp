@@ -4,6 +4,7 @@
 
 #include "core/EnumNames.h"
 #include "core/SaveData.h"
+#include "platform/audio/AudioClipCodec.h"
 #include "platform/compat/Ranges.h"
 #include "platform/content/LoadReport.h"
 #include "platform/engine/GameObject.h"
@@ -18,6 +19,7 @@
 #include "rewards/UISelectItemContainer.h"
 #include "rewards/UISelectItemContainerWheel.h"
 #include "ui/ButtonBase.h"
+#include "ui/ScreenServices.h"
 #include "ui/ShopTutorial.h"
 
 engine::Event<int> ShopControl::AcSelectCharacter;
@@ -266,6 +268,7 @@ void ShopControl::UnlockCharacter(const CharacterDataSo& s) {
   rewards::LogEvent("Use_skin_" + Name(s.Type));
   // Listed once, even if an ad's reward arrives for a skin owned meanwhile.
   if (!s.IsUnlocked(save)) save.CharacterData.push_back(s.Type);
+  screens::PlayOnce(sfxPurchase);
   uiSelectItemContainer->UpdateUI();
 }
 
@@ -275,6 +278,7 @@ void ShopControl::UnlockWheel(const WheelDataSo& w) {
   save.UsedWheel = w.Type;
   rewards::LogEvent("Use_skin_" + Name(w.Type));
   if (!w.IsUnlocked(save)) save.WheelData.push_back(w.Type);
+  screens::PlayOnce(sfxPurchase);
   uiSelectItemContainerWheel->UpdateUI();
 }
 
@@ -322,5 +326,6 @@ void ShopControl::Describe(content::TypeBuilder<ShopControl>& t) {
       .Field("goDaily", &ShopControl::goDaily, content::Required)
       .Field("arrow", &ShopControl::arrow, content::Required)
       .Field("HandUse", &ShopControl::HandUse, content::Required)
-      .Field("HandBack", &ShopControl::HandBack, content::Required);
+      .Field("HandBack", &ShopControl::HandBack, content::Required)
+      .Field("sfxPurchase", &ShopControl::sfxPurchase);
 }

@@ -16,6 +16,9 @@ class ButtonBase;
 class CharacterShopUI;
 class UISelectItemContainer;
 class UISelectItemContainerWheel;
+namespace audio {
+class AudioClip;
+}
 namespace ui {
 class CanvasGroup;
 class Image;
@@ -73,6 +76,8 @@ class ShopControl : public content::Registered<ShopControl> {
   engine::Ref<engine::GameObject> arrow;
   engine::Ref<engine::GameObject> HandUse;
   engine::Ref<engine::GameObject> HandBack;
+  /// The till's ring when a skin or vehicle becomes the player's.
+  const audio::AudioClip* sfxPurchase = nullptr;
 
   void SelectCharacter(int i);
   void SelectWheel(int i);

@@ -1,6 +1,7 @@
 #include "rider/CheckIsGround.h"
 
 #include "core/Ground.h"
+#include "platform/audio/AudioClipCodec.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -9,7 +10,8 @@
 void CheckIsGround::Describe(content::TypeBuilder<CheckIsGround>& t) {
   t.Field("rbRotate", &CheckIsGround::rbRotate)
       .Field("rbWheel", &CheckIsGround::rbWheel)
-      .Field("particle", &CheckIsGround::particle);
+      .Field("particle", &CheckIsGround::particle)
+      .Field("sfx_jump", &CheckIsGround::sfx_jump);
 }
 
 namespace {
@@ -19,7 +21,9 @@ bool IsGround(const physics::Collider2D& c) {
 }  // namespace
 
 void CheckIsGround::OnTriggerEnter2D(physics::Collider2D& other) {
-  if (IsGround(other) && SoundManager::Instance) SoundManager::Instance->PlaySound(sfx_jump, false);
+  // A landing: rolling on from one piece of ground to the next is no landing.
+  if (!Isgrounded && IsGround(other) && SoundManager::Instance)
+    SoundManager::Instance->PlaySound(sfx_jump, false);
 }
 
 void CheckIsGround::OnTriggerStay2D(physics::Collider2D& other) {

@@ -20,6 +20,7 @@ class CheckIsGround : public content::Registered<CheckIsGround> {
   bool Isgrounded = false;
   physics::Rigidbody2D* rbRotate = nullptr;
   physics::Rigidbody2D* rbWheel = nullptr;
+  /// The landing sound, played when the wheel comes down on ground from the air.
   SoundManager::AudioClip sfx_jump = nullptr;
   /// Dust, active while grounded.
   engine::GameObject* particle = nullptr;

@@ -1,6 +1,7 @@
 #include "rider/Movement.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioClipCodec.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -17,7 +18,9 @@ void Movement::Describe(content::TypeBuilder<Movement>& t) {
       .Field("fallingGravityScale", &Movement::fallingGravityScale)
       .Field("IgnoreGravity", &Movement::IgnoreGravity)
       .Field("wheelJoint", &Movement::wheelJoint)
-      .Field("checkIsGround", &Movement::checkIsGround);
+      .Field("checkIsGround", &Movement::checkIsGround)
+      .Field("Sfx_Move", &Movement::Sfx_Move)
+      .Field("Sfx_Jump", &Movement::Sfx_Jump);
 }
 
 namespace {

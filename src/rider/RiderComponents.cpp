@@ -10,6 +10,7 @@
 #include "rider/CharacterManager.h"
 #include "rider/CheckIsGround.h"
 #include "rider/CollisionBreakJoint.h"
+#include "rider/HitSound.h"
 #include "rider/IgnoreCollision.h"
 #include "rider/Movement.h"
 #include "rider/RagdollOnOff.h"
@@ -20,6 +21,7 @@
 #include "rider/RockStomach.h"
 #include "rider/UnicycleController.h"
 #include "rider/Wheel.h"
+#include "rider/WheelRoll.h"
 
 void RegisterRiderComponents(content::ComponentRegistry& r) {
   r.Add<Balance>("Balance");
@@ -31,6 +33,7 @@ void RegisterRiderComponents(content::ComponentRegistry& r) {
   r.Add<CharacterManager>("CharacterManager");
   r.Add<CheckIsGround>("CheckIsGround");
   r.Add<CollisionBreakJoint>("CollisionBreakJoint");
+  r.Add<HitSound>("HitSound");
   r.Add<IgnoreCollision>("IgnoreCollision");
   r.Add<Movement>("Movement");
   r.Add<RagdollOnOff>("RagdollOnOff");
@@ -41,4 +44,5 @@ void RegisterRiderComponents(content::ComponentRegistry& r) {
   r.Add<RockStomach>("RockStomach");
   r.Add<UnicycleController>("UnicycleController");
   r.Add<Wheel>("Wheel");
+  r.Add<WheelRoll>("WheelRoll");
 }

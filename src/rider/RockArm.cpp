@@ -1,6 +1,7 @@
 #include "rider/RockArm.h"
 
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/audio/AudioClipCodec.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -15,7 +16,8 @@ void RockArm::Describe(content::TypeBuilder<RockArm>& t) {
       .Field("rbElbow", &RockArm::rbElbow)
       .Field("_fxBlood", &RockArm::_fxBlood)
       .Field("IkName", &RockArm::IkName)
-      .Field("breakForceThreshold", &RockArm::breakForceThreshold);
+      .Field("breakForceThreshold", &RockArm::breakForceThreshold)
+      .Field("_sfxFall", &RockArm::_sfxFall);
 }
 
 void RockArm::FixedUpdate() {

@@ -1,6 +1,7 @@
 #include "rider/RockHead.h"
 
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/audio/AudioClipCodec.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -17,7 +18,8 @@ void RockHead::Describe(content::TypeBuilder<RockHead>& t) {
       .Field("ikNames", &RockHead::ikNames)
       .Field("rbBodys", &RockHead::rbBodys)
       .Field("_fxBlood", &RockHead::_fxBlood)
-      .Field("breakForceThreshold", &RockHead::breakForceThreshold);
+      .Field("breakForceThreshold", &RockHead::breakForceThreshold)
+      .Field("_sfxSmash", &RockHead::_sfxSmash);
 }
 
 void RockHead::FixedUpdate() {

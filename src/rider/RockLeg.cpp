@@ -1,6 +1,7 @@
 #include "rider/RockLeg.h"
 
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/audio/AudioClipCodec.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -17,7 +18,8 @@ void RockLeg::Describe(content::TypeBuilder<RockLeg>& t) {
       .Field("rbKnee", &RockLeg::rbKnee)
       .Field("_fxBlood", &RockLeg::_fxBlood)
       .Field("IkName", &RockLeg::IkName)
-      .Field("breakForceThreshold", &RockLeg::breakForceThreshold);
+      .Field("breakForceThreshold", &RockLeg::breakForceThreshold)
+      .Field("_sfxFall", &RockLeg::_sfxFall);
 }
 
 void RockLeg::FixedUpdate() {

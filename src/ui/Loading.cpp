@@ -3,6 +3,7 @@
 #include "ads/AdmobAOAManager.h"
 #include "ads/AdsManager.h"
 #include "platform/anim/AnimationState.h"
+#include "platform/audio/AudioClipCodec.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -13,11 +14,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SkeletonGraphic.h"
+#include "ui/ScreenServices.h"
 #include "uistate/PanelNoInternetState.h"
 
 namespace {
 constexpr const char* kIntro = "logo_intro_2";
 constexpr const char* kIdle = "logo_idle";
+constexpr int kBarQuarters = 4;
 }  // namespace
 
 void Loading::Describe(content::TypeBuilder<Loading>& t) {
@@ -26,7 +29,10 @@ void Loading::Describe(content::TypeBuilder<Loading>& t) {
       .Field("start", &Loading::start, content::Required)
       .Field("end", &Loading::end, content::Required)
       .Field("skeletonGraphic", &Loading::skeletonGraphic, content::Required)
-      .Field("panelNoInternet", &Loading::panelNoInternet);
+      .Field("panelNoInternet", &Loading::panelNoInternet)
+      .Field("sfxLogo", &Loading::sfxLogo)
+      .Field("sfxBarTick", &Loading::sfxBarTick)
+      .Field("sfxBarFull", &Loading::sfxBarFull);
 }
 
 void Loading::Start() {
@@ -46,9 +52,11 @@ void Loading::Start() {
   twheel->SetTarget(wheel);
   if (anim::AnimationState* state = skeletonGraphic->state())
     introPlaying = state->SetAnimation(0, kIntro, false) != nullptr;
+  screens::PlayOnce(sfxLogo);
 }
 
 void Loading::OnBarFull() {
+  screens::PlayOnce(sfxBarFull);
   if (panelNoInternet) gameObject().engine()->Destroy(panelNoInternet.get());
   if (operation_) operation_->allowSceneActivation = true;
 }
@@ -64,6 +72,7 @@ void Loading::Update() {
   if (tfill) tfill->SetTimeScale(scale);
   if (twheel) twheel->SetTimeScale(scale);
   PlayIdleWhenIntroEnds();
+  TickBar();
   timeCheckAoa -= engine::Time::DeltaTime();
   if (timeCheckAoa >= 0 || aoaShowed) return;
   timeCheckAoa = kCheckAoaEvery;
@@ -77,6 +86,14 @@ void Loading::PlayIdleWhenIntroEnds() {
   if (intro && !intro->IsComplete()) return;
   introPlaying = false;
   if (state) state->SetAnimation(0, kIdle, true);
+}
+
+// The full bar has a sound of its own; the quarters before it tick.
+void Loading::TickBar() {
+  int quarter = static_cast<int>(fill->fillAmount * kBarQuarters);
+  if (quarter <= barTicks_ || quarter >= kBarQuarters) return;
+  barTicks_ = quarter;
+  screens::PlayOnce(sfxBarTick);
 }
 
 void Loading::CheckAoa() {

@@ -5,6 +5,9 @@
 #include "platform/engine/Ref.h"
 #include "platform/tween/Tween.h"
 
+namespace audio {
+class AudioClip;
+}
 namespace engine {
 struct AsyncOperation;
 }
@@ -37,16 +40,22 @@ class Loading : public content::Registered<Loading> {
   engine::Ref<ui::RectTransform> end;
   engine::Ref<ui::SkeletonGraphic> skeletonGraphic;
   engine::ObjectRef panelNoInternet;
+  /// The logo's arrival, a tick at each quarter of the bar, and the bar full.
+  const audio::AudioClip* sfxLogo = nullptr;
+  const audio::AudioClip* sfxBarTick = nullptr;
+  const audio::AudioClip* sfxBarFull = nullptr;
 
  private:
   void OnBarFull();
   void PlayIdleWhenIntroEnds();
   void CheckAoa();
+  void TickBar();
 
   tween::TweenPtr tfill;
   tween::TweenPtr twheel;
   float timeCheckAoa = kCheckAoaEvery;
   bool aoaShowed = false;
   bool introPlaying = false;
+  int barTicks_ = 0;
   std::shared_ptr<engine::AsyncOperation> operation_;
 };

@@ -40,6 +40,9 @@
 namespace {
 constexpr int kPauseCheckMs = 100;
 constexpr int kConfettiDelayMs = 500;
+// The stars light once the card has grown in, one after another.
+constexpr int kFirstStarMs = 350;
+constexpr int kStarStepMs = 180;
 constexpr float kRateCheckSeconds = 0.1f;
 constexpr int kBonusOfferAt = 3;
 
@@ -140,6 +143,7 @@ engine::Routine PanelWinLose::Open(Callback callBack) {
   isActive = true;
   if (IsWin && !AccessSettings::ReducedEffects())
     engine::Routines::Run(Confetti(), "PanelWinLose.Confetti");
+  if (IsWin) engine::Routines::Run(LightStars(), "PanelWinLose.LightStars");
   CheckShowTut();
 }
 
@@ -147,6 +151,16 @@ engine::Routine PanelWinLose::Confetti() {
   co_await engine::Delay(kConfettiDelayMs, engine::CancellationToken::None());
   if (!gameObject().activeInHierarchy()) co_return;
   for (ui::ParticleEffect* fx : {fx_left.get(), fx_right.get(), fx_top.get()}) fx->Play();
+}
+
+engine::Routine PanelWinLose::LightStars() {
+  int wait = kFirstStarMs;
+  for (const audio::AudioClip* clip : sfxStars) {
+    co_await engine::Delay(wait, engine::CancellationToken::None());
+    if (!gameObject().activeInHierarchy()) co_return;
+    screens::PlayOnce(clip);
+    wait = kStarStepMs;
+  }
 }
 
 void PanelWinLose::UpdateUI() {
@@ -353,6 +367,7 @@ void PanelWinLose::Describe(content::TypeBuilder<PanelWinLose>& t) {
       .Field("btnBackHomeLose", &PanelWinLose::btnBackHomeLose, content::Required)
       .Field("btnRePlayLose", &PanelWinLose::btnRePlayLose, content::Required)
       .Field("sfxWin", &PanelWinLose::sfxWin)
+      .Field("sfxStars", &PanelWinLose::sfxStars)
       .Field("sfxLose", &PanelWinLose::sfxLose)
       .Field("txtLoseLevel", &PanelWinLose::txtLoseLevel, content::Required)
       .Field("CoinManagerFx", &PanelWinLose::CoinManagerFx)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 #include "platform/engine/Ref.h"
 #include "uistate/PanelWinLoseState.h"
 
@@ -65,6 +66,8 @@ class PanelWinLose : public content::Registered<PanelWinLose, PanelBase>, public
   engine::Ref<ButtonBase> btnRePlayLose;
   const audio::AudioClip* sfxWin = nullptr;
   const audio::AudioClip* sfxLose = nullptr;
+  /// One for each star, lit one after another on a win.
+  std::vector<const audio::AudioClip*> sfxStars;
   engine::Ref<ui::Text> txtLoseLevel;
   engine::Ref<::CoinManagerFx> CoinManagerFx;
   engine::Ref<ButtonBase> btnPlayLevelBouns;
@@ -118,6 +121,7 @@ class PanelWinLose : public content::Registered<PanelWinLose, PanelBase>, public
   void UpdateBest();
   engine::Routine Open(Callback callBack);
   engine::Routine Confetti();
+  engine::Routine LightStars();
   void CheckRate();
   bool HandHomeShown() const;
   /// Stops touches and closes, running `then` once the close completes.

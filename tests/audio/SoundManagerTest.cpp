@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/AudioSourceEventControl.h"
 #include "app/CoreServices.h"
+#include "audio/AudioSourceEventControl.h"
 #include "core/DataManager.h"
 #include "core/SourceDir.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Haptics.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/engine/EngineFixture.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/TempDir.h"
@@ -78,9 +79,62 @@ TEST(SoundManager, SpamBlockingRestartsADrivingSoundOnlyAfterItEnds) {
     rig.w.Frame(0.02);
   }
   EXPECT_EQ(starts, 3);  // at 0, 0.5 and 1.0 s
-  // Without blocking every request takes a voice.
+  // Without blocking a request takes a voice, up to the clip's share of them.
+  rig.sounds->PauseAudioClip(&rig.motor);
   for (int i = 0; i < 3; ++i) rig.sounds->PlaySound(&rig.motor, false, false);
-  EXPECT_EQ(rig.Sounding(), (Clips{&rig.motor, &rig.motor, &rig.motor}));
+  EXPECT_EQ(rig.Sounding(), (Clips{&rig.motor, &rig.motor, nullptr}));
+  rig.sounds->PlaySound(&rig.a, false);
+  EXPECT_EQ(rig.Sounding(), (Clips{&rig.motor, &rig.motor, &rig.a})) << "others still play";
+}
+
+TEST(SoundManager, LogsEachSoundHeardWithItsChannelAndNothingThatIsNot) {
+  SoundRig rig;
+  rig.sounds->sfx_Home = &rig.a;
+  engine::LogCapture log;
+  rig.sounds->PlaySound(&rig.b, false);
+  rig.sounds->PlaySound(nullptr, false);
+  rig.sounds->PlayMusicHome();
+  rig.record().IsSound = false;
+  rig.sounds->PlaySound(&rig.c, false);
+  rig.record().IsMusic = false;
+  rig.sounds->UpdateMusicStatus();
+  rig.sounds->PlayVibrate();
+  rig.record().IsMusic = true;
+  rig.sounds->UpdateMusicStatus();
+  EXPECT_EQ(log.Texts(engine::LogLevel::Debug),
+            (std::vector<std::string>{"sound: b channel=effects", "sound: a channel=music",
+                                      "haptic: LightImpact", "sound: a channel=music"}));
+}
+
+TEST(SoundManager, TheMusicIsTurnedDownWhileABigMomentSounds) {
+  SoundRig rig;
+  rig.sounds->sfx_Home = &rig.motor;
+  rig.sounds->duckMusicUnder = {&rig.d};
+  rig.sounds->PlayMusicHome();
+  rig.sounds->PlaySound(&rig.a, false);
+  rig.w.Frame();
+  EXPECT_EQ(rig.sounds->musicAudio->volume(), 1.0f) << "an ordinary effect";
+  rig.sounds->PlaySound(&rig.d, false);
+  rig.w.Frame();
+  EXPECT_EQ(rig.sounds->musicAudio->volume(), SoundManager::kDuckedMusic);
+  rig.w.Run(1.1);
+  EXPECT_EQ(rig.sounds->musicAudio->volume(), 1.0f) << "back once it ends";
+}
+
+TEST(SoundManager, AnOwnSourceStartsAsAnEffectOnlyWithSoundOn) {
+  SoundRig rig;
+  AudioSource* lift = rig.w.engine.CreateObject("Lift")->AddComponent<AudioSource>();
+  lift->SetClip(&rig.motor);
+  lift->SetLoop(true);
+  rig.record().IsSound = false;
+  rig.sounds->PlaySource(*lift);
+  EXPECT_FALSE(lift->isPlaying());
+  rig.record().IsSound = true;
+  engine::LogCapture log;
+  rig.sounds->PlaySource(*lift);
+  EXPECT_TRUE(lift->isPlaying());
+  EXPECT_EQ(log.Texts(engine::LogLevel::Debug),
+            (std::vector<std::string>{"sound: motor channel=effects"}));
 }
 
 TEST(SoundManager, SoundOffStartsNothingAndSwitchingOnResumesNothing) {

@@ -1,8 +1,7 @@
 #include <cmath>
 
 #include "RewardScreens.h"
-#include "audio/SoundManager.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "rewards/LuckyItemView.h"
 
@@ -60,14 +59,12 @@ TEST_F(LuckySpinTest, TheWheelStopsWithTheDrawnSlotUnderThePointer) {
 
 TEST_F(LuckySpinTest, TheTickSoundsEvery45DegreesNotEveryStep) {
   StartPlayed();
-  audio::AudioClip tick{"tick", {}, 100.0};
-  engine::GameObject* host = &SoundManager::Instance->gameObject();
-  for (int i = 0; i < 200; ++i)
-    SoundManager::Instance->sfx_Pool.push_back(
-        host->CreateChild("sfx")->AddComponent<audio::AudioSource>());
+  // Shorter than a frame, so no tick waits for a voice; each is counted as logged.
+  audio::AudioClip tick{"tick", {}, 0.001};
   Open();
   Spin().clip = &tick;
   Rig(2);
+  engine::LogCapture log;
   Tap("PanelLuckyPopup/btnSpin");
   double turned = 0;
   float last = Spin().WheelAngle();
@@ -83,8 +80,8 @@ TEST_F(LuckySpinTest, TheTickSoundsEvery45DegreesNotEveryStep) {
     last = now;
   }
   int ticks = 0;
-  for (audio::AudioSource* v : SoundManager::Instance->sfx_Pool)
-    ticks += v->isPlaying() && v->clip() == &tick;
+  for (const std::string& line : log.Texts(engine::LogLevel::Debug))
+    ticks += line == "sound: tick channel=effects";
   EXPECT_GT(ticks, 40);
   EXPECT_LT(ticks, steps / 2);
   EXPECT_NEAR(ticks, turned / 45.0, turned / 45.0 * 0.15);

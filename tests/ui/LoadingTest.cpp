@@ -3,10 +3,11 @@
 #include "ads/AdsFixture.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/ui/SkeletonGraphic.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SkeletonGraphic.h"
 #include "ui/Loading.h"
 #include "ui/ScreenRoot.h"
 #include "uistate/PanelNoInternetState.h"
@@ -25,6 +26,8 @@ class LoadingTest : public adstest::AdsFixture {
 
   void StartSplash() {
     Start();
+    // The splash names its sounds; the game's clips must be findable.
+    audio::AudioSystem::Of(vm.engine).SetClipFolder(SourceDir() + "/assets/audio");
     ScreenRoot::BuildCanvas(vm.engine, {SourceDir() + "/assets/ui/boot/Splash.json"},
                             SourceDir() + "/assets/");
     vm.Frame();

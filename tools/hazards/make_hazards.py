@@ -281,7 +281,7 @@ def crossbow():
                 poly([(-1.3, -0.05), (-0.6, -0.05), (-1.0, -0.38), (-1.5, -0.38)], RED_DARK)], 6)])
     arrow["components"][2]["fields"]["rb"] = arrow["id"]
     root["components"] = [
-        comp("CrossBow", arrow=arrow["id"], launchPoint=muzzle["id"]),
+        comp("CrossBow", arrow=arrow["id"], launchPoint=muzzle["id"], sfxShoot="crossbow_shot"),
         trigger_box((30, 14), (-24, -18))]
     root["children"] = [bracket, bow, muzzle, arrow]
     return root
@@ -332,7 +332,7 @@ def bomb():
     fx = blast(t, at=(0, 1.6 * k))
     root["components"] = [
         comp("Bom", Light=lamp["id"], cOn="#ff3b30", cOff="#5a1410", sprite=[shell["id"], lamp["id"]],
-             box=root["id"], par=fx["id"], Sfx_Explose="explosion"),
+             box=root["id"], par=fx["id"], Sfx_Explose="explosion", Sfx_Fuse="fuse"),
         comp("BoxCollider2D", size=[3.2 * k, 3.2 * k], offset=[0, 1.6 * k])]
     root["children"] = [shell, lamp, fx]
     return root
@@ -364,7 +364,7 @@ def drone():
             curve("", "y", [(0, 0), (0.4, 0.2), (0.8, 0)], "smooth")], loop=True)])])
     fx = blast(t)
     root["components"] = [
-        comp("Drone", IsStaticBomb=True, sfxMoveTarget="drone", par=fx["id"],
+        comp("Drone", IsStaticBomb=True, sfxMoveTarget="drone", sfxExplode="explosion", par=fx["id"],
              spriteRenderer=picture["id"], rb=root["id"]),
         comp("CircleCollider2D", isTrigger=True, radius=3 * DRONE_SCALE),
         # It flies by its body, so Box2D sees it move rather than teleport.

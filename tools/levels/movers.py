@@ -75,6 +75,7 @@ def spring_body(t, r):
          points=[[-2.4, AXLE - 1.0], [-1.2, AXLE + 0.2], [1.8, AXLE + 0.2], [1.8, AXLE - 1.0]])
     comp(plunger, "RiderPass")
     comp(plunger, "AudioSource", clip="spring")
+    comp(plunger, "AudioSourceEventControl")
     picture(plunger, coil_picture(2.4, AXLE - 0.5) +
             [rect((0, AXLE - 0.35), (4.2, 0.5), RED), rect((0, AXLE - 0.2), (3.6, 0.14), "#f07a70")],
             order=3)

@@ -194,7 +194,7 @@ def floor_switch():
     t = Tree("FloorSwitch")
     r = t.root
     comp(r, "BoxCollider2D", size=[5, 0.6], offset=[0, 0.3], friction=0.8)
-    comp(r, "Switch")
+    comp(r, "Switch", clip="switch")
     picture(r, [poly([(-3.6, 0), (3.6, 0), (3.0, 0.7), (-3.0, 0.7)], BLACK)] +
             stripes(5.6, 0.4, 0.35, YELLOW, BLACK, 7) +
             [rect((0, 0.95), (3.8, 0.5), STEEL_DARK),
@@ -212,7 +212,7 @@ def trap_plate():
     t = Tree("TrapPlate")
     r = t.root
     comp(r, "BoxCollider2D", size=[6, 12], offset=[0, 6], isTrigger=True)
-    comp(r, "TrapSwitch", box=r["id"])
+    comp(r, "TrapSwitch", box=r["id"], clip="switch")
     picture(r, [rect((0, 0.08), (6, 0.16), "#4a3b30"), rect((-3, 0.1), (0.15, 0.3), "#4a3b30"),
                 rect((3, 0.1), (0.15, 0.3), "#4a3b30")])
     return t.root
@@ -306,6 +306,7 @@ def lift():
     width = 12
     platform = t.child(r, "Platform", (0, 0))
     comp(r, "AudioSource", clip="engine", loop=True)
+    comp(r, "AudioSourceEventControl")
     comp(r, "Animator", enabled=False, updateMode="AnimatePhysics",
          clips=[clip("Ride", [curve("y", [(0, 0), (3, 20)], "Platform")])])
     comp(platform, "Rigidbody2D", bodyType="Kinematic")
@@ -358,7 +359,7 @@ def pulley_lift():
     comp(r, "Animator", enabled=False, updateMode="AnimatePhysics", clips=[
         clip("Down", [curve("y", [(0, 0), (2.5, -travel)], "Platform")]),
         clip("Up", [curve("y", [(0, 0), (2.5, travel)], "Platform")])])
-    comp(r, "Pulley", anim=r["id"], StateName="Down")
+    comp(r, "Pulley", anim=r["id"], StateName="Down", clip="winch")
     w = width / 2 - 0.5
     comp(r, "LineRenderer", useWorldSpace=False, width=0.25, color="#3b2f25",
          positions=[[-w, 0], [-1.6, hang], [0, hang + 1.6], [1.6, hang], [w, 0]])

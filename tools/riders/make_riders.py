@@ -380,6 +380,11 @@ def part(ids, name, start, end, radius, mass, parent_id, lower, upper, extra=(),
             "children": list(children)}
 
 
+def hit_sound():
+    """The thud of a knock on a body part, light or hard by its speed."""
+    return comp("HitSound", sfxLight="hit_light", sfxHard="hit_hard")
+
+
 def blood(ids, name, at):
     return {"name": name, "id": ids[name], "position": pt(at),
             "components": [comp("ParticleSystem", count=14, lifetime=0.7, minSpeed=3, maxSpeed=9,
@@ -406,13 +411,14 @@ def rider(skin, s):
         arms.append(part(ids, upper, SHOULDER, ELBOW, 0.3, 0.5, chest, -60, 60, extra=[
             comp("RockArm", chacracterBase=root, hingeJoins=[ids[upper]], skeletonAnimation=root,
                  rbElbow=ids[fore], _fxBlood=ids[arm_blood], IkName="arm_" + side,
-                 breakForceThreshold=arm_threshold)],
+                 breakForceThreshold=arm_threshold, _sfxFall="crack"), hit_sound()],
             children=[blood(ids, arm_blood, (0, 0))]))
         arms.append(part(ids, fore, ELBOW, HAND, 0.26, 0.5, ids[upper], -50, 50))
         legs.append(part(ids, thigh, HIP, KNEE, 0.42, 0.7, stomach, -35, 35, extra=[
             comp("RockLeg", chacracterBase=root, hingeJoins=[ids[thigh]], joints=[ids[thigh]],
                  skeletonAnimation=root, rbKnee=ids[shin], _fxBlood=ids[leg_blood],
-                 IkName="leg_" + side, breakForceThreshold=leg_threshold)],
+                 IkName="leg_" + side, breakForceThreshold=leg_threshold, _sfxFall="crack"),
+            hit_sound()],
             children=[blood(ids, leg_blood, (0, 0))]))
         legs.append(part(ids, shin, KNEE, ANKLE, 0.36, 0.6, ids[thigh], -35, 35))
         legs.append(part(ids, foot, ANKLE, TOE, 0.22, 0.2, ids[shin], -20, 20,
@@ -429,32 +435,36 @@ def rider(skin, s):
             comp("WheelJoint2D", connectedBody=wheel, frequency=3, dampingRatio=0.7,
                  suspensionAngle=90),
             comp("Movement", up=up, wheel=wheel, wheelJoint=up, checkIsGround=ids["GroundCheck"],
-                 **tune),
+                 Sfx_Jump="jump", **tune),
             comp("ChacracterJump"),
             comp("BoneDriver", boneName="frame")],
          "children": [
             {"name": "GroundCheck", "id": ids["GroundCheck"], "position": [0, -WHEEL_R],
              "components": [comp("BoxCollider2D", isTrigger=True, size=[1.8, 0.7]),
-                            comp("CheckIsGround", rbRotate=up, rbWheel=wheel)]},
+                            comp("CheckIsGround", rbRotate=up, rbWheel=wheel, sfx_jump="land")]},
             # The camera frames the rider around this point and leads by itself.
             {"name": "ForcusPoint", "id": ids["ForcusPoint"], "position": [0, 3.5]}]},
         {"name": "Wheel", "id": wheel, "position": pt(HUB), "components": [
             body(0.3, 1),
             comp("CircleCollider2D", radius=WHEEL_R, friction=1.0),
             comp("Wheel"),
-            comp("BoneDriver", boneName="wheel")]},
+            comp("BoneDriver", boneName="wheel"),
+            # The drive's sound: the tyre on the road, by speed (WheelRoll).
+            comp("AudioSource", clip="roll", loop=True),
+            comp("AudioSourceEventControl"),
+            comp("WheelRoll", wheel=wheel, checkIsGround=ids["GroundCheck"], source=wheel)]},
         {"name": "Stomach", "id": stomach, "position": pt(SEAT), "components": [
             body(0.8, 0),
             comp("BoxCollider2D", size=[1.5, 1.3], offset=[0.05, 0.6], friction=0.6),
             hinge(up, 0, 0),
-            comp("RockStomach", joints=[stomach], _fxBlood=ids["StomachBlood"]),
+            comp("RockStomach", joints=[stomach], _fxBlood=ids["StomachBlood"]), hit_sound(),
             comp("BoneDriver", boneName="stomach")],
          "children": [blood(ids, "StomachBlood", (0, 0.6))]},
         {"name": "Chest", "id": chest, "position": pt(WAIST), "components": [
             body(1.2, 0),
             comp("BoxCollider2D", size=[1.7, 2.4], offset=[0.05, 1.2], friction=0.6),
             hinge(stomach, -12, 12),
-            comp("Balance", targetRotation=0),
+            comp("Balance", targetRotation=0), hit_sound(),
             comp("BoneDriver", boneName="chest")]},
         {"name": "Head", "id": head, "position": pt(NECK), "components": [
             body(1, 0),
@@ -462,7 +472,8 @@ def rider(skin, s):
             hinge(chest, -5, 5),
             comp("RockHead", chacracterBase=root, hingeJoins=[head, stomach], balances=[chest],
                  skeletonAnimation=root, ikNames=["arm_L", "arm_R", "leg_L", "leg_R"],
-                 rbBodys=falling, _fxBlood=ids["HeadBlood"], breakForceThreshold=head_threshold),
+                 rbBodys=falling, _fxBlood=ids["HeadBlood"], breakForceThreshold=head_threshold,
+                 _sfxSmash="smash"), hit_sound(),
             comp("CharacterHead", joints=[head], Head=head, _fxBlood=ids["HeadBlood"]),
             comp("BoneDriver", boneName="head")],
          "children": [blood(ids, "HeadBlood", (0.1, 0))]},

@@ -21,6 +21,11 @@ class AudioBackend {
   virtual bool IsPlaying(int voice) const = 0;
   /// A muted voice keeps playing without sound.
   virtual void SetMute(int voice, bool mute) = 0;
+  /// Loudness from 0 (silent, still playing) to 1 (as recorded); a mute wins.
+  virtual void SetVolume(int voice, float volume) = 0;
+  /// Playback speed of a looping voice (1 as recorded, 2 an octave up); a
+  /// clip that is not looped keeps its length.
+  virtual void SetPitch(int voice, float pitch) = 0;
 };
 
 }  // namespace audio

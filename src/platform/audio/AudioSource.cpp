@@ -20,7 +20,9 @@ AudioSource::AudioSource(const AudioSource& other)
       playOnAwake(other.playOnAwake),
       clip_(other.clip_),
       loop_(other.loop_),
-      mute_(other.mute_) {}
+      mute_(other.mute_),
+      volume_(other.volume_),
+      pitch_(other.pitch_) {}
 
 AudioBackend* AudioSource::Backend() const {
   engine::Engine* engine = gameObject().engine();
@@ -31,6 +33,8 @@ void AudioSource::Awake() {
   AudioBackend& backend = AudioSystem::Of(*gameObject().engine()).backend();
   voice_ = backend.CreateVoice();
   backend.SetMute(voice_, mute_);
+  backend.SetVolume(voice_, volume_);
+  backend.SetPitch(voice_, pitch_);
 }
 
 void AudioSource::OnEnable() {
@@ -49,6 +53,16 @@ void AudioSource::OnDestroy() {
 void AudioSource::SetMute(bool mute) {
   mute_ = mute;
   if (AudioBackend* backend = Backend()) backend->SetMute(voice_, mute);
+}
+
+void AudioSource::SetVolume(float volume) {
+  volume_ = volume;
+  if (AudioBackend* backend = Backend()) backend->SetVolume(voice_, volume);
+}
+
+void AudioSource::SetPitch(float pitch) {
+  pitch_ = pitch;
+  if (AudioBackend* backend = Backend()) backend->SetPitch(voice_, pitch);
 }
 
 void AudioSource::Play() {

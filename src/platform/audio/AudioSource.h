@@ -27,6 +27,12 @@ class AudioSource : public content::Registered<AudioSource> {
   bool mute() const { return mute_; }
   /// Silences or restores the voice at once, playing or not.
   void SetMute(bool mute);
+  float volume() const { return volume_; }
+  /// Loudness from 0 to 1, at once, playing or not; a mute still silences it.
+  void SetVolume(float volume);
+  float pitch() const { return pitch_; }
+  /// Playback speed of a looping clip (1 as recorded), at once.
+  void SetPitch(float pitch);
   /// Starts playing when the object becomes active.
   bool playOnAwake = false;
 
@@ -48,6 +54,8 @@ class AudioSource : public content::Registered<AudioSource> {
   const AudioClip* clip_ = nullptr;
   bool loop_ = false;
   bool mute_ = false;
+  float volume_ = 1.0f;
+  float pitch_ = 1.0f;
   int voice_ = -1;
 };
 

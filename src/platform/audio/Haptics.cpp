@@ -1,6 +1,9 @@
 #include "platform/audio/Haptics.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
+
+#include "platform/engine/Log.h"
 
 namespace audio {
 namespace {
@@ -23,6 +26,18 @@ Rumble RumbleOf(HapticPreset preset) {
   return {0, 0, 0};
 }
 
+const char* NameOf(HapticPreset preset) {
+  switch (preset) {
+    case HapticPreset::LightImpact:
+      return "LightImpact";
+    case HapticPreset::MediumImpact:
+      return "MediumImpact";
+    case HapticPreset::HeavyImpact:
+      return "HeavyImpact";
+  }
+  return "?";
+}
+
 }  // namespace
 
 // After SDL has shut down its controllers are gone already.
@@ -32,6 +47,10 @@ Haptics::~Haptics() {
 
 void Haptics::Play(HapticPreset preset) {
   ++played_;
+  // A desktop has no vibration motor: the log shows where the phone would buzz.
+  char line[48];
+  auto written = fmt::format_to_n(line, sizeof line, "haptic: {}", NameOf(preset));
+  engine::Log::Debug({line, written.size});
   if (SDL_GameController* pad = Controller()) {
     Rumble r = RumbleOf(preset);
     SDL_GameControllerRumble(pad, r.low, r.high, r.ms);

@@ -12,7 +12,8 @@ class Engine;
 namespace audio {
 
 /// The phone's vibration, on a desktop: a connected game controller's rumble,
-/// otherwise nothing but a count of the impacts asked for.
+/// otherwise nothing but a count of the impacts asked for; every impact is
+/// logged as "haptic: <preset>".
 class Haptics final : public engine::EngineSystem {
  public:
   explicit Haptics(engine::Engine&) {}

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/PitchShift.h"
 
 struct Mix_Chunk;
 
@@ -24,12 +26,22 @@ class MixerAudioBackend final : public AudioBackend {
   void Stop(int voice) override;
   bool IsPlaying(int voice) const override;
   void SetMute(int voice, bool mute) override;
+  void SetVolume(int voice, float volume) override;
+  void SetPitch(int voice, float pitch) override;
 
  private:
+  struct Voice {
+    bool mute = false;
+    float volume = 1.0f;
+  };
   MixerAudioBackend() = default;
+  void ApplyVolume(int voice);
   std::map<const AudioClip*, Mix_Chunk*> chunks_;
   std::vector<int> freeVoices_;
-  int voiceCount_ = 0;
+  std::vector<Voice> voices_;
+  // The mixer's effect callbacks hold their addresses: a deque never moves them.
+  std::deque<PitchShift> pitch_;
+  int channels_ = 2;
 };
 
 }  // namespace audio

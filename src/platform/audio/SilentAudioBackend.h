@@ -23,8 +23,12 @@ class SilentAudioBackend final : public AudioBackend {
   void Stop(int voice) override;
   bool IsPlaying(int voice) const override;
   void SetMute(int voice, bool mute) override;
+  void SetVolume(int voice, float volume) override { voices_[voice].volume = volume; }
+  void SetPitch(int voice, float pitch) override { voices_[voice].pitch = pitch; }
   /// Whether `voice` is muted (tests check that switches reach the voices).
   bool IsMuted(int voice) const;
+  float Volume(int voice) const { return voices_[voice].volume; }
+  float Pitch(int voice) const { return voices_[voice].pitch; }
 
  private:
   struct Voice {
@@ -33,6 +37,8 @@ class SilentAudioBackend final : public AudioBackend {
     bool mute = false;
     bool playing = false;
     bool free = false;
+    float volume = 1.0f;
+    float pitch = 1.0f;
     double started = 0.0;
   };
   const engine::Clock& clock_;

@@ -1,129 +1,11 @@
-#!/usr/bin/env python3
-"""Synthesises the game's sound effects and music loops into assets/audio.
-
-Standard library only, and deterministic (fixed random seeds), so running it
-again gives the same files. The WAVs are committed; the build never runs this.
-Usage: tools/make-sounds.py [output folder]
-"""
+"""What each of the game's sounds is made of: one function per sound, built
+from the blocks in synth.py, and the table of every file with its loudness.
+Deterministic (fixed random seeds): the same code gives the same samples."""
 import math
 import random
-import struct
-import sys
-import wave
-from pathlib import Path
 
-RATE = 22050
-TAU = 2 * math.pi
-
-
-def silence(seconds):
-    return [0.0] * int(seconds * RATE)
-
-
-def mix_into(buf, sound, at, gain=1.0, wrap=False):
-    """Adds `sound` to `buf` from sample `at`; with `wrap` the tail continues at
-    the start, so a loop has no seam."""
-    n = len(buf)
-    for i, s in enumerate(sound):
-        j = at + i
-        if j >= n:
-            if not wrap:
-                break
-            j %= n
-        buf[j] += s * gain
-
-
-def env_exp(n, decay, attack=0.002):
-    a = max(1, int(attack * RATE))
-    return [min(1.0, i / a) * math.exp(-i / (decay * RATE)) for i in range(n)]
-
-
-def tone(freq, seconds, decay, harmonics=(1.0,), attack=0.002, sweep_to=None, vibrato=None):
-    """A decaying tone; `harmonics` weights partials 1, 2, 3...; `sweep_to`
-    glides the pitch exponentially; `vibrato` is (rate Hz, depth ratio, decay s)."""
-    n = int(seconds * RATE)
-    env = env_exp(n, decay, attack)
-    out, phase = [], 0.0
-    for i in range(n):
-        t = i / RATE
-        f = freq if sweep_to is None else freq * (sweep_to / freq) ** (t / seconds)
-        if vibrato:
-            rate, depth, vdecay = vibrato
-            f *= 1 + depth * math.exp(-t / vdecay) * math.sin(TAU * rate * t)
-        phase += TAU * f / RATE
-        s = sum(w * math.sin(phase * (k + 1)) for k, w in enumerate(harmonics))
-        out.append(s * env[i])
-    return out
-
-
-def noise(seconds, decay, seed, attack=0.001):
-    rng = random.Random(seed)
-    n = int(seconds * RATE)
-    env = env_exp(n, decay, attack)
-    return [rng.uniform(-1, 1) * env[i] for i in range(n)]
-
-
-def lowpass(sound, cutoff):
-    a = 1 - math.exp(-TAU * cutoff / RATE)
-    out, y = [], 0.0
-    for s in sound:
-        y += a * (s - y)
-        out.append(y)
-    return out
-
-
-def bandpass(sound, center, q, center_to=None):
-    """A resonant band-pass (RBJ biquad), its centre optionally swept."""
-    out = []
-    x1 = x2 = y1 = y2 = 0.0
-    n = len(sound)
-    for i, x in enumerate(sound):
-        f = center if center_to is None else center * (center_to / center) ** (i / n)
-        w = TAU * f / RATE
-        alpha = math.sin(w) / (2 * q)
-        b0, b2 = alpha, -alpha
-        a0, a1, a2 = 1 + alpha, -2 * math.cos(w), 1 - alpha
-        y = (b0 * x + b2 * x2 - a1 * y1 - a2 * y2) / a0
-        x2, x1, y2, y1 = x1, x, y1, y
-        out.append(y)
-    return out
-
-
-def add(*sounds):
-    n = max(len(s) for s in sounds)
-    out = [0.0] * n
-    for s in sounds:
-        for i, v in enumerate(s):
-            out[i] += v
-    return out
-
-
-def scale(sound, gain):
-    return [s * gain for s in sound]
-
-
-def fade(sound, fade_in=0.002, fade_out=0.01):
-    n = len(sound)
-    fi, fo = max(1, int(fade_in * RATE)), max(1, int(fade_out * RATE))
-    return [s * min(1.0, i / fi) * min(1.0, (n - 1 - i) / fo) for i, s in enumerate(sound)]
-
-
-def soft_clip(sound, drive):
-    return [math.tanh(s * drive) for s in sound]
-
-
-def normalise(sound, peak):
-    top = max(abs(s) for s in sound) or 1.0
-    return [s * peak / top for s in sound]
-
-
-def note(name):
-    """Frequency of a note such as "C5" or "F#4"."""
-    names = {"C": -9, "C#": -8, "D": -7, "D#": -6, "E": -5, "F": -4, "F#": -3, "G": -2,
-             "G#": -1, "A": 0, "A#": 1, "B": 2}
-    pitch, octave = name[:-1], int(name[-1])
-    return 440.0 * 2 ** ((names[pitch] + 12 * (octave - 4)) / 12)
-
+from synth import (RATE, TAU, add, bandpass, env_exp, fade, lowpass, mix_into, noise, note,
+                   scale, silence, soft_clip, tone)
 
 BELL = (1.0, 0.35, 0.12, 0.05)
 SOFT_SQUARE = (1.0, 0.0, 0.3, 0.0, 0.15, 0.0, 0.07)
@@ -378,40 +260,185 @@ def music_gameplay():
     return music(chords, 128, 4, [0, 2, 3, 2, 1, 2, 4, 2], [0, 0, 12, 7], 40, 1.0)
 
 
-EFFECTS = {
-    "click": (click, 0.7), "tick": (tick, 0.5), "coin": (coin, 0.7), "crack": (crack, 0.8),
-    "smash": (smash, 0.85), "splat": (splat, 0.8), "explosion": (explosion, 0.9),
-    "spring": (spring, 0.7), "jump": (jump, 0.6), "land": (land, 0.7), "whoosh": (whoosh, 0.6),
-    "pop": (pop, 0.7), "pop_water": (pop_water, 0.7), "spawn_main": (spawn_main, 0.6),
-    "spawn_sub": (spawn_sub, 0.6), "chop_1": (lambda: chop(11, 420), 0.7),
-    "chop_2": (lambda: chop(12, 520), 0.7), "chop_3": (lambda: chop(13, 360), 0.7),
-    "eat_1": (lambda: eat(30), 0.6), "eat_2": (lambda: eat(50), 0.6), "place": (place, 0.7),
-    "win": (win, 0.8), "lose": (lose, 0.8),
-    "spike_hit": (spike_hit, 0.8), "grunt": (grunt, 0.7), "arrow_hit": (arrow_hit, 0.7),
-    "rocket": (rocket, 0.75), "drone": (drone, 0.55), "metal_thud": (metal_thud, 0.85),
-    "knock": (knock, 0.7),
+# --- the rider --------------------------------------------------------------
+
+def seamless(make, seconds, overlap=0.25):
+    """A loop of `seconds` from a longer sound: its head is crossfaded (equal
+    power) with what follows its end, so the seam cannot be heard."""
+    n, f = int(seconds * RATE), int(overlap * RATE)
+    raw = make(seconds + overlap + 0.5)[int(0.5 * RATE):]
+    out = raw[:n]
+    for i in range(f):
+        w = i / f
+        out[i] = raw[i] * math.sqrt(w) + raw[n + i] * math.sqrt(1 - w)
+    return out
+
+
+def roll():
+    """Tyre on the road: a rumble with a soft bump each turn of the wheel."""
+    def make(seconds):
+        rumble = lowpass(bandpass(noise(seconds, 1e9, 70), 260, 0.9), 900)
+        grit = bandpass(noise(seconds, 1e9, 71), 2400, 1.5)
+        bumps = [0.8 + 0.2 * math.sin(TAU * 6 * i / RATE) for i in range(len(rumble))]
+        return [(r * 3.0 + g * 0.25) * b for r, g, b in zip(rumble, grit, bumps)]
+    return seamless(make, 1.0)
+
+
+def hit_light():
+    return add(tone(170, 0.14, 0.035, sweep_to=90), scale(lowpass(noise(0.12, 0.02, 72), 1500), 0.7))
+
+
+def hit_hard():
+    thump = tone(120, 0.3, 0.07, (1.0, 0.3), sweep_to=55)
+    crunch = bandpass(noise(0.25, 0.05, 73), 1400, 0.9)
+    return soft_clip(add(scale(thump, 1.3), scale(crunch, 2.0)), 1.3)
+
+
+# --- hazards and mechanisms ---------------------------------------------------
+
+def crossbow_shot():
+    """The string's twang and the bolt's hiss."""
+    twang = tone(196, 0.4, 0.12, (1.0, 0.6, 0.4, 0.25, 0.15), sweep_to=180,
+                 vibrato=(28, 0.03, 0.15))
+    hiss = bandpass(noise(0.25, 0.08, 74, attack=0.01), 3000, 1.2, center_to=1200)
+    return add(scale(lowpass(twang, 2500), 1.0), scale(hiss, 1.5))
+
+
+def fuse():
+    """A lit fuse's sizzle with a few crackles."""
+    sizzle = bandpass(noise(0.3, 0.12, 75, attack=0.01), 5200, 1.0)
+    out = scale(sizzle, 2.0)
+    rng = random.Random(76)
+    for _ in range(4):
+        mix_into(out, bandpass(noise(0.02, 0.004, rng.randint(0, 999)), 2500, 2.0),
+                 int(rng.uniform(0, 0.25) * RATE), 2.0)
+    return out
+
+
+def switch():
+    """A lever thrown: click, then the clack of its stop."""
+    out = silence(0.16)
+    mix_into(out, add(tone(2100, 0.03, 0.006), scale(noise(0.01, 0.003, 77), 0.4)), 0)
+    mix_into(out, add(tone(1300, 0.05, 0.01), scale(noise(0.012, 0.004, 78), 0.5)),
+             int(0.055 * RATE))
+    return out
+
+
+def winch():
+    """A pulley's ratchet: clicks that slow as it takes the load."""
+    out = silence(0.7)
+    at = 0.0
+    for k in range(8):
+        mix_into(out, add(tone(1500 - 60 * k, 0.03, 0.008), scale(noise(0.01, 0.003, 80 + k), 0.5)),
+                 int(at * RATE), 1.0 - 0.06 * k)
+        at += 0.06 + 0.008 * k
+    return out
+
+
+# --- screens and rewards ------------------------------------------------------
+
+def splash_logo():
+    """The logo's arrival: a bright rising arpeggio over a soft sweep."""
+    out = silence(1.1)
+    for i, name in enumerate(("G5", "C6", "E6", "G6")):
+        mix_into(out, tone(note(name), 0.6, 0.2, BELL), int(i * 0.08 * RATE), 0.8)
+    mix_into(out, bandpass(noise(0.6, 0.25, 81, attack=0.2), 600, 1.2, center_to=3000), 0, 0.6)
+    return out
+
+
+def bar_tick():
+    return add(tone(1250, 0.06, 0.012, (1.0, 0.3)), scale(noise(0.01, 0.002, 82), 0.2))
+
+
+def bar_full():
+    out = silence(0.8)
+    for name in ("C6", "E6", "G6"):
+        mix_into(out, tone(note(name), 0.7, 0.22, BELL), 0, 0.6)
+    return out
+
+
+def star(name):
+    """A star lighting up on the result screen; the three rise in pitch."""
+    out = silence(0.55)
+    mix_into(out, tone(note(name), 0.5, 0.15, BELL), 0)
+    mix_into(out, tone(note(name) * 2, 0.3, 0.08, BELL), int(0.03 * RATE), 0.35)
+    return out
+
+
+def coin_land():
+    return tone(note("B6"), 0.16, 0.05, SOFT_SQUARE)
+
+
+def coin_count():
+    """Coins counted into the total: a quick rattle of small dings."""
+    out = silence(0.45)
+    for k, name in enumerate(("E6", "G6", "B6", "E7", "G7")):
+        mix_into(out, tone(note(name), 0.12, 0.035, SOFT_SQUARE), int(k * 0.06 * RATE), 0.8)
+    return out
+
+
+def fanfare(melody, hold, step):
+    out = silence(step * len(melody) + 0.9)
+    for i, name in enumerate(melody):
+        mix_into(out, lowpass(tone(note(name), 0.3, 0.15, BRASS, attack=0.01), 3500),
+                 int(i * step * RATE), 0.6)
+    for name in hold:
+        mix_into(out, tone(note(name), 0.8, 0.3, BELL), int(len(melody) * step * RATE), 0.4)
+    return out
+
+
+def daily_reward():
+    return fanfare(("C5", "E5", "G5"), ("C6", "E6", "G6"), 0.1)
+
+
+def prize():
+    return fanfare(("G4", "C5", "E5", "G5", "C6"), ("C6", "E6", "G6", "C7"), 0.08)
+
+
+def purchase():
+    """The till: a drawer's clack, then its bell."""
+    out = silence(0.7)
+    mix_into(out, add(tone(300, 0.06, 0.015), scale(bandpass(noise(0.05, 0.012, 83), 1800, 1.0), 2.0)), 0)
+    for name in ("E7", "G7"):
+        mix_into(out, tone(note(name), 0.5, 0.15, BELL), int(0.07 * RATE), 0.6)
+    return out
+
+
+def popup():
+    return add(tone(500, 0.12, 0.05, (1.0, 0.2), sweep_to=900),
+               scale(bandpass(noise(0.12, 0.04, 84), 1500, 1.0, center_to=3500), 0.6))
+
+
+# --- the table ------------------------------------------------------------------
+
+# Loudness targets (dBFS, the RMS of a sound's loudest 100 ms): effects sit
+# together, the taps of the screens a little under them, what sounds for long
+# (the rolling wheel, the lift's motor) and the music under both, so that the
+# events stay clear above them.
+EFFECT, TAP, BED, MUSIC = -16.0, -19.0, -21.0, -22.0
+
+SOUNDS = {
+    "click": (click, TAP), "tick": (tick, TAP), "coin": (coin, EFFECT), "crack": (crack, EFFECT),
+    "smash": (smash, EFFECT), "splat": (splat, EFFECT), "explosion": (explosion, EFFECT),
+    "spring": (spring, EFFECT), "jump": (jump, EFFECT), "land": (land, EFFECT),
+    "whoosh": (whoosh, EFFECT), "pop": (pop, TAP), "pop_water": (pop_water, TAP),
+    "spawn_main": (spawn_main, EFFECT), "spawn_sub": (spawn_sub, EFFECT),
+    "chop_1": (lambda: chop(11, 420), EFFECT), "chop_2": (lambda: chop(12, 520), EFFECT),
+    "chop_3": (lambda: chop(13, 360), EFFECT), "eat_1": (lambda: eat(30), EFFECT),
+    "eat_2": (lambda: eat(50), EFFECT), "place": (place, EFFECT), "win": (win, EFFECT),
+    "lose": (lose, EFFECT), "spike_hit": (spike_hit, EFFECT), "grunt": (grunt, EFFECT),
+    "arrow_hit": (arrow_hit, EFFECT), "rocket": (rocket, EFFECT), "drone": (drone, EFFECT),
+    "metal_thud": (metal_thud, EFFECT), "knock": (knock, EFFECT),
+    "hit_light": (hit_light, EFFECT), "hit_hard": (hit_hard, EFFECT),
+    "crossbow_shot": (crossbow_shot, EFFECT), "fuse": (fuse, TAP), "switch": (switch, EFFECT),
+    "winch": (winch, EFFECT), "splash_logo": (splash_logo, EFFECT), "bar_tick": (bar_tick, TAP),
+    "bar_full": (bar_full, EFFECT), "star_1": (lambda: star("E6"), EFFECT),
+    "star_2": (lambda: star("G6"), EFFECT), "star_3": (lambda: star("C7"), EFFECT),
+    "coin_land": (coin_land, TAP), "coin_count": (coin_count, TAP),
+    "daily_reward": (daily_reward, EFFECT), "prize": (prize, EFFECT),
+    "purchase": (purchase, EFFECT), "popup": (popup, TAP),
+    "engine": (engine, BED), "roll": (roll, BED),
+    "music_home": (music_home, MUSIC), "music_gameplay": (music_gameplay, MUSIC),
 }
-LOOPS = {"engine": (engine, 0.5), "music_home": (music_home, 0.55),
-         "music_gameplay": (music_gameplay, 0.55)}
-
-
-def write(path, sound):
-    data = b"".join(struct.pack("<h", max(-32767, min(32767, int(s * 32767)))) for s in sound)
-    with wave.open(str(path), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(data)
-
-
-def main():
-    out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).parent.parent / "assets/audio"
-    out.mkdir(parents=True, exist_ok=True)
-    for name, (make, peak) in EFFECTS.items():
-        write(out / f"{name}.wav", normalise(fade(make()), peak))
-    for name, (make, peak) in LOOPS.items():
-        write(out / f"{name}.wav", normalise(make(), peak))
-
-
-if __name__ == "__main__":
-    main()
+# Played looping: no fades, or the seam would be heard.
+LOOPS = {"engine", "roll", "music_home", "music_gameplay"}
