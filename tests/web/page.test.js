@@ -101,13 +101,22 @@ const ADS = 'ads-fill=1&ads-latency=0.2&ads-reward-after=0.5&ads-close-after=0.5
 
 const audioState = (page) => page.evaluate(() => Module.SDL2.audioContext.state);
 
-test('a tap on the phone reaches the game and starts its sound', STEP, async () => {
-  const page = await open(`?ads-demo&${ADS}`);
+test('a tap on the phone reaches the game, starts its sound and vibrates', STEP, async () => {
+  const context = await browser.createBrowserContext();
+  const page = await phonePage(context);
+  // The phone's motor, as the page would drive it.
+  await page.evaluateOnNewDocument(() => {
+    window.vibrations = [];
+    navigator.vibrate = (ms) => window.vibrations.push(ms) > 0;
+  });
+  await page.goto(`${server.url}game.html?ads-demo&${ADS}`);
   await waitForLine(page, /Rewarded ad loaded/);
   assert.equal(await audioState(page), 'suspended', 'no sound before the player touches the page');
   await page.touchscreen.tap(REWARDED_BUTTON.x, REWARDED_BUTTON.y);
   await waitForEvent(page, 'rewarded_call_show');
   await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', { timeout: 10000 });
+  await waitForLine(page, /^\[debug\] haptic: LightImpact$/);
+  assert.deepEqual(await page.evaluate(() => window.vibrations), [25], 'one light buzz for the tap');
   await page.browserContext().close();
 });
 

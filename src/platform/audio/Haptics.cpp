@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "platform/audio/DeviceVibration.h"
 #include "platform/engine/Log.h"
 
 namespace audio {
@@ -51,10 +52,9 @@ void Haptics::Play(HapticPreset preset) {
   char line[48];
   auto written = fmt::format_to_n(line, sizeof line, "haptic: {}", NameOf(preset));
   engine::Log::Debug({line, written.size});
-  if (SDL_GameController* pad = Controller()) {
-    Rumble r = RumbleOf(preset);
-    SDL_GameControllerRumble(pad, r.low, r.high, r.ms);
-  }
+  Rumble r = RumbleOf(preset);
+  VibrateDevice(r.ms);
+  if (SDL_GameController* pad = Controller()) SDL_GameControllerRumble(pad, r.low, r.high, r.ms);
 }
 
 // The first attached controller, opened once; only when the front end has

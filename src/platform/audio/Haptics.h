@@ -11,9 +11,9 @@ class Engine;
 
 namespace audio {
 
-/// The phone's vibration, on a desktop: a connected game controller's rumble,
-/// otherwise nothing but a count of the impacts asked for; every impact is
-/// logged as "haptic: <preset>".
+/// The phone's vibration: the page's vibration call in a browser, and a
+/// connected game controller's rumble; every impact is counted and logged as
+/// "haptic: <preset>".
 class Haptics final : public engine::EngineSystem {
  public:
   explicit Haptics(engine::Engine&) {}

@@ -1,0 +1,7 @@
+#include "platform/audio/DeviceVibration.h"
+
+namespace audio {
+
+void VibrateDevice(unsigned) {}
+
+}  // namespace audio
