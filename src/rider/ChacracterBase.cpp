@@ -1,13 +1,13 @@
 #include "rider/ChacracterBase.h"
 
 #include "audio/SoundManager.h"
+#include "core/EnumNames.h"
 #include "core/GamePlay.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "core/EnumNames.h"
 #include "rider/CharacterHead.h"
 #include "rider/Movement.h"
 #include "rider/RockArm.h"
@@ -45,6 +45,7 @@ void ChacracterBase::Die() {
 engine::Routine ChacracterBase::DieRoutine() {
   if (isDie) co_return;
   isDie = true;
+  if (movement && movement->wheel) diedAtX = movement->wheel->position().x;
   auto source = std::make_shared<engine::CancellationSource>();
   _cancellationTokenSource = source;
   // The rider may be removed during the wait; touch it afterwards only if it lives.
