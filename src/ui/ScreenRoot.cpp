@@ -13,6 +13,7 @@
 #include "platform/ui/ScreenLoader.h"
 #include "platform/ui/Text.h"
 #include "ui/BannerSafeArea.h"
+#include "ui/DimmedNotice.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -108,6 +109,7 @@ engine::GameObject* ScreenRoot::Build(engine::Engine& engine, const std::vector<
     LoadScreen(engine, file, Layer(file) < Layer("UIAdLayer.json") ? *safe : *root, {});
   // The scene being built may not be active yet.
   auto* dispatcher = root->GetComponentInChildren<ui::InputDispatcher>(true);
+  DimmedNotice::AddTo(*root);
   ui::Text* fps = AddFpsLabel(*root);
   // Added last, while the root is off so its settings are in before it
   // wakes: it registers the screens that are now below it.
