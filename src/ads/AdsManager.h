@@ -81,6 +81,8 @@ class AdsManager : public content::Registered<AdsManager> {
   void HideBanner();
   /// The mediation banner's height in screen pixels while it is shown, else 0.
   float BannerPixelHeight() const;
+  /// The banner's height in screen pixels, shown or not (50 density-independent units).
+  float BannerSlotHeight() const;
   /// The medium rectangle (300 x 250 density-independent units).
   void ShowMRec();
   void ShowMRec(sdk::AdViewPosition viewPosition, const std::string& location);

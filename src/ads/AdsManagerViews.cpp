@@ -75,7 +75,11 @@ void AdsManager::HideBanner() {
 }
 
 float AdsManager::BannerPixelHeight() const {
-  return _isBannerShow ? kBannerHeightDp * _sdk->GetScreenDensity() : 0.0f;
+  return _isBannerShow ? BannerSlotHeight() : 0.0f;
+}
+
+float AdsManager::BannerSlotHeight() const {
+  return kBannerHeightDp * _sdk->GetScreenDensity();
 }
 
 // --- medium rectangle -------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/NativeOverlayCollapController.h"
+#include "ads/RemoteValues.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
@@ -16,6 +17,14 @@ float ZoneHeight(const engine::ObjectRef& zone) {
 }
 
 }  // namespace
+
+float BannerArea::SlotHeight() {
+  AdsManager* ads = AdsManager::Instance;
+  if (!ads || AdsManager::IsRemoveAds() ||
+      !RemoteValues::Bool(services::EnumRemoteVarible::banner_ad_on_off))
+    return 0;
+  return ads->BannerSlotHeight();
+}
 
 float BannerArea::BottomInset() {
   float inset = 0;

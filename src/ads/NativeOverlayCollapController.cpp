@@ -52,6 +52,11 @@ void NativeOverlayCollapController::Start() {
     // y points down here: half the height up from the bottom anchor.
     _nativeBannerRect->SetAnchoredPosition({_nativeBannerRect->anchoredPosition().x, -zone / 2});
   }
+  // The native banner takes the mediation banner's room, which the screens leave free.
+  auto* bannerRect =
+      _nativeBannerZone ? _nativeBannerZone->GetComponent<ui::RectTransform>() : nullptr;
+  if (bannerRect && AdsManager::Instance)
+    bannerRect->Resize({bannerRect->sizeDelta.x, AdsManager::Instance->BannerSlotHeight()});
   if (_nativeOverlayAdView) _nativeOverlayAdView->LoadAd();
 }
 

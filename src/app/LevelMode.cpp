@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/LevelOutcome.h"
+#include "app/LevelPars.h"
 #include "app/Replay.h"
 #include "app/ReplayCheck.h"
 #include "app/ReplayPlayer.h"
@@ -39,7 +40,10 @@ bool LevelMode::LoadFlow(engine::Engine& engine, const AppContext& context) {
     engine::Log::Errorf("{}: {}", kFlowTemplate, problem);
     return false;
   }
-  engine.Instantiate(*flow);
+  engine::GameObject* made = engine.Instantiate(*flow);
+  // A scene built in the background has not woken yet: no Instance to ask.
+  if (auto* maps = made->GetComponentInChildren<MapController>(true))
+    LoadLevelPars(*maps, context.assetsDir);
   return true;
 }
 
@@ -105,13 +109,15 @@ void LevelMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
     run->AddComponent<ReplayPlayer>()->replay = *replay;
     context.defaultSeconds = kReplayTimeLimit;
   }
+  ReplayRecorder* recorder = nullptr;
   if (auto path = o.Get("record")) {
-    auto* recorder = run->AddComponent<ReplayRecorder>();
+    recorder = run->AddComponent<ReplayRecorder>();
     recorder->path = *path;
     recorder->replay.level = level;
     recorder->replay.bonus = bonus;
   }
   auto* outcome = run->AddComponent<LevelOutcome>();
+  if (recorder) recorder->outcome = outcome;
   outcome->level = level;
   outcome->bonus = bonus;
   outcome->reportProgress = o.Has("progress");

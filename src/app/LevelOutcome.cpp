@@ -70,13 +70,17 @@ bool LevelOutcome::Done() const {
   return engine::Time::RealtimeSinceStartup() - settledAt_ >= ScreenDelay(result_ == Result::Win);
 }
 
+double LevelOutcome::Seconds() const {
+  long steps = result_ == Result::None ? rider_.steps() : endStep_;
+  return static_cast<double>(steps) / kStepsPerSecond;
+}
+
 void LevelOutcome::Report(nlohmann::json& line) const {
   line.erase("frames");
   line["level"] = level;
   line["bonus"] = bonus;
   line["result"] = result_ == Result::Lose ? "lose" : result_ == Result::Win ? "win" : "timeout";
-  long steps = result_ == Result::None ? rider_.steps() : endStep_;
-  line["seconds"] = static_cast<double>(steps) / kStepsPerSecond;
+  line["seconds"] = Seconds();
   nlohmann::json broken = nlohmann::json::array();
   if (const ChacracterBase* r = Rider()) {
     auto add = [&](const char* name, bool off) {

@@ -29,6 +29,8 @@ class LevelOutcome : public engine::ComponentOf<LevelOutcome> {
   static double ScreenDelay(bool won);
   /// True once the result is settled and its screen would be up.
   bool Done() const;
+  /// The run's length in seconds of its steps: up to its result, or so far.
+  double Seconds() const;
   /// Adds level, bonus, result, seconds, the broken parts and the world's
   /// hash to `line`.
   void Report(nlohmann::json& line) const;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -120,6 +121,14 @@ std::optional<Replay> Replay::FromJson(const nlohmann::json& j, std::string& err
     }
     r.hash = h.get<std::string>();
   }
+  if (j.contains("seconds")) {
+    const nlohmann::json& t = j["seconds"];
+    if (!t.is_number() || !std::isfinite(t.get<double>()) || t.get<double>() <= 0) {
+      error = "\"seconds\": expected the run's length, a positive number, got " + Shown(t);
+      return std::nullopt;
+    }
+    r.seconds = t.get<double>();
+  }
   return r;
 }
 
@@ -140,6 +149,7 @@ nlohmann::json Replay::ToJson() const {
   for (const Step& s : steps) list.push_back({s.step, s.keys.Text()});
   nlohmann::json j{{"level", level}, {"bonus", bonus}, {"steps", list}};
   if (hash) j["hash"] = *hash;
+  if (seconds) j["seconds"] = *seconds;
   return j;
 }
 
@@ -149,7 +159,8 @@ bool Replay::Save(const std::string& path) const {
   return static_cast<bool>(out);
 }
 
-bool Replay::StampHash(const std::string& path, const std::string& hash, std::string& error) {
+bool Replay::Stamp(const std::string& path, const std::string& hash, double seconds,
+                   std::string& error) {
   nlohmann::ordered_json j;
   {
     std::ifstream in(path);
@@ -160,6 +171,7 @@ bool Replay::StampHash(const std::string& path, const std::string& hash, std::st
     return false;
   }
   j["hash"] = hash;
+  j["seconds"] = seconds;
   std::ofstream out(path);
   out << j.dump() << "\n";
   if (!out) error = path + ": cannot be written";

@@ -32,6 +32,10 @@ struct Replay {
   std::vector<Step> steps;
   /// The world's hash at the end of the recorded run, when it was written.
   std::optional<std::string> hash;
+  /// How long the recorded run lasted until its result (a win: the finish),
+  /// in seconds of its steps, when it was written: a shipped solution's time
+  /// is its map's par.
+  std::optional<double> seconds;
 
   /// The keys held on physics step `step`.
   ReplayKeys KeysAt(long step) const;
@@ -40,18 +44,19 @@ struct Replay {
   /// Marks a jump on `step`, the last step recorded: jump is down on it only.
   void RecordJump(long step);
 
-  /// `{"level":N,"bonus":false,"steps":[[0,"R"],[120,"RJ"],...],"hash":"..."}`;
-  /// steps must rise, the hash is optional. Null with `error` set when the
-  /// file is not such a replay.
+  /// `{"level":N,"bonus":false,"steps":[[0,"R"],[120,"RJ"],...],"hash":"...","seconds":S}`;
+  /// steps must rise, the hash and the seconds (a positive number) are optional. Null with `error`
+  /// set when the file is not such a replay.
   static std::optional<Replay> FromJson(const nlohmann::json& j, std::string& error);
   /// The same from JSON text, nested no deeper than any JSON the game reads.
   static std::optional<Replay> FromText(const std::string& text, std::string& error);
   static std::optional<Replay> Load(const std::string& path, std::string& error);
   nlohmann::json ToJson() const;
   bool Save(const std::string& path) const;
-  /// Writes `hash` into the replay file at `path`, leaving the rest of the
-  /// file as it was. False with `error` set when it cannot.
-  static bool StampHash(const std::string& path, const std::string& hash, std::string& error);
+  /// Writes `hash` and `seconds` into the replay file at `path`, leaving the
+  /// rest of the file as it was. False with `error` set when it cannot.
+  static bool Stamp(const std::string& path, const std::string& hash, double seconds,
+                    std::string& error);
 };
 
 }  // namespace app

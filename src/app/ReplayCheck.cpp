@@ -14,7 +14,7 @@ void CheckReplayHash(const Replay& replay, const std::string& path, bool stamp,
   std::string now = line.value("hash", "");
   if (stamp) {
     std::string error;
-    if (!Replay::StampHash(path, now, error)) {
+    if (!Replay::Stamp(path, now, line.value("seconds", 0.0), error)) {
       engine::Log::Error(error);
       context.exitCode = 1;
     }

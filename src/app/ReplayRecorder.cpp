@@ -27,6 +27,7 @@ void ReplayRecorder::OnApplicationQuit() {
   // The last entry's keys hold until the end; a closing empty entry ends them.
   replay.Record(rider_.steps(), {});
   replay.hash = physics::WorldHash(gameObject().engine()->System<physics::PhysicsWorld>().box2d());
+  if (outcome) replay.seconds = outcome->Seconds();
   if (!replay.Save(path)) engine::Log::Errorf("The replay could not be written to {}", path);
 }
 

@@ -119,7 +119,10 @@ void RunRecorder::Settle(bool won) {
   settledAt_ = engine::Time::RealtimeSinceStartup();
   double seconds = static_cast<double>(take_->steps()) / kStepsPerSecond;
   newBest_ = won && BestTimes::Offer(take_->replay().level, seconds);
-  if (UIManager::Instance) UIManager::Instance->Get<PanelWinLose>().NewBest = newBest_;
+  if (!UIManager::Instance) return;
+  PanelWinLose& result = UIManager::Instance->Get<PanelWinLose>();
+  result.NewBest = newBest_;
+  result.RunSeconds = seconds;
 }
 
 void RunRecorder::Finish() {

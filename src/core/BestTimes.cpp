@@ -37,7 +37,7 @@ bool Offer(int map, double seconds) {
 }
 
 std::string Label(double seconds) {
-  return fmt::format("best {:.2f} s", seconds);
+  return fmt::format("最佳 {:.2f} 秒", seconds);
 }
 
 }  // namespace BestTimes

@@ -16,7 +16,7 @@ std::optional<double> Of(int map);
 /// Keeps `seconds` when the map has no time yet or it beats the stored one;
 /// true then (a new best).
 bool Offer(int map, double seconds);
-/// "best 12.34 s".
+/// "最佳 12.34 秒".
 std::string Label(double seconds);
 
 }  // namespace BestTimes

@@ -82,3 +82,9 @@ void MapController::DestroyCurrentMap() {
 void MapController::Forget(const MapBase* map) {
   if (czMap == map) czMap = nullptr;
 }
+
+std::optional<double> MapController::ParOf(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= parSeconds.size()) return std::nullopt;
+  double par = parSeconds[static_cast<size_t>(index)];
+  return par > 0 ? std::optional(par) : std::nullopt;
+}

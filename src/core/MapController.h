@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/content/Registered.h"
@@ -28,6 +29,9 @@ class MapController : public content::Registered<MapController> {
   bool isMapBouns = false;
   MapBase* czMap = nullptr;
   int32_t czIndexMap = 0;
+  /// Each normal map's par in seconds, the time of its shipped solution (0:
+  /// none known), in play order; whoever loads the level flow fills it.
+  std::vector<double> parSeconds;
 
   /// Spawns normal map min(index, count − 1).
   void SpawnMap(int index);
@@ -41,6 +45,8 @@ class MapController : public content::Registered<MapController> {
   void SpawnMapBouns();
   void DestroyCurrentMap();
   int CountMap() const { return static_cast<int>(maps.size()); }
+  /// The par of normal map `index`, when one is known.
+  std::optional<double> ParOf(int index) const;
   bool IsMapBouns() const { return isMapBouns; }
   MapBase* CzMap() const { return czMap; }
   int32_t CZIndex() const { return czIndexMap; }

@@ -109,7 +109,7 @@ void ShopControl::SetWheelSkins() {
 void ShopControl::ShowPrice(int32_t price) {
   bool affordable = rewards::Save().Coin >= price;
   imgFrameBy->color = affordable ? FrameByActive : FrameByDeactive;
-  BtnBuy->SetState(affordable);
+  BtnBuy->SetState(affordable, "金币不足");
   txtValue->text = std::to_string(price);
 }
 
@@ -287,7 +287,7 @@ void ShopControl::CheckTutorial() {
   Show(HandUse, tutorial);
   Show(HandBack, false);
   if (tutorial) SelectCharacter(static_cast<int>(kTutorialSkin));
-  btnBack->SetState(!tutorial);
+  btnBack->SetState(!tutorial, "先买下这个皮肤吧");
 }
 
 // Any purchase ends the tutorial, also one made before it was due; the hand

@@ -45,6 +45,7 @@ void ChacracterBase::Die() {
 engine::Routine ChacracterBase::DieRoutine() {
   if (isDie) co_return;
   isDie = true;
+  if (movement && movement->wheel) diedAtX = movement->wheel->position().x;
   auto source = std::make_shared<engine::CancellationSource>();
   _cancellationTokenSource = source;
   // The rider may be removed during the wait; touch it afterwards only if it lives.

@@ -51,6 +51,8 @@ class ChacracterBase : public content::Registered<ChacracterBase> {
   std::vector<physics::Rigidbody2D*> allRigidbody;
 
   bool IsDie() const { return isDie; }
+  /// Where the vehicle's wheel was along the map when the rider died.
+  float DiedAtX() const { return diedAtX; }
   /// Kills the rider (once); returns at once, the result screen follows later.
   void Die();
   /// Dies when the head is off or all four limbs are.
@@ -67,5 +69,6 @@ class ChacracterBase : public content::Registered<ChacracterBase> {
   void ShowWinLosePanel();
 
   bool isDie = false;
+  float diedAtX = 0;
   std::shared_ptr<engine::CancellationSource> _cancellationTokenSource;
 };

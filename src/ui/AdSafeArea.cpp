@@ -1,5 +1,7 @@
 #include "ui/AdSafeArea.h"
 
+#include <algorithm>
+
 #include "ads/BannerArea.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -9,7 +11,8 @@ void AdSafeArea::Start() {
 }
 
 void AdSafeArea::LateUpdate() {
-  float inset = BannerArea::BottomInset();
+  // The screens already stand above the banner's room.
+  float inset = std::max(0.0f, BannerArea::BottomInset() - BannerArea::SlotHeight());
   if (inset == applied_) return;
   auto* rect = gameObject().GetComponent<ui::RectTransform>();
   if (!rect) return;

@@ -32,6 +32,7 @@ ButtonBase::ButtonBase(const ButtonBase& other)
       images(other.images),
       textInBtn(other.textInBtn),
       interactable(other.interactable),
+      whyDimmed(other.whyDimmed),
       onClick(other.onClick),
       clickScale(other.clickScale),
       ZoomOutTime(other.ZoomOutTime),
@@ -50,6 +51,11 @@ void ButtonBase::SetState(bool enable) {
   SetAlpha(images, alpha);
   SetAlpha(textInBtn, alpha);
   interactable = enable;
+}
+
+void ButtonBase::SetState(bool enable, std::string whyNot) {
+  whyDimmed = enable ? std::string() : std::move(whyNot);
+  SetState(enable);
 }
 
 void ButtonBase::SetColor(ui::Color color) {
@@ -113,7 +119,10 @@ void ButtonBase::OnPointerUp(const ui::PointerEventData&) {
 }
 
 void ButtonBase::OnPointerClick(const ui::PointerEventData&) {
-  if (!interactable) return;
+  if (!interactable) {
+    if (!whyDimmed.empty()) DimmedTapped.Raise(this);
+    return;
+  }
   if (buttonType != ButtonType::noneSound) {
     PlaySound();
     PlayVibrate();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/content/Registered.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Action.h"
@@ -33,6 +35,10 @@ class ButtonBase : public content::Registered<ButtonBase>, public ui::PointerHan
   std::vector<engine::Ref<ui::Text>> textInBtn;
   /// False: presses neither shrink, click, sound nor vibrate.
   bool interactable = true;
+  /// What a tap on the dimmed button tells the player (empty: nothing).
+  std::string whyDimmed;
+  /// A tap on a dimmed button that has a reason to give.
+  static inline engine::Event<const ButtonBase*> DimmedTapped;
   ui::ListenerList onClick;
 
   ButtonBase() = default;
@@ -47,6 +53,8 @@ class ButtonBase : public content::Registered<ButtonBase>, public ui::PointerHan
 
   /// Full or half alpha on `images` and `textInBtn`, and `interactable` = `enable`.
   virtual void SetState(bool enable);
+  /// The same, and when dimmed a tap says `whyNot`.
+  void SetState(bool enable, std::string whyNot);
   /// The colour of the image on the button's own element, if any.
   virtual void SetColor(ui::Color color);
   virtual void InvokeOnClick();

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/content/Registered.h"
+#include "platform/engine/Vec2.h"
 #include "platform/ui/Action.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/PointerHandler.h"
 
 /// A button that reports press, release and click separately: a direction
-/// button is held from its press to its release.
+/// button is held from its press to its release, and looks pressed (smaller,
+/// its face darker) while it is.
 class HoldButton : public content::Registered<HoldButton>, public ui::PointerHandler {
  public:
   /// False: the button reports nothing.
@@ -27,12 +30,23 @@ class HoldButton : public content::Registered<HoldButton>, public ui::PointerHan
   virtual void InvokeOnHold() { onHold.Invoke(); }
   virtual void InvokeOnRelease() { onRelease.Invoke(); }
 
+  /// How the held button looks against its rest look.
+  static constexpr float kPressedScale = 0.9f;
+  static constexpr float kPressedShade = 0.78f;
+  bool LooksPressed() const { return looksPressed; }
+
   void OnEnable() override { invoked = false; }
+  void OnDisable() override { ShowPressed(false); }
   void OnPointerDown(const ui::PointerEventData& e) override;
   void OnPointerUp(const ui::PointerEventData& e) override;
   void OnPointerClick(const ui::PointerEventData& e) override;
 
  private:
+  void ShowPressed(bool pressed);
+
   bool invoked = false;
   bool pointerDown = false;
+  bool looksPressed = false;
+  engine::Vec2 restScale{1, 1};
+  ui::Color restColor;
 };

@@ -53,7 +53,7 @@ void PanelHome::ActiveMe(Callback callBack) {
   txtProgress->text = fmt::format("{}/{}", passed, count);
   bool open = !TutShop();
   for (ButtonBase* b : {btnPlay.get(), btnSelectMap.get(), btnDaily.get(), btnSpin.get()})
-    b->SetState(open);
+    b->SetState(open, "先去商店买下新皮肤吧");
   HandShop->SetActive(!open);
   UpdateUiNoti();
 }

@@ -23,8 +23,8 @@ void PanelPause::ActiveMe(Callback callBack) {
   screens::PlayOnce(clip);
   _canvas->blocksRaycasts = true;
   bool leaveAllowed = !GamePlay::Instance->IsTutorial();
-  btnBack2Home->SetState(leaveAllowed);
-  btnSkipLevel->SetState(leaveAllowed);
+  btnBack2Home->SetState(leaveAllowed, "完成教程后才能使用");
+  btnSkipLevel->SetState(leaveAllowed, "完成教程后才能使用");
 }
 
 void PanelPause::DeActiveMe(Callback callBack) {

@@ -12,7 +12,9 @@
 #include "core/AccessSettings.h"
 #include "core/BestTimes.h"
 #include "core/DataManager.h"
+#include "core/EnumNames.h"
 #include "core/GamePlay.h"
+#include "core/MapBase.h"
 #include "core/MapController.h"
 #include "core/SaveKeys.h"
 #include "platform/engine/GameObject.h"
@@ -24,8 +26,11 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
+#include "rider/ChacracterBase.h"
+#include "rider/CharacterManager.h"
 #include "ui/ButtonBase.h"
 #include "ui/CoinManagerFx.h"
 #include "ui/Control.h"
@@ -33,6 +38,7 @@
 #include "ui/PanelHome.h"
 #include "ui/PanelPause.h"
 #include "ui/PanelRating.h"
+#include "ui/RunSummary.h"
 #include "ui/ScreenServices.h"
 #include "ui/ShopTutorial.h"
 #include "ui/UIManager.h"
@@ -45,6 +51,8 @@ constexpr int kFirstStarMs = 350;
 constexpr int kStarStepMs = 180;
 constexpr float kRateCheckSeconds = 0.1f;
 constexpr int kBonusOfferAt = 3;
+constexpr ui::Color kStarLit = ui::Color::Rgb(0xFFC93C);
+constexpr ui::Color kStarUnlit = ui::Color::Rgb(0xD5DCE8);
 
 int32_t ParseCoins(const std::string& text) {
   int32_t value = 0;
@@ -173,6 +181,10 @@ void PanelWinLose::UpdateUI() {
   btnWatch->gameObject().SetActive(!maps.isMapBouns);
   btnWatchLose->gameObject().SetActive(!maps.isMapBouns);
   UpdateBest();
+  if (IsWin)
+    UpdateStars();
+  else
+    UpdateLoss();
   int k = maps.czIndexMap;
   if (maps.isMapBouns) {
     txtWinLevel->text = txtLoseLevel->text = "奖励关卡";
@@ -187,9 +199,37 @@ void PanelWinLose::UpdateUI() {
 void PanelWinLose::UpdateBest() {
   const MapController& maps = *MapController::Instance;
   std::optional<double> best = maps.isMapBouns ? std::nullopt : BestTimes::Of(maps.czIndexMap);
-  std::string shown = best ? BestTimes::Label(*best) : std::string();
-  txtBest->text = IsWin && NewBest ? "new best!" : shown;
-  txtBestLose->text = shown;
+  txtBest->text = txtBestLose->text = best ? BestTimes::Label(*best) : std::string();
+  // Bonus maps are about their coins and keep no times.
+  bool timed = IsWin && RunSeconds && !maps.isMapBouns;
+  txtTime->gameObject().SetActive(timed);
+  if (timed) txtTime->text = RunSummary::TimeLabel(*RunSeconds);
+  goNewBest->SetActive(timed && NewBest);
+}
+
+void PanelWinLose::UpdateStars() {
+  const MapController& maps = *MapController::Instance;
+  std::optional<double> par = maps.isMapBouns ? std::nullopt : maps.ParOf(maps.czIndexMap);
+  bool rated = par && RunSeconds;
+  goStars->SetActive(rated);
+  txtPar->gameObject().SetActive(par.has_value());
+  if (!rated) return;
+  txtPar->text = RunSummary::StarRuleLabel(*par);
+  int earned = RunSummary::Stars(*RunSeconds, *par);
+  ui::Image* stars[] = {star1.get(), star2.get(), star3.get()};
+  for (int i = 0; i < 3; ++i) stars[i]->color = i < earned ? kStarLit : kStarUnlit;
+}
+
+void PanelWinLose::UpdateLoss() {
+  ChacracterBase* rider =
+      CharacterManager::Instance ? CharacterManager::Instance->CZCharacter() : nullptr;
+  MapBase* map = MapController::Instance->czMap;
+  txtBroken->text = rider ? RunSummary::BrokenLabel(*rider) : std::string();
+  txtReach->text = rider && map ? RunSummary::ReachedLabel(RunSummary::ReachedPercent(*rider, *map))
+                                : std::string();
+  // The rider that rode the run, in its skin.
+  std::string skin = rider ? "skin_" + std::string(CharacterTypeName(rider->CharacterType)) : "";
+  if (const ui::Sprite* picture = ui::Sprite::Find(skin)) imgRider->sprite = picture;
 }
 
 void PanelWinLose::WatchOnClick() {
@@ -224,6 +264,7 @@ void PanelWinLose::DeActiveMe(Callback callBack) {
       true);
   IsWin = false;
   NewBest = false;
+  RunSeconds.reset();
   UIManager::Instance->Get<PanelGamePlay>().gameControl->ActiveAction();
 }
 
@@ -359,6 +400,16 @@ void PanelWinLose::Describe(content::TypeBuilder<PanelWinLose>& t) {
       .Field("btnWatchLose", &PanelWinLose::btnWatchLose, content::Required)
       .Field("txtBest", &PanelWinLose::txtBest, content::Required)
       .Field("txtBestLose", &PanelWinLose::txtBestLose, content::Required)
+      .Field("txtTime", &PanelWinLose::txtTime, content::Required)
+      .Field("goNewBest", &PanelWinLose::goNewBest, content::Required)
+      .Field("goStars", &PanelWinLose::goStars, content::Required)
+      .Field("star1", &PanelWinLose::star1, content::Required)
+      .Field("star2", &PanelWinLose::star2, content::Required)
+      .Field("star3", &PanelWinLose::star3, content::Required)
+      .Field("txtPar", &PanelWinLose::txtPar, content::Required)
+      .Field("imgRider", &PanelWinLose::imgRider, content::Required)
+      .Field("txtBroken", &PanelWinLose::txtBroken, content::Required)
+      .Field("txtReach", &PanelWinLose::txtReach, content::Required)
       .Field("txtWinLevel", &PanelWinLose::txtWinLevel, content::Required)
       .Field("fx_left", &PanelWinLose::fx_left, content::Required)
       .Field("fx_right", &PanelWinLose::fx_right, content::Required)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "platform/engine/Ref.h"
@@ -22,6 +23,7 @@ class GameObject;
 namespace ui {
 class AnimationPlayer;
 class CanvasGroup;
+class Image;
 class ParticleEffect;
 class Text;
 }  // namespace ui
@@ -54,9 +56,22 @@ class PanelWinLose : public content::Registered<PanelWinLose, PanelBase>, public
   /// Watch the run just ended, on the win and on the lose layout.
   engine::Ref<ButtonBase> btnWatch;
   engine::Ref<ButtonBase> btnWatchLose;
-  /// The map's best time, or "new best!" for a win that set it.
+  /// The map's best time, on both layouts.
   engine::Ref<ui::Text> txtBest;
   engine::Ref<ui::Text> txtBestLose;
+  /// The won run's time, with a mark beside it when it set the best time.
+  engine::Ref<ui::Text> txtTime;
+  engine::Ref<engine::GameObject> goNewBest;
+  /// The stars the time earned against the map's par, and the rule they follow.
+  engine::Ref<engine::GameObject> goStars;
+  engine::Ref<ui::Image> star1;
+  engine::Ref<ui::Image> star2;
+  engine::Ref<ui::Image> star3;
+  engine::Ref<ui::Text> txtPar;
+  /// A lost run: the rider that rode it, what broke and how far it got.
+  engine::Ref<ui::Image> imgRider;
+  engine::Ref<ui::Text> txtBroken;
+  engine::Ref<ui::Text> txtReach;
   engine::Ref<ui::Text> txtWinLevel;
   engine::Ref<ui::ParticleEffect> fx_left;
   engine::Ref<ui::ParticleEffect> fx_right;
@@ -76,8 +91,10 @@ class PanelWinLose : public content::Registered<PanelWinLose, PanelBase>, public
   /// Wins shown since the app started; −1 right after a bonus offer.
   int32_t LevelStreak = 0;
   bool IsWin = false;
-  /// The run shown set the map's best time (told by the run's recorder).
+  /// The run shown set the map's best time, and how long it lasted until its
+  /// result (told by the run's recorder; unknown for a run it does not keep).
   bool NewBest = false;
+  std::optional<double> RunSeconds;
   engine::Ref<ui::AnimationPlayer> animator;
   std::string WinIntro = "WinIntro";
   std::string WinOutro = "WinOutro";
@@ -119,6 +136,8 @@ class PanelWinLose : public content::Registered<PanelWinLose, PanelBase>, public
   void UpdateCoin();
   void UpdateUI();
   void UpdateBest();
+  void UpdateStars();
+  void UpdateLoss();
   engine::Routine Open(Callback callBack);
   engine::Routine Confetti();
   engine::Routine LightStars();

@@ -221,6 +221,15 @@ void Film(render::Renderer& r, const ui::ToCanvas& m, const Rect& l, Color c) {
   Tri(r, m, q, {0.62f, 0.5f}, {0.94f, 0.24f}, {0.94f, 0.76f}, c);
 }
 
+// An open eye: two lids and the pupil, for watching a run again.
+void Eye(render::Renderer& r, const ui::ToCanvas& m, const Rect& l, Color c) {
+  Rect q = Square(l);
+  constexpr float kLid = 0.62f, kReach = 0.7f;
+  Arc(r, m, q, {0.5f, 0.974f}, kLid, -kPi / 2 - kReach, -kPi / 2 + kReach, 0.09f, c);
+  Arc(r, m, q, {0.5f, 0.026f}, kLid, kPi / 2 - kReach, kPi / 2 + kReach, 0.09f, c);
+  Dot(r, m, q, 0.36f, 0.36f, 0.28f, 0.28f, c);
+}
+
 void Cross(render::Renderer& r, const ui::ToCanvas& m, const Rect& l, Color c) {
   Rect q = Square(l);
   Bar(r, m, q, {0.2f, 0.2f}, {0.8f, 0.8f}, 0.16f, c);
@@ -272,6 +281,7 @@ void AddScreenIcons() {
   Add("rider", Rider);
   Add("skip", Skip);
   Add("film", Film);
+  Add("eye", Eye);
   Add("cross", Cross);
   Add("star_gold", StarIn(0xFFC93C));
   Add("star_silver", StarIn(0xC3CAD9));

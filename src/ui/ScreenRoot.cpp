@@ -12,6 +12,8 @@
 #include "platform/ui/InputDispatcher.h"
 #include "platform/ui/ScreenLoader.h"
 #include "platform/ui/Text.h"
+#include "ui/BannerSafeArea.h"
+#include "ui/DimmedNotice.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -51,6 +53,27 @@ std::string AssetsDirOf(const std::filesystem::path& file) {
     if (p.filename() == "ui") return p.parent_path().string();
   return {};
 }
+
+engine::GameObject* NewCanvas(engine::Engine& engine) {
+  engine::GameObject* root = engine.CreateObject("UIRoot");
+  ui::Canvas::AddTo(*root);
+  root->CreateChild("EventSystem")->AddComponent<ui::InputDispatcher>();
+  return root;
+}
+
+// Loads one screen file below `parent`; a refused screen only logs its problems.
+void LoadScreen(engine::Engine& engine, const std::string& file, engine::GameObject& parent,
+                const std::string& assetsDir) {
+  content::LoadReport report(file);
+  std::unique_ptr<engine::GameObject> screen =
+      ui::ScreenLoader::Load(file, report, assetsDir.empty() ? AssetsDirOf(file) : assetsDir);
+  for (const std::string& line : report.errors()) engine::Log::Error(line);
+  if (!screen) return;
+  auto* rect = screen->GetComponent<ui::RectTransform>();
+  engine.AddToWorld(std::move(screen), &parent.transform());
+  // Laid out while it had no parent: anchors now meet the parent's rectangle.
+  rect->Relayout();
+}
 }  // namespace
 
 std::vector<std::string> ScreenRoot::ScreenFiles(const std::string& uiDir) {
@@ -70,28 +93,23 @@ std::vector<std::string> ScreenRoot::ScreenFiles(const std::string& uiDir) {
 engine::GameObject* ScreenRoot::BuildCanvas(engine::Engine& engine,
                                             const std::vector<std::string>& files,
                                             const std::string& assetsDir) {
-  engine::GameObject* root = engine.CreateObject("UIRoot");
-  ui::Canvas::AddTo(*root);
-  root->CreateChild("EventSystem")->AddComponent<ui::InputDispatcher>();
-  for (const std::string& file : files) {
-    content::LoadReport report(file);
-    std::unique_ptr<engine::GameObject> screen =
-        ui::ScreenLoader::Load(file, report, assetsDir.empty() ? AssetsDirOf(file) : assetsDir);
-    for (const std::string& line : report.errors()) engine::Log::Error(line);
-    if (!screen) continue;
-    auto* rect = screen->GetComponent<ui::RectTransform>();
-    engine.AddToWorld(std::move(screen), &root->transform());
-    // Laid out while it had no parent: anchors now meet the full canvas.
-    rect->Relayout();
-  }
+  engine::GameObject* root = NewCanvas(engine);
+  for (const std::string& file : files) LoadScreen(engine, file, *root, assetsDir);
   return root;
 }
 
 engine::GameObject* ScreenRoot::Build(engine::Engine& engine, const std::vector<std::string>& files,
                                       bool chooseFirstScreen) {
-  engine::GameObject* root = BuildCanvas(engine, files);
+  engine::GameObject* root = NewCanvas(engine);
+  // The screens under the banner lay out above its room; the ad layer and
+  // what is drawn over it take the whole canvas.
+  engine::GameObject* safe = root->CreateChild("BannerSafeArea");
+  BannerSafeArea::AddTo(*safe);
+  for (const std::string& file : files)
+    LoadScreen(engine, file, Layer(file) < Layer("UIAdLayer.json") ? *safe : *root, {});
   // The scene being built may not be active yet.
   auto* dispatcher = root->GetComponentInChildren<ui::InputDispatcher>(true);
+  DimmedNotice::AddTo(*root);
   ui::Text* fps = AddFpsLabel(*root);
   // Added last, while the root is off so its settings are in before it
   // wakes: it registers the screens that are now below it.

@@ -30,7 +30,7 @@ void UILevelItem::Refresh() {
   lockFrame->gameObject().SetActive(locked);
   const auto& passed = record.MapDataSave;
   flag->gameObject().SetActive(std::find(passed.begin(), passed.end(), index) != passed.end());
-  btnSelect->SetState(!locked);
+  btnSelect->SetState(!locked, "通过上一关后解锁");
   std::optional<double> best = BestTimes::Of(index);
   txtBest->text = best ? BestTimes::Label(*best) : std::string();
 }

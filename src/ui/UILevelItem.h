@@ -21,7 +21,7 @@ class UILevelItem : public content::Registered<UILevelItem> {
   engine::Ref<ui::Text> txtLevel;
   engine::Ref<ui::Image> lockFrame;
   engine::Ref<ui::Image> flag;
-  /// The level's best time ("best 12.34 s"), empty while it has none.
+  /// The level's best time ("最佳 12.34 秒"), empty while it has none.
   engine::Ref<ui::Text> txtBest;
   /// Blocks touches while the level starts; the list's own group, so the
   /// list's next open lets the items take touches again.

@@ -39,7 +39,10 @@ TEST(ReplayTest, BadFilesAreRefusedWithWhere) {
                        R"({"level":0,"steps":[["R",0]]})",
                        R"({"level":0,"steps":[],"hash":12})",
                        R"({"level":0,"steps":[],"hash":"00ff"})",
-                       R"({"level":0,"steps":[],"hash":"00FF00FF00FF00FF"})"};
+                       R"({"level":0,"steps":[],"hash":"00FF00FF00FF00FF"})",
+                       R"({"level":0,"steps":[],"seconds":0})",
+                       R"({"level":0,"steps":[],"seconds":-3.5})",
+                       R"({"level":0,"steps":[],"seconds":"9.5"})"};
   for (const char* text : bad) {
     std::string error;
     EXPECT_FALSE(app::Replay::FromJson(nlohmann::json::parse(text), error)) << text;
@@ -68,13 +71,16 @@ TEST(ReplayTest, TheCrashReplayLosesTheHeadTheSameWayEveryRun) {
 
 const std::string kCrash = SourceDir() + "/assets/replays/crash-1.json";
 
-/// A copy of the crash replay in the test's temp folder, with `hash` (none when empty).
+/// A copy of the crash replay in the test's temp folder, with `hash` (when
+/// empty: unstamped, with neither hash nor time).
 std::string CrashCopy(const std::string& name, const std::string& hash) {
   nlohmann::json j = nlohmann::json::parse(gametest::FileText(kCrash));
-  if (hash.empty())
+  if (hash.empty()) {
     j.erase("hash");
-  else
+    j.erase("seconds");
+  } else {
     j["hash"] = hash;
+  }
   std::string path = ::testing::TempDir() + "/" + name;
   std::ofstream(path) << j.dump();
   return path;
@@ -97,7 +103,7 @@ TEST(ReplayTest, ADriftedRunStillReportsButSaysDivergedAndExitsThree) {
   EXPECT_EQ(same.output.find("replay diverged"), std::string::npos);
 }
 
-TEST(ReplayTest, StampingWritesTheRunsHashAndKeepsTheSteps) {
+TEST(ReplayTest, StampingWritesTheRunsHashAndTimeAndKeepsTheSteps) {
   std::string path = CrashCopy("stamped.json", "");
   gametest::GameRun stamp = gametest::RunGame("--headless --data-dir '" + ::testing::TempDir() +
                                               "/stamp' --replay " + path + " --stamp --seconds 30");
@@ -106,6 +112,7 @@ TEST(ReplayTest, StampingWritesTheRunsHashAndKeepsTheSteps) {
   nlohmann::json shipped = nlohmann::json::parse(gametest::FileText(kCrash));
   EXPECT_EQ(stamped["steps"], shipped["steps"]);
   EXPECT_EQ(stamped["hash"], shipped["hash"]);
+  EXPECT_EQ(stamped["seconds"], shipped["seconds"]);
   EXPECT_EQ(Replayed(path, "stamped").code, 0);
 }
 

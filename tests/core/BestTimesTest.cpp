@@ -31,7 +31,7 @@ TEST_F(BestTimesTest, OnlyAFasterWinReplacesTheBestTimeOfItsMap) {
     EXPECT_EQ(BestTimes::Of(3), c.bestAfter) << c.offered;
   }
   EXPECT_EQ(BestTimes::Of(4), std::nullopt) << "each map keeps its own time";
-  EXPECT_EQ(BestTimes::Label(*BestTimes::Of(3)), "best 29.98 s");
+  EXPECT_EQ(BestTimes::Label(*BestTimes::Of(3)), "最佳 29.98 秒");
 }
 
 TEST_F(BestTimesTest, AStoredTimeThatIsNoPositiveNumberCountsAsNoneAndAnyWinReplacesIt) {

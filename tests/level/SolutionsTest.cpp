@@ -83,6 +83,8 @@ TEST(Solutions, EveryShippedMapIsWonByItsRecordedSolution) {
     nlohmann::json replay = nlohmann::json::parse(file);
     ASSERT_TRUE(replay.contains("hash")) << maps[i].name << ": every solution carries its hash";
     EXPECT_EQ(outcomes[i]["hash"], replay["hash"]) << maps[i].name << " drifted";
+    EXPECT_EQ(outcomes[i]["seconds"], replay["seconds"])
+        << maps[i].name << ": its time is the map's par and must be the run's";
     EXPECT_EQ(outcomes[i]["result"], "win") << maps[i].name << ": " << outcomes[i].dump();
     EXPECT_EQ(outcomes[i]["level"], maps[i].position) << maps[i].name;
     EXPECT_EQ(outcomes[i]["bonus"], maps[i].bonus) << maps[i].name;

@@ -51,6 +51,11 @@ class GameFixture : public adstest::AdsFixture {
     // The rating prompt stays away unless a test asks for it.
     SetRemoteLong("level_show_rate", 1000);
   }
+  // The screens' flags outlive the screens; the next test starts with none up.
+  ~GameFixture() override {
+    PanelWinLose::IsShow = PanelPause::IsShow = PanelRating::IsShow = false;
+    PanelNoInternet::IsShow = PanelSetting::IsShow = false;
+  }
 
   /// Both tutorials done and `completed` the highest completed map, as
   /// after a few runs; then the game starts.

@@ -12,7 +12,7 @@ on from them until one wins.
   tools/levels/solve.py --level 3                 # writes assets/replays/map-3.json
   tools/levels/solve.py --level 0 --bonus         # writes assets/replays/bonus-0.json
   tools/levels/solve.py --check                   # replays every shipped solution
-  tools/levels/solve.py --stamp [map-3 ...]       # writes the world hash into shipped replays
+  tools/levels/solve.py --stamp [map-3 ...]       # writes the world hash and time into shipped replays
   tools/levels/solve.py --level 3 --still         # what standing still gives
 
 Options: --game (default build/game), --seconds (run length, default 60),
@@ -20,10 +20,11 @@ Options: --game (default build/game), --seconds (run length, default 60),
 --keep F (write the farthest attempt to F when nothing wins, to watch it with
 build/game --replay F), --start F (search on from the replay F).
 
-Every written replay carries "hash", the world's state at the end of its run;
-a replay whose run no longer ends in that state fails with "replay diverged".
-After a deliberate change to a map or to the physics, --stamp records the new
-hashes (the steps are left as they are).
+Every written replay carries "hash", the world's state at the end of its run,
+and "seconds", how long the run took (a solution's time is its map's par on
+the result screen); a replay whose run no longer ends in that state fails with
+"replay diverged". After a deliberate change to a map or to the physics,
+--stamp records the new hashes and times (the steps are left as they are).
 """
 import argparse
 import concurrent.futures
@@ -169,7 +170,7 @@ def replay_path(level, bonus):
 
 
 def stamp(args):
-    """Writes the hash of each shipped replay's run into the file (the game does it)."""
+    """Writes the hash and time of each shipped replay's run into the file (the game does it)."""
     names = set(args.names)
     failed = 0
     for path in sorted((ROOT / "assets" / "replays").glob("*-*.json")):
@@ -185,11 +186,13 @@ def stamp(args):
 
 
 def written(game, replay, seconds):
-    """The replay as a file holds it: its steps and the hash its run ends with."""
+    """The replay as a file holds it: its steps, the hash its run ends with and its time."""
     data = replay.to_json()
     # The run must end as the game's own replay of it will: a search cut
     # short just after the win would record the wrong state.
-    data["hash"] = run(game, replay, max(seconds, STAMP_SECONDS))["hash"]
+    outcome = run(game, replay, max(seconds, STAMP_SECONDS))
+    data["hash"] = outcome["hash"]
+    data["seconds"] = outcome["seconds"]
     return json.dumps(data) + "\n"
 
 

@@ -1,6 +1,8 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 
@@ -48,6 +50,25 @@ void RectTransform::Relayout() {
   const engine::Transform& t = transform();
   for (int i = 0; i < t.childCount(); ++i)
     if (auto* child = t.GetChild(i)->gameObject().GetComponent<RectTransform>()) child->Relayout();
+}
+
+namespace {
+void CollectBelow(const engine::Transform& t, std::vector<std::pair<RectTransform*, Vec2>>& out) {
+  for (int i = 0; i < t.childCount(); ++i) {
+    engine::Transform& child = *t.GetChild(i);
+    if (auto* rect = child.gameObject().GetComponent<RectTransform>())
+      out.emplace_back(rect, rect->anchoredPosition());
+    CollectBelow(child, out);
+  }
+}
+}  // namespace
+
+void RectTransform::Resize(Vec2 newSizeDelta) {
+  std::vector<std::pair<RectTransform*, Vec2>> below;
+  CollectBelow(transform(), below);
+  sizeDelta = newSizeDelta;
+  // Sizes follow from the anchors at once; only the places need setting again.
+  for (auto& [rect, at] : below) rect->SetAnchoredPosition(at);
 }
 
 Vec2 RectTransform::CanvasPoint(Vec2 n) const {

@@ -42,6 +42,9 @@ class RectTransform : public engine::ComponentOf<RectTransform> {
   /// Places this element and every element below it again at the anchored
   /// positions last set, for a tree built apart from the parent it now has.
   void Relayout();
+  /// Sets `sizeDelta` and keeps every element below where it stands relative
+  /// to its anchors, wherever a tween or a script last moved it.
+  void Resize(engine::Vec2 newSizeDelta);
 
  private:
   engine::Vec2 AnchorReference() const;
