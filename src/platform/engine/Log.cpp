@@ -36,8 +36,11 @@ const char* Log::LevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view raw) {
-  // One message, one line: what came from outside cannot forge another.
-  std::string text = EscapeControl(raw);
+  // One message, one line: what came from outside cannot forge another. A
+  // line with nothing to write out is not copied: frames log their sounds.
+  std::string escaped;
+  std::string_view text = raw;
+  if (NeedsEscape(raw)) text = escaped = EscapeControl(raw);
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   if (s.toStderr) fmt::print(stderr, "[{}] {}\n", LevelName(level), text);
@@ -45,7 +48,7 @@ void Log::Write(LogLevel level, std::string_view raw) {
     fmt::print(s.file, "[{}] {}\n", LevelName(level), text);
     std::fflush(s.file);
   }
-  if (s.capture) s.capture->lines_.push_back({level, std::move(text)});
+  if (s.capture) s.capture->lines_.push_back({level, std::string(text)});
 }
 
 bool Log::OpenFile(const std::string& path) {

@@ -36,11 +36,14 @@ void AppendEscaped(std::string& out, unsigned char c) {
 
 }  // namespace
 
-std::string EscapeControl(std::string_view text) {
-  bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+bool NeedsEscape(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
     return IsControl(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) == 0xc2;
   });
-  if (plain) return std::string(text);
+}
+
+std::string EscapeControl(std::string_view text) {
+  if (!NeedsEscape(text)) return std::string(text);
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     auto c = static_cast<unsigned char>(text[i]);

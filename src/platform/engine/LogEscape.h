@@ -10,5 +10,7 @@ namespace engine {
 /// link, a file's text) can neither start a log line of its own nor drive
 /// the terminal. Other text, UTF-8 included, is kept as it is.
 std::string EscapeControl(std::string_view text);
+/// Whether `EscapeControl` would change `text`.
+bool NeedsEscape(std::string_view text);
 
 }  // namespace engine
