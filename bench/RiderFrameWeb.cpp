@@ -43,7 +43,7 @@ nlohmann::json Report(const Run& run) {
 }
 
 // The page's one option: the desktop's cost of the same frame, to compare with.
-constexpr app::OptionSpec kOptions[] = {
+constexpr app::OptionEntry kOptions[] = {
     {"native", app::OptionValue::Number, "US", "the desktop frame's microseconds", 0, 1e9}};
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace app {
 
-AppOptions AppOptions::Parse(int argc, const char* const* argv, std::span<const OptionSpec> table,
+AppOptions AppOptions::Parse(int argc, const char* const* argv, std::span<const OptionEntry> table,
                              Unknown unknown) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
@@ -14,13 +14,13 @@ AppOptions AppOptions::Parse(int argc, const char* const* argv, std::span<const 
 }
 
 AppOptions AppOptions::Parse(const std::vector<std::string>& args,
-                             std::span<const OptionSpec> table, Unknown unknown) {
+                             std::span<const OptionEntry> table, Unknown unknown) {
   AppOptions o;
   o.Read(args, table, unknown);
   return o;
 }
 
-void AppOptions::Read(const std::vector<std::string>& args, std::span<const OptionSpec> table,
+void AppOptions::Read(const std::vector<std::string>& args, std::span<const OptionEntry> table,
                       Unknown unknown) {
   for (size_t i = 0; i < args.size() && error_.empty(); ++i) {
     const std::string& word = args[i];
@@ -34,34 +34,35 @@ void AppOptions::Read(const std::vector<std::string>& args, std::span<const Opti
 }
 
 void AppOptions::ReadOption(const std::vector<std::string>& args, size_t& i,
-                            std::span<const OptionSpec> table, Unknown unknown) {
+                            std::span<const OptionEntry> table, Unknown unknown) {
   std::string name = args[i].substr(2);
   std::optional<std::string> value;
   if (size_t eq = name.find('='); eq != std::string::npos) {
     value = name.substr(eq + 1);
     name.resize(eq);
   }
-  const OptionSpec* spec = FindOption(table, name);
-  if (!spec && unknown == Unknown::Ignore) {
+  const OptionEntry* option = FindOption(table, name);
+  if (!option && unknown == Unknown::Ignore) {
     if (!value && i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) ++i;
     ignored_.push_back(name);
     return;
   }
-  if (!spec) {
+  if (!option) {
     error_ = fmt::format("unknown option --{}", name);
     return;
   }
   std::string& kept = values_[name];
-  if (spec->value == OptionValue::None) {
+  if (option->value == OptionValue::None) {
     if (value) error_ = fmt::format("--{} takes no value", name);
     return;
   }
   if (!value && i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) value = args[++i];
   if (!value || value->empty()) {
-    if (!spec->optional) error_ = fmt::format("--{} needs a value ({})", name, spec->placeholder);
+    if (!option->optional)
+      error_ = fmt::format("--{} needs a value ({})", name, option->placeholder);
     return;
   }
-  error_ = CheckOptionValue(*spec, *value);
+  error_ = CheckOptionValue(*option, *value);
   kept = *value;
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/GameOptions.h"
-#include "app/OptionSpec.h"
+#include "app/OptionEntry.h"
 
 namespace app {
 
@@ -24,10 +24,10 @@ class AppOptions {
   enum class Unknown { Refuse, Ignore };
 
   static AppOptions Parse(int argc, const char* const* argv,
-                          std::span<const OptionSpec> table = GameOptions(),
+                          std::span<const OptionEntry> table = GameOptions(),
                           Unknown unknown = Unknown::Refuse);
   static AppOptions Parse(const std::vector<std::string>& args,
-                          std::span<const OptionSpec> table = GameOptions(),
+                          std::span<const OptionEntry> table = GameOptions(),
                           Unknown unknown = Unknown::Refuse);
 
   /// Empty when the command line is good.
@@ -41,12 +41,12 @@ class AppOptions {
   const std::vector<std::string>& ignored() const { return ignored_; }
 
  private:
-  void Read(const std::vector<std::string>& args, std::span<const OptionSpec> table,
+  void Read(const std::vector<std::string>& args, std::span<const OptionEntry> table,
             Unknown unknown);
   /// Reads the option `args[i]` names and its value (moving `i` past it);
   /// sets `error_` when either is wrong.
   void ReadOption(const std::vector<std::string>& args, size_t& i,
-                  std::span<const OptionSpec> table, Unknown unknown);
+                  std::span<const OptionEntry> table, Unknown unknown);
 
   std::map<std::string, std::string> values_;
   std::vector<std::string> ignored_;

@@ -14,7 +14,7 @@ constexpr double kYear = 365 * kDay;
 constexpr double kAdSeconds = 600;
 constexpr double kSeedMax = 4'294'967'295.0;
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionEntry kOptions[] = {
     {"help", V::None, {}, "print this list and exit (-h too)"},
     {"version", V::None, {}, "print the game's version and exit"},
     {"headless", V::None, {}, "play without a window on the virtual clock; print the outcome"},
@@ -66,7 +66,7 @@ constexpr OptionSpec kOptions[] = {
 
 }  // namespace
 
-std::span<const OptionSpec> GameOptions() {
+std::span<const OptionEntry> GameOptions() {
   return kOptions;
 }
 

@@ -3,13 +3,13 @@
 #include <span>
 #include <string>
 
-#include "app/OptionSpec.h"
+#include "app/OptionEntry.h"
 
 namespace app {
 
 /// Every option the game takes, with its value and range: the one list the
 /// command line is read against and `--help` prints.
-std::span<const OptionSpec> GameOptions();
+std::span<const OptionEntry> GameOptions();
 
 /// The line printed with a command line the game refuses.
 std::string UsageLine();

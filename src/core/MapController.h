@@ -50,6 +50,8 @@ class MapController : public content::Registered<MapController> {
   bool IsMapBouns() const { return isMapBouns; }
   MapBase* CzMap() const { return czMap; }
   int32_t CZIndex() const { return czIndexMap; }
+  /// The current map is the tutorial: the first normal map.
+  bool OnTutorialMap() const { return !isMapBouns && czIndexMap == 0; }
 
   /// A map being destroyed stops being the current one.
   void Forget(const MapBase* map);

@@ -48,7 +48,7 @@ void PanelGamePlay::StartHints() {
   // The tutorial's first hint is up before any key is pressed: a newcomer who
   // does not know to hold right is told at once, not once the rider moves.
   const MapController* maps = MapController::Instance;
-  if (maps && !maps->isMapBouns && maps->czIndexMap == 0) ShowRightHand();
+  if (maps && maps->OnTutorialMap()) ShowRightHand();
 }
 
 void PanelGamePlay::ActiveAction() {

@@ -62,7 +62,7 @@ int32_t ParseCoins(const std::string& text) {
 
 // The tutorial level, still to be won: it is not skipped.
 bool TutorialRun(const MapController& maps) {
-  return !maps.isMapBouns && maps.czIndexMap == 0 && GamePlay::Instance->IsTutorial();
+  return maps.OnTutorialMap() && GamePlay::Instance->IsTutorial();
 }
 }  // namespace
 

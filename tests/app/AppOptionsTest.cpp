@@ -80,18 +80,18 @@ TEST(AppOptions, AnAddressPassesOverParametersThatAreNotTheGames) {
 // infinity gets in.
 TEST(AppOptions, EveryNumberHasARangeAndRefusesNanAndInfinities) {
   std::set<std::string> walked;
-  for (const app::OptionSpec& spec : app::GameOptions()) {
-    if (spec.value != app::OptionValue::Number && spec.value != app::OptionValue::WholeNumber)
+  for (const app::OptionEntry& option : app::GameOptions()) {
+    if (option.value != app::OptionValue::Number && option.value != app::OptionValue::WholeNumber)
       continue;
-    walked.insert(std::string(spec.name));
-    std::string name = "--" + std::string(spec.name);
-    ASSERT_TRUE(std::isfinite(spec.lowest) && std::isfinite(spec.highest)) << name;
-    for (double end : {spec.lowest, spec.highest})
+    walked.insert(std::string(option.name));
+    std::string name = "--" + std::string(option.name);
+    ASSERT_TRUE(std::isfinite(option.lowest) && std::isfinite(option.highest)) << name;
+    for (double end : {option.lowest, option.highest})
       EXPECT_EQ(ErrorOf({name, fmt::format("{:.17g}", end)}), "") << name << " " << end;
     for (std::string bad :
          {std::string("nan"), std::string("inf"), std::string("-inf"), std::string("1e999"),
-          fmt::format("{:.17g}", std::nextafter(spec.lowest, -INFINITY)),
-          fmt::format("{:.17g}", std::nextafter(spec.highest, INFINITY))})
+          fmt::format("{:.17g}", std::nextafter(option.lowest, -INFINITY)),
+          fmt::format("{:.17g}", std::nextafter(option.highest, INFINITY))})
       EXPECT_NE(ErrorOf({name, bad}), "") << name << " " << bad;
   }
   for (const char* name : {"seconds", "level", "seed", "pause-at", "resume-after", "offline-after",

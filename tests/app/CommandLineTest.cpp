@@ -54,9 +54,9 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutAWindowAndExitZero) {
   for (const char* asked : {"--help", "-h"}) {
     gametest::GameRun help = gametest::RunGame(asked);
     EXPECT_EQ(help.code, 0) << asked << "\n" << help.output;
-    for (const app::OptionSpec& spec : app::GameOptions())
-      EXPECT_NE(help.output.find("--" + std::string(spec.name) + " "), std::string::npos)
-          << asked << " lists --" << spec.name;
+    for (const app::OptionEntry& option : app::GameOptions())
+      EXPECT_NE(help.output.find("--" + std::string(option.name) + " "), std::string::npos)
+          << asked << " lists --" << option.name;
   }
   gametest::GameRun version = gametest::RunGame("--version");
   EXPECT_EQ(version.code, 0);

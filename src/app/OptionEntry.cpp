@@ -1,4 +1,4 @@
-#include "app/OptionSpec.h"
+#include "app/OptionEntry.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -21,21 +21,21 @@ bool IsNumber(OptionValue v) {
   return v == OptionValue::Number || v == OptionValue::WholeNumber;
 }
 
-std::string Need(const OptionSpec& spec) {
-  if (!spec.need.empty()) return std::string(spec.need);
+std::string Need(const OptionEntry& option) {
+  if (!option.need.empty()) return std::string(option.need);
   return fmt::format("{} from {} to {}",
-                     spec.value == OptionValue::WholeNumber ? "a whole number" : "a number",
-                     spec.lowest, spec.highest);
+                     option.value == OptionValue::WholeNumber ? "a whole number" : "a number",
+                     option.lowest, option.highest);
 }
 
-std::string CheckNumber(const OptionSpec& spec, const std::string& text) {
+std::string CheckNumber(const OptionEntry& option, const std::string& text) {
   double v = 0;
   auto [end, ec] = compat::from_chars(text.data(), text.data() + text.size(), v);
   bool good = ec == std::errc() && end == text.data() + text.size() && std::isfinite(v) &&
-              v >= spec.lowest && v <= spec.highest &&
-              (spec.value != OptionValue::WholeNumber || std::floor(v) == v);
+              v >= option.lowest && v <= option.highest &&
+              (option.value != OptionValue::WholeNumber || std::floor(v) == v);
   if (good) return {};
-  return fmt::format("--{} needs {}, got {}", spec.name, Need(spec), text);
+  return fmt::format("--{} needs {}, got {}", option.name, Need(option), text);
 }
 
 // Opened without blocking: a FIFO without a writer would wait forever.
@@ -62,10 +62,10 @@ std::string Unwritable(const std::string& path) {
   return {};
 }
 
-std::string CheckFile(const OptionSpec& spec, const std::string& path) {
+std::string CheckFile(const OptionEntry& option, const std::string& path) {
   std::string problem;
   std::error_code ec;
-  switch (spec.value) {
+  switch (option.value) {
     case OptionValue::ReadFile:
       problem = Unreadable(path);
       break;
@@ -80,43 +80,43 @@ std::string CheckFile(const OptionSpec& spec, const std::string& path) {
         problem = "is neither an http(s) URL nor a regular file";
       break;
   }
-  return problem.empty() ? problem : fmt::format("--{}: \"{}\" {}", spec.name, path, problem);
+  return problem.empty() ? problem : fmt::format("--{}: \"{}\" {}", option.name, path, problem);
 }
 
 }  // namespace
 
-const OptionSpec* FindOption(std::span<const OptionSpec> table, std::string_view name) {
+const OptionEntry* FindOption(std::span<const OptionEntry> table, std::string_view name) {
   auto it = std::find_if(table.begin(), table.end(),
-                         [&](const OptionSpec& spec) { return spec.name == name; });
+                         [&](const OptionEntry& option) { return option.name == name; });
   return it == table.end() ? nullptr : &*it;
 }
 
-std::string CheckOptionValue(const OptionSpec& spec, const std::string& value) {
-  switch (spec.value) {
+std::string CheckOptionValue(const OptionEntry& option, const std::string& value) {
+  switch (option.value) {
     case OptionValue::None:
     case OptionValue::Text:
       return {};
     case OptionValue::Number:
     case OptionValue::WholeNumber:
-      return CheckNumber(spec, value);
+      return CheckNumber(option, value);
     case OptionValue::YesNo:
       if (value == "yes" || value == "no") return {};
-      return fmt::format("--{} needs yes or no, got {}", spec.name, value);
+      return fmt::format("--{} needs yes or no, got {}", option.name, value);
     default:
-      return CheckFile(spec, value);
+      return CheckFile(option, value);
   }
 }
 
-std::string OptionHelp(std::span<const OptionSpec> table) {
+std::string OptionHelp(std::span<const OptionEntry> table) {
   std::string out;
-  for (const OptionSpec& spec : table) {
-    std::string name = "--" + std::string(spec.name);
-    if (!spec.placeholder.empty())
-      name += spec.optional ? fmt::format(" [{}]", spec.placeholder)
-                            : fmt::format(" {}", spec.placeholder);
+  for (const OptionEntry& option : table) {
+    std::string name = "--" + std::string(option.name);
+    if (!option.placeholder.empty())
+      name += option.optional ? fmt::format(" [{}]", option.placeholder)
+                              : fmt::format(" {}", option.placeholder);
     std::string range =
-        IsNumber(spec.value) ? fmt::format(" ({} to {})", spec.lowest, spec.highest) : "";
-    out += fmt::format("  {:<30} {}{}\n", name, spec.help, range);
+        IsNumber(option.value) ? fmt::format(" ({} to {})", option.lowest, option.highest) : "";
+    out += fmt::format("  {:<30} {}{}\n", name, option.help, range);
   }
   return out;
 }

@@ -21,7 +21,7 @@ enum class OptionValue {
 
 /// One option a program takes: its name (without "--"), its value, and the
 /// words `--help` shows for it.
-struct OptionSpec {
+struct OptionEntry {
   std::string_view name;
   OptionValue value = OptionValue::None;
   /// The value's name in the help ("S", "FILE"); empty for a flag.
@@ -37,13 +37,13 @@ struct OptionSpec {
 };
 
 /// The option of `table` named `name`, or null.
-const OptionSpec* FindOption(std::span<const OptionSpec> table, std::string_view name);
+const OptionEntry* FindOption(std::span<const OptionEntry> table, std::string_view name);
 
-/// The problem with `value` as the value of `spec` (a number outside its
+/// The problem with `value` as the value of `option` (a number outside its
 /// range, a file that cannot be read), or empty when it is good.
-std::string CheckOptionValue(const OptionSpec& spec, const std::string& value);
+std::string CheckOptionValue(const OptionEntry& option, const std::string& value);
 
 /// Every option of `table`, one a line, with its value and help.
-std::string OptionHelp(std::span<const OptionSpec> table);
+std::string OptionHelp(std::span<const OptionEntry> table);
 
 }  // namespace app
