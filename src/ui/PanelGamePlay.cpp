@@ -135,7 +135,10 @@ void PanelGamePlay::HomeOnClick() {
 void PanelGamePlay::AddEvent() {
   btnPause->AddEvent(ui::Action(this, &PanelGamePlay::PauseOnClick));
   btnReplay->AddEvent(ui::Action(this, &PanelGamePlay::ReplayOnClick));
-  MapController::ActionSpawnBounsMap.Subscribe(this, [this] { UpdateUI(); });
+  MapController::ActionSpawnBounsMap.Subscribe(this, [this] {
+    StartHints();
+    UpdateUI();
+  });
   MapController::ActionSpawnNormalMap.Subscribe(this, [this] {
     // A retry starts before the rider leaves the last zone it was in.
     StartHints();

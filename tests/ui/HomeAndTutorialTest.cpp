@@ -69,6 +69,18 @@ TEST_F(HomeAndTutorialTest, TheTutorialsHintsPointAtTheButtonToPress) {
   EXPECT_EQ(Text("PanelGamePlay/txtTut"), "按住即可前进");
 }
 
+// The first hint belongs to the tutorial's map: a bonus map played with the
+// tutorial still pending starts without it.
+TEST_F(HomeAndTutorialTest, ABonusMapStartsWithoutTheTutorialsHint) {
+  StartGame();
+  WaitForRider();
+  ASSERT_TRUE(Shown("PanelGamePlay/rightHand"));
+  app::LevelMode::StartBonus(0);
+  vm.Run(0.5);
+  EXPECT_FALSE(Shown("PanelGamePlay/rightHand"));
+  EXPECT_FALSE(Shown("PanelGamePlay/txtTut"));
+}
+
 TEST_F(HomeAndTutorialTest, OnceTheTutorialIsWonItsZonesShowNothing) {
   StartPlayed(0);
   Tap("PanelHome/btnSelectMap");
