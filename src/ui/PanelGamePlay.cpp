@@ -26,11 +26,22 @@ bool Tutorial() {
 }
 }  // namespace
 
+// Every spawn is heard from the start, also one that comes before the overlay
+// is first opened (a level started from the command line opens it first).
 void PanelGamePlay::Awake() {
   TutorialHands::Attach(this);
+  auto spawned = [this] {
+    // A retry starts before the rider leaves the last zone it was in.
+    StartHints();
+    UpdateUI();
+  };
+  MapController::ActionSpawnBounsMap.Subscribe(this, spawned);
+  MapController::ActionSpawnNormalMap.Subscribe(this, spawned);
 }
 
 void PanelGamePlay::OnDestroy() {
+  MapController::ActionSpawnBounsMap.Unsubscribe(this);
+  MapController::ActionSpawnNormalMap.Unsubscribe(this);
   TutorialHands::Detach(this);
   PanelBase::OnDestroy();
 }
@@ -135,23 +146,12 @@ void PanelGamePlay::HomeOnClick() {
 void PanelGamePlay::AddEvent() {
   btnPause->AddEvent(ui::Action(this, &PanelGamePlay::PauseOnClick));
   btnReplay->AddEvent(ui::Action(this, &PanelGamePlay::ReplayOnClick));
-  MapController::ActionSpawnBounsMap.Subscribe(this, [this] {
-    StartHints();
-    UpdateUI();
-  });
-  MapController::ActionSpawnNormalMap.Subscribe(this, [this] {
-    // A retry starts before the rider leaves the last zone it was in.
-    StartHints();
-    UpdateUI();
-  });
   PanelBase::AddEvent();
 }
 
 void PanelGamePlay::RemoveEvent() {
   btnPause->RemoveEvent(ui::Action(this, &PanelGamePlay::PauseOnClick));
   btnReplay->RemoveEvent(ui::Action(this, &PanelGamePlay::ReplayOnClick));
-  MapController::ActionSpawnBounsMap.Unsubscribe(this);
-  MapController::ActionSpawnNormalMap.Unsubscribe(this);
   PanelBase::RemoveEvent();
 }
 
