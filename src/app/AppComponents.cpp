@@ -5,7 +5,7 @@
 #include "app/PanelUiDemo.h"
 #include "audio/SoundComponents.h"
 #include "core/CoreComponents.h"
-#include "level/LevelComponents.h"
+#include "level/registry/LevelComponents.h"
 #include "platform/anim/AnimComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/camera/CameraComponents.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "level/FinishPos.h"
+#include "level/goals/FinishPos.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TimeState.h"

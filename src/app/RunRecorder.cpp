@@ -8,7 +8,7 @@
 #include "core/GamePlay.h"
 #include "core/MapController.h"
 #include "core/SaveKeys.h"
-#include "level/FinishPos.h"
+#include "level/goals/FinishPos.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/JumpButton.h"
+#include "level/base/JumpButton.h"
 #include "platform/content/Registered.h"
 #include "platform/engine/Ref.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/TutorialHands.h"
+#include "level/base/TutorialHands.h"
 #include "platform/content/Registered.h"
 #include "platform/engine/Ref.h"
 #include "ui/PanelBase.h"

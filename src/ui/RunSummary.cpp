@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/MapBase.h"
-#include "level/FinishPos.h"
+#include "level/goals/FinishPos.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "rider/ChacracterBase.h"

@@ -36,8 +36,9 @@ Uses DeclaredFolders(const std::string& cmake) {
 }
 
 // The README's folder table: a row may name several folders (`src/platform/store`, `net`),
-// with their uses split by ";" in the same order; a platform folder's names are platform ones.
-Uses TableFolders(const std::string& readme) {
+// with their uses split by ";" in the same order; in a group of folders (platform, level) a
+// use names a folder of the same group when the build has one by that name.
+Uses TableFolders(const std::string& readme, const Uses& known) {
   Uses folders;
   std::regex row(R"(\n\| (`src/[^|]+) \| [^|]+ \| ([^|]*) \|)");
   for (std::sregex_iterator it(readme.begin(), readme.end(), row), end; it != end; ++it) {
@@ -49,7 +50,8 @@ Uses TableFolders(const std::string& readme) {
       std::string folder = i == 0 ? names[i].substr(4) : parent + names[i];
       std::set<std::string>& used = folders[folder];
       std::string list = uses.empty() ? "" : uses[std::min(i, uses.size() - 1)];
-      for (const std::string& name : Split(list, ',')) used.insert(parent + name);
+      for (const std::string& name : Split(list, ','))
+        used.insert(known.contains(parent + name) ? parent + name : name);
     }
   }
   return folders;
@@ -57,7 +59,7 @@ Uses TableFolders(const std::string& readme) {
 
 TEST(FolderTable, TheReadmeNamesEveryFolderOfTheBuildWithWhatItUses) {
   Uses declared = DeclaredFolders(gametest::FileText(SourceDir() + "/CMakeLists.txt"));
-  Uses table = TableFolders(gametest::FileText(SourceDir() + "/README.md"));
+  Uses table = TableFolders(gametest::FileText(SourceDir() + "/README.md"), declared);
   ASSERT_GT(declared.size(), 20u) << "the build's folder list was not read";
   EXPECT_EQ(table, declared);
 }

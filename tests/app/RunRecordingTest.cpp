@@ -19,7 +19,7 @@
 #include "core/BestTimes.h"
 #include "core/GamePlay.h"
 #include "core/SaveKeys.h"
-#include "level/FinishPos.h"
+#include "level/goals/FinishPos.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/store/TempDir.h"

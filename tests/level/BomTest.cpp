@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/AccessSettings.h"
-#include "level/Bom.h"
 #include "level/HazardScene.h"
+#include "level/hazards/Bom.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/BoxCollider2D.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "level/Arrow.h"
-#include "level/CrossBow.h"
 #include "level/HazardScene.h"
+#include "level/hazards/Arrow.h"
+#include "level/hazards/CrossBow.h"
 #include "platform/content/ComponentType.h"
 #include "platform/engine/Time.h"
 

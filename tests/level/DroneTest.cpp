@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "level/Drone.h"
 #include "level/HazardScene.h"
+#include "level/hazards/Drone.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/Ground.h"
-#include "level/CarDrop.h"
-#include "level/DisappearOnTrigger.h"
-#include "level/DropObject.h"
-#include "level/DropObjectTrigger.h"
 #include "level/HazardScene.h"
-#include "level/WarningSign.h"
+#include "level/base/WarningSign.h"
+#include "level/hazards/CarDrop.h"
+#include "level/hazards/DropObject.h"
+#include "level/hazards/DropObjectTrigger.h"
+#include "level/mechanisms/DisappearOnTrigger.h"
 #include "platform/engine/Time.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/MapBase.h"
-#include "level/CoinBounsItem.h"
-#include "level/Edge.h"
-#include "level/FinishPos.h"
 #include "level/LevelGame.h"
+#include "level/goals/CoinBounsItem.h"
+#include "level/goals/FinishPos.h"
+#include "level/hazards/Edge.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/render/WorldText.h"

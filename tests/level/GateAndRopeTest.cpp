@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "level/JoinLine.h"
 #include "level/LevelGame.h"
-#include "level/LineControl.h"
-#include "level/LockK.h"
-#include "level/WarningSign.h"
+#include "level/base/WarningSign.h"
+#include "level/mechanisms/JoinLine.h"
+#include "level/mechanisms/LineControl.h"
+#include "level/mechanisms/LockK.h"
 #include "platform/physics/FixedJoint2D.h"
 #include "platform/render/LineRenderer.h"
 

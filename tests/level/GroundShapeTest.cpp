@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "level/GroundShape.h"
-#include "level/LevelTheme.h"
+#include "level/scenery/GroundShape.h"
+#include "level/scenery/LevelTheme.h"
 
 namespace {
 

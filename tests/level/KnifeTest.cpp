@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "level/HazardScene.h"
-#include "level/Knife.h"
-#include "level/KnockbackZone.h"
+#include "level/hazards/Knife.h"
+#include "level/hazards/KnockbackZone.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "GameProcess.h"
 #include "core/SourceDir.h"
-#include "level/LevelTheme.h"
 #include "level/ShippedAssets.h"
+#include "level/scenery/LevelTheme.h"
 
 namespace {
 using gametest::kAssets;

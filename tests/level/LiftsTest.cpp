@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "level/Elevetor.h"
-#include "level/ElevetorFixed.h"
 #include "core/Ground.h"
 #include "level/LevelGame.h"
 #include "level/LevelScene.h"
-#include "level/Pulley.h"
-#include "level/SeeSaw.h"
+#include "level/mechanisms/Pulley.h"
+#include "level/mechanisms/SeeSaw.h"
+#include "level/movers/Elevetor.h"
+#include "level/movers/ElevetorFixed.h"
 #include "platform/engine/Time.h"
 
 namespace {

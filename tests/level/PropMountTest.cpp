@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include "level/Mount.h"
-#include "level/StateLamp.h"
-#include "level/Switch.h"
+#include "level/mechanisms/StateLamp.h"
+#include "level/mechanisms/Switch.h"
+#include "level/scenery/Mount.h"
 #include "platform/physics/PhysicsScene.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"

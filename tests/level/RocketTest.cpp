@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/HazardScene.h"
-#include "level/Rocket.h"
+#include "level/hazards/Rocket.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "level/HazardScene.h"
-#include "level/MoveableSpikeTrap.h"
-#include "level/SpikeTrap.h"
+#include "level/hazards/MoveableSpikeTrap.h"
+#include "level/hazards/SpikeTrap.h"
 #include "platform/content/ComponentType.h"
 
 namespace {

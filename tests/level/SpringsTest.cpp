@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "level/HazardScene.h"
-#include "level/Spring.h"
-#include "level/SpringFixed.h"
+#include "level/mechanisms/Spring.h"
+#include "level/mechanisms/SpringFixed.h"
 #include "platform/render/WorldText.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "level/Bridge.h"
-#include "level/BridgeSwitch.h"
 #include "level/LevelScene.h"
-#include "level/Switch.h"
-#include "level/TrapSwitch.h"
+#include "level/mechanisms/Bridge.h"
+#include "level/mechanisms/BridgeSwitch.h"
+#include "level/mechanisms/Switch.h"
+#include "level/mechanisms/TrapSwitch.h"
 #include "platform/content/Operation.h"
 #include "platform/engine/Time.h"
 

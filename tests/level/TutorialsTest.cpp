@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/Ground.h"
-#include "level/BridgeSwitchTutorial.h"
-#include "level/BridgeTutorial.h"
 #include "level/HazardScene.h"
-#include "level/ShowHandTutorial.h"
-#include "level/TutorialHands.h"
+#include "level/base/TutorialHands.h"
+#include "level/tutorials/BridgeSwitchTutorial.h"
+#include "level/tutorials/BridgeTutorial.h"
+#include "level/tutorials/ShowHandTutorial.h"
 
 namespace {
 

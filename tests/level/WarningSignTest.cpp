@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/LevelScene.h"
-#include "level/WarningSign.h"
+#include "level/base/WarningSign.h"
 #include "platform/engine/Log.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -3,7 +3,7 @@
 #include "core/AccessSettings.h"
 #include "core/Ground.h"
 #include "level/HazardScene.h"
-#include "level/Wrecking.h"
+#include "level/hazards/Wrecking.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"

@@ -16,7 +16,7 @@
 #include "core/MapController.h"
 #include "core/SaveKeys.h"
 #include "core/SourceDir.h"
-#include "level/FinishPos.h"
+#include "level/goals/FinishPos.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/physics/Collider2D.h"

@@ -1,5 +1,0 @@
-#include "level/Pan.h"
-
-#include "platform/content/TypeBuilder.h"
-
-void Pan::Describe(content::TypeBuilder<Pan>&) {}

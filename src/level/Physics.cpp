@@ -1,5 +1,0 @@
-#include "level/Physics.h"
-
-#include "platform/content/TypeBuilder.h"
-
-void Physics::Describe(content::TypeBuilder<Physics>&) {}
