@@ -10,14 +10,8 @@
 using engine::Log;
 using services::EnumRemoteVarible;
 
-AdmobAOAManager* AdmobAOAManager::I = nullptr;
-
 void AdmobAOAManager::Awake() {
-  I = this;
-}
-
-void AdmobAOAManager::OnDestroy() {
-  if (I == this) I = nullptr;
+  I.Set(this);
 }
 
 int64_t AdmobAOAManager::NowUtcMillis() const {
@@ -54,7 +48,7 @@ void AdmobAOAManager::Loaded(Ad ad, std::optional<sdk::NetworkAdError> error) {
 
 void AdmobAOAManager::RegisterHandlers(sdk::NetworkFullScreenAd& ad) {
   ad.OnAdPaid.Subscribe(this, [&ad](const sdk::NetworkAdValue& v) {
-    if (auto* analytics = services::AnalyticsManager::Instance)
+    if (auto* analytics = services::AnalyticsManager::Instance.get())
       analytics->LogAdImpressionAdmob("AOA", v, ad.GetResponseInfo());
     Log::Debugf("App open ad paid {} {}.", v.Value, v.CurrencyCode);
   });

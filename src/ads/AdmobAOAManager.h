@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/sdk/AdNetworkSdk.h"
 #include "platform/sdk/CallbackGuard.h"
 
@@ -13,7 +14,7 @@
 /// network for at most four hours and shows it when asked.
 class AdmobAOAManager : public engine::ComponentOf<AdmobAOAManager> {
  public:
-  static AdmobAOAManager* I;
+  static inline engine::InstanceSlot<AdmobAOAManager> I;
   static constexpr int64_t TIMEOUT_MILLIS = 4LL * 60 * 60 * 1000;
 
   explicit AdmobAOAManager(sdk::AdNetworkSdk& network) : _network(&network) {}
@@ -29,7 +30,6 @@ class AdmobAOAManager : public engine::ComponentOf<AdmobAOAManager> {
   std::string GetID() const;
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   using Ad = std::shared_ptr<sdk::NetworkFullScreenAd>;

@@ -47,7 +47,7 @@ void AdmobBannerLoader::RegisterHandlers(sdk::NetworkBannerView& view) {
     if (OnLoadFail) OnLoadFail();
   });
   view.OnAdPaid.Subscribe(this, [&view](const sdk::NetworkAdValue& v) {
-    if (auto* analytics = services::AnalyticsManager::Instance)
+    if (auto* analytics = services::AnalyticsManager::Instance.get())
       analytics->LogAdImpressionAdmob("BANNER", v, view.GetResponseInfo());
     Log::Debugf("Banner view paid {} {}.", v.Value, v.CurrencyCode);
   });

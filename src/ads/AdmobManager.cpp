@@ -10,20 +10,18 @@
 using engine::Log;
 using services::EnumRemoteVarible;
 
-AdmobManager* AdmobManager::Instance = nullptr;
-
 namespace {
 
 void LogPaid(const char* format, const char* what, const sdk::NetworkAdValue& value,
              const sdk::NetworkFullScreenAd& ad) {
-  if (auto* analytics = services::AnalyticsManager::Instance)
+  if (auto* analytics = services::AnalyticsManager::Instance.get())
     analytics->LogAdImpressionAdmob(format, value, ad.GetResponseInfo());
   Log::Debugf("{} ad paid {} {}.", what, value.Value, value.CurrencyCode);
 }
 
 /// The events every full-screen ad logs the same way.
-void RegisterCommonHandlers(sdk::NetworkFullScreenAd& ad, const void* owner, const char* format,
-                            const char* what) {
+void RegisterCommonHandlers(sdk::NetworkFullScreenAd& ad, const engine::Component* owner,
+                            const char* format, const char* what) {
   std::string name = what;
   ad.OnAdPaid.Subscribe(
       owner, [&ad, format, what](const sdk::NetworkAdValue& v) { LogPaid(format, what, v, ad); });
@@ -37,11 +35,7 @@ void RegisterCommonHandlers(sdk::NetworkFullScreenAd& ad, const void* owner, con
 }  // namespace
 
 void AdmobManager::Awake() {
-  Instance = this;
-}
-
-void AdmobManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Set(this);
 }
 
 void AdmobManager::Init() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/sdk/AdNetworkSdk.h"
 #include "platform/sdk/CallbackGuard.h"
 
@@ -16,7 +17,7 @@ class AdmobBannerLoader;
 class AdmobManager : public engine::ComponentOf<AdmobManager> {
  public:
   using Callback = std::function<void()>;
-  static AdmobManager* Instance;
+  static inline engine::InstanceSlot<AdmobManager> Instance;
 
   AdmobManager(sdk::AdNetworkSdk& network, std::string rewardedAdUnitId)
       : RewardedAdUnitId(std::move(rewardedAdUnitId)), _network(&network) {}
@@ -46,7 +47,6 @@ class AdmobManager : public engine::ComponentOf<AdmobManager> {
   static sdk::AdNetworkSdk* Network() { return Instance ? Instance->_network : nullptr; }
 
   void Awake() override;
-  void OnDestroy() override;
 
   std::string RewardedAdUnitId;
   AdmobBannerLoader* _bannerCollapsible = nullptr;

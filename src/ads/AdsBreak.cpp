@@ -12,14 +12,8 @@
 
 using services::EnumRemoteVarible;
 
-AdsBreak* AdsBreak::Instance = nullptr;
-
 void AdsBreak::Awake() {
-  Instance = this;
-}
-
-void AdsBreak::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Set(this);
 }
 
 void AdsBreak::Describe(content::TypeBuilder<AdsBreak>& t) {
@@ -55,7 +49,7 @@ engine::Routine AdsBreak::AutoShowAd() {
   if (!AdsManager::IsRemoveAds()) {
     int32_t count = engine::SaturatingAdd(AdsManager::CountInterSpecialShowed(), 1);
     AdsManager::SetCountInterSpecialShowed(count);
-    if (auto* analytics = services::AnalyticsManager::Instance)
+    if (auto* analytics = services::AnalyticsManager::Instance.get())
       analytics->LogEvent("sum_ad_inter_special_displayed_" + std::to_string(count));
     engine::Log::Debug("Capping time met. Showing ad.");
     if (AdsManager::Instance)

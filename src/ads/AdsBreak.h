@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/content/Registered.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Ref.h"
 
@@ -15,7 +16,7 @@ class Text;
 class AdsBreak : public content::Registered<AdsBreak> {
  public:
   static void Describe(content::TypeBuilder<AdsBreak>& t);
-  static AdsBreak* Instance;
+  static inline engine::InstanceSlot<AdsBreak> Instance;
 
   /// Starts the timer unless ads are removed, breaks are off, the rating flag
   /// is unset, or a timer was started and not stopped since.
@@ -27,7 +28,6 @@ class AdsBreak : public content::Registered<AdsBreak> {
   const std::string& TimeText() const { return _digit; }
 
   void Awake() override;
-  void OnDestroy() override;
 
   /// The count-down panel and its digit's label; the screens hand theirs over.
   engine::ObjectRef Panel;

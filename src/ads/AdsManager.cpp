@@ -25,8 +25,6 @@ using services::AdjustManager;
 using services::AnalyticsManager;
 using services::EnumRemoteVarible;
 
-AdsManager* AdsManager::Instance = nullptr;
-
 namespace {
 
 constexpr int32_t kMaxRetryExponent = 6;
@@ -61,7 +59,7 @@ AdsManager::AdsManager(sdk::AdMediationSdk& sdk, const ads::AdsConfig& config)
 // --- start-up ------------------------------------------------------------------
 
 void AdsManager::Awake() {
-  Instance = this;
+  Instance.Set(this);
   _sdk->OnSdkInitializedEvent.Subscribe(this, [this] { OnSdkInitialized(); });
   sdk::SdkRegistry* registry = sdk::SdkRegistry::Current();
   if (sdk::AttributionService* attribution = registry ? registry->attribution() : nullptr)
@@ -85,7 +83,6 @@ void AdsManager::OnDestroy() {
   _sdk->MRec.OnAdRevenuePaidEvent.Unsubscribe(this);
   _sdk->AppOpen.OnAdRevenuePaidEvent.Unsubscribe(this);
   UnsubscribeViews();
-  if (Instance == this) Instance = nullptr;
 }
 
 void AdsManager::Describe(content::TypeBuilder<AdsManager>& t) {

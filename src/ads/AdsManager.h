@@ -7,6 +7,7 @@
 
 #include "ads/AdsConfig.h"
 #include "platform/content/Registered.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/CallbackGuard.h"
@@ -30,7 +31,7 @@ class AdsManager : public content::Registered<AdsManager> {
   enum TypeAds : int { Banner = 1, Inters = 2, Rewarded = 4, Mrec = 8, AOA = 16 };
   using Callback = std::function<void()>;
 
-  static AdsManager* Instance;
+  static inline engine::InstanceSlot<AdsManager> Instance;
 
   AdsManager(sdk::AdMediationSdk& sdk, const ads::AdsConfig& config);
 

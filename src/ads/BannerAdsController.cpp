@@ -12,8 +12,6 @@
 using engine::Log;
 using services::EnumRemoteVarible;
 
-BannerAdsController* BannerAdsController::I = nullptr;
-
 namespace {
 constexpr float kMrecZoneMargin = 400.0f;
 
@@ -27,11 +25,7 @@ void BannerAdsController::Describe(content::TypeBuilder<BannerAdsController>& t)
 }
 
 void BannerAdsController::Awake() {
-  I = this;
-}
-
-void BannerAdsController::OnDestroy() {
-  if (I == this) I = nullptr;
+  I.Set(this);
 }
 
 void BannerAdsController::Start() {

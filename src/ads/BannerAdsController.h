@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Registered.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Ref.h"
 
@@ -14,7 +15,7 @@ class RectTransform;
 class BannerAdsController : public content::Registered<BannerAdsController> {
  public:
   static void Describe(content::TypeBuilder<BannerAdsController>& t);
-  static BannerAdsController* I;
+  static inline engine::InstanceSlot<BannerAdsController> I;
 
   void Show();
   void Hide();
@@ -25,7 +26,6 @@ class BannerAdsController : public content::Registered<BannerAdsController> {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   engine::ObjectRef _nativeBannerZone;
   engine::ObjectRef _mrecBannerZone;

@@ -5,15 +5,8 @@
 
 namespace Orvanel::GoogleMobileAds {
 
-GoogleMobileAdsConsentController* GoogleMobileAdsConsentController::Instance = nullptr;
-engine::Event<> GoogleMobileAdsConsentController::OnChangePrivacyButtonStatus;
-
 void GoogleMobileAdsConsentController::Awake() {
-  Instance = this;
-}
-
-void GoogleMobileAdsConsentController::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Set(this);
 }
 
 void GoogleMobileAdsConsentController::Start() {

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/sdk/CallbackGuard.h"
 #include "platform/sdk/ConsentSdk.h"
 
@@ -18,8 +19,8 @@ class GoogleMobileAdsConsentController
     : public engine::ComponentOf<GoogleMobileAdsConsentController> {
  public:
   using OnComplete = std::function<void(const std::optional<std::string>& error)>;
-  static GoogleMobileAdsConsentController* Instance;
-  static engine::Event<> OnChangePrivacyButtonStatus;
+  static inline engine::InstanceSlot<GoogleMobileAdsConsentController> Instance;
+  static inline engine::Event<> OnChangePrivacyButtonStatus;
 
   explicit GoogleMobileAdsConsentController(std::shared_ptr<sdk::ConsentSdk> consent)
       : consent_(std::move(consent)) {}
@@ -37,7 +38,6 @@ class GoogleMobileAdsConsentController
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void SetPrivacyButtonStatus(bool required);

@@ -9,17 +9,15 @@
 
 namespace Orvanel::GoogleMobileAds {
 
-GoogleMobileAdsController* GoogleMobileAdsController::Instance = nullptr;
 std::vector<std::string> GoogleMobileAdsController::TestDeviceIds;
 std::optional<bool> GoogleMobileAdsController::_isInitialized;
 
 void GoogleMobileAdsController::Awake() {
-  Instance = this;
+  Instance.Set(this);
 }
 
 void GoogleMobileAdsController::OnDestroy() {
   if (Instance != this) return;
-  Instance = nullptr;
   _isInitialized.reset();
 }
 

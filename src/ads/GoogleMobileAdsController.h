@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/sdk/AdNetworkSdk.h"
 #include "platform/sdk/CallbackGuard.h"
 
@@ -18,7 +19,7 @@ class GoogleMobileAdsConsentController;
 /// when neither consent nor the network answers.
 class GoogleMobileAdsController : public engine::ComponentOf<GoogleMobileAdsController> {
  public:
-  static GoogleMobileAdsController* Instance;
+  static inline engine::InstanceSlot<GoogleMobileAdsController> Instance;
   /// Devices that get test ads and test consent settings (configuration).
   static std::vector<std::string> TestDeviceIds;
   /// None: the network's start was not begun (or failed); false: asked;

@@ -66,7 +66,7 @@ void NativeAdsUI::RequestNativeAd() {
           nativeAdLoaded = true;
           nativeAd->OnPaidEvent.Subscribe(
               this, [ad = nativeAd.get()](const sdk::NetworkAdValue& v) {
-                if (auto* analytics = services::AnalyticsManager::Instance)
+                if (auto* analytics = services::AnalyticsManager::Instance.get())
                   analytics->LogAdImpressionAdmob("NATIVE", v, ad->GetResponseInfo());
                 Log::Debugf("Native ad paid {} {}.", v.Value, v.CurrencyCode);
               });

@@ -3,18 +3,12 @@
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 
-NativeBannerController* NativeBannerController::I = nullptr;
-
 void NativeBannerController::Describe(content::TypeBuilder<NativeBannerController>& t) {
   t.Field("_nativeBanner", &NativeBannerController::_nativeBanner, content::Required);
 }
 
 void NativeBannerController::Awake() {
-  I = this;
-}
-
-void NativeBannerController::OnDestroy() {
-  if (I == this) I = nullptr;
+  I.Set(this);
 }
 
 void NativeBannerController::ShowNativeBanner() {

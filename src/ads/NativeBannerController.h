@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Registered.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Ref.h"
 
@@ -9,13 +10,12 @@
 class NativeBannerController : public content::Registered<NativeBannerController> {
  public:
   static void Describe(content::TypeBuilder<NativeBannerController>& t);
-  static NativeBannerController* I;
+  static inline engine::InstanceSlot<NativeBannerController> I;
 
   void ShowNativeBanner();
   void HideNativeBanner();
 
   void Awake() override;
-  void OnDestroy() override;
 
   /// The object carrying the `NativeAdsBannerView`.
   engine::ObjectRef _nativeBanner;

@@ -51,7 +51,7 @@ void NativeOverlayAdView::Loaded(Ad ad, std::optional<sdk::NetworkAdError> error
 void NativeOverlayAdView::RegisterHandlers(sdk::NetworkNativeOverlayAd& ad) {
   ad.OnAdPaid.Subscribe(this, [&ad](const sdk::NetworkAdValue& v) {
     Log::Debugf("Native Overlay ad paid {} {}.", v.Value, v.CurrencyCode);
-    if (auto* analytics = services::AnalyticsManager::Instance)
+    if (auto* analytics = services::AnalyticsManager::Instance.get())
       analytics->LogAdImpressionAdmob("NATIVE", v, ad.GetResponseInfo());
   });
   ad.OnAdImpressionRecorded.Subscribe(

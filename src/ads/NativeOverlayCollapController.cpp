@@ -12,8 +12,6 @@
 
 using services::EnumRemoteVarible;
 
-NativeOverlayCollapController* NativeOverlayCollapController::I = nullptr;
-
 namespace {
 constexpr float kOverlayZoneMargin = 125.0f;
 
@@ -35,11 +33,7 @@ void NativeOverlayCollapController::Describe(
 }
 
 void NativeOverlayCollapController::Awake() {
-  I = this;
-}
-
-void NativeOverlayCollapController::OnDestroy() {
-  if (I == this) I = nullptr;
+  I.Set(this);
 }
 
 void NativeOverlayCollapController::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Registered.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Ref.h"
 
@@ -16,7 +17,7 @@ class NativeOverlayAdView;
 class NativeOverlayCollapController : public content::Registered<NativeOverlayCollapController> {
  public:
   static void Describe(content::TypeBuilder<NativeOverlayCollapController>& t);
-  static NativeOverlayCollapController* I;
+  static inline engine::InstanceSlot<NativeOverlayCollapController> I;
 
   /// The banner area is wanted: the overlay cycle, or only the ordinary
   /// banner during the tutorials.
@@ -30,7 +31,6 @@ class NativeOverlayCollapController : public content::Registered<NativeOverlayCo
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   engine::Ref<NativeOverlayAdView> _nativeOverlayAdView;
   engine::ObjectRef _nativeBannerZone;

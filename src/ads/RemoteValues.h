@@ -11,17 +11,17 @@
 namespace RemoteValues {
 
 inline bool Bool(services::EnumRemoteVarible key) {
-  auto* remote = services::RemoteConfigControl::Instance;
+  auto* remote = services::RemoteConfigControl::Instance.get();
   return remote && remote->GetValue(key).AsBool();
 }
 
 inline int64_t Long(services::EnumRemoteVarible key) {
-  auto* remote = services::RemoteConfigControl::Instance;
+  auto* remote = services::RemoteConfigControl::Instance.get();
   return remote ? remote->GetValue(key).AsLong() : 0;
 }
 
 inline std::string String(services::EnumRemoteVarible key) {
-  auto* remote = services::RemoteConfigControl::Instance;
+  auto* remote = services::RemoteConfigControl::Instance.get();
   return remote ? remote->GetValue(key).AsString() : std::string();
 }
 

@@ -7,7 +7,9 @@
 #include "app/RunRecorder.h"
 #include "app/ScriptMode.h"
 #include "app/UiDemoMode.h"
+#include "rewards/HomeScreen.h"
 #include "ui/ScreenRoot.h"
+#include "ui/UIManager.h"
 
 namespace app {
 
@@ -23,6 +25,7 @@ void BuildGameScene(engine::Engine& engine, AppContext& context) {
     // A level asked for on the command line starts at once, without home.
     ScreenRoot::Build(engine, ScreenRoot::ScreenFiles(context.assetsDir + "/ui"),
                       !LevelMode::IsAsked(context.options));
+    if (UIManager* screens = UIManager::Instance) homescreen::WireNativeAd(*screens);
     // A replay from the command line is not the player's run.
     if (!context.options.Has("replay"))
       RunRecorder::AddTo(engine, context.dataDir, context.virtualClock);

@@ -5,11 +5,7 @@
 namespace app {
 
 KeyCapture::KeyCapture(KeyBindings& bindings) : bindings_(bindings) {
-  Current = this;
-}
-
-KeyCapture::~KeyCapture() {
-  if (Current == this) Current = nullptr;
+  Current.Set(this, life_.Watch());
 }
 
 std::string KeyCapture::KeysOf(const std::string& action) const {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/KeyBindings.h"
+#include "platform/engine/Lifetime.h"
 #include "ui/KeyRemap.h"
 
 namespace app {
@@ -14,7 +15,6 @@ namespace app {
 class KeyCapture final : public KeyRemap {
  public:
   explicit KeyCapture(KeyBindings& bindings);
-  ~KeyCapture();
   KeyCapture(const KeyCapture&) = delete;
   KeyCapture& operator=(const KeyCapture&) = delete;
 
@@ -31,6 +31,7 @@ class KeyCapture final : public KeyRemap {
   KeyBindings& bindings_;
   std::optional<PlayerAction> waiting_;
   std::function<void()> done_;
+  engine::Lifetime life_;
 };
 
 }  // namespace app

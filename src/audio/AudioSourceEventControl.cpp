@@ -3,9 +3,6 @@
 #include "audio/SoundSwitches.h"
 #include "platform/engine/GameObject.h"
 
-engine::Event<> AudioSourceEventControl::OnSource;
-engine::Event<> AudioSourceEventControl::OffSource;
-
 void AudioSourceEventControl::Start() {
   m_Source = GetComponent<audio::AudioSource>();
   OnSource.Subscribe(this, [this] { UnMute(); });

@@ -9,8 +9,8 @@
 class AudioSourceEventControl : public content::Registered<AudioSourceEventControl> {
  public:
   /// Raised when sound is switched on / off.
-  static engine::Event<> OnSource;
-  static engine::Event<> OffSource;
+  static inline engine::Event<> OnSource;
+  static inline engine::Event<> OffSource;
 
   /// The audio source on the same object, found when the scene starts.
   audio::AudioSource* m_Source = nullptr;

@@ -12,8 +12,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 
-SoundManager* SoundManager::Instance = nullptr;
-
 namespace {
 
 // Formatted on the stack: a sound starts in the middle of a frame.
@@ -26,11 +24,7 @@ void LogSound(const audio::AudioClip& clip, const char* channel) {
 }  // namespace
 
 void SoundManager::Awake() {
-  Instance = this;
-}
-
-void SoundManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Set(this);
 }
 
 void SoundManager::Start() {

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Registered.h"
+#include "platform/engine/InstanceSlot.h"
 
 /// Plays every sound effect through a fixed pool of voices, owns the music
 /// voice and triggers vibration, obeying the record's `IsSound`, `IsMusic`
@@ -18,7 +19,7 @@ class SoundManager : public content::Registered<SoundManager> {
   static void Describe(content::TypeBuilder<SoundManager>& t);
   using AudioClip = const audio::AudioClip*;
 
-  static SoundManager* Instance;
+  static inline engine::InstanceSlot<SoundManager> Instance;
 
   /// The effect voices, used in list order; their number is the most effects
   /// sounding at once.
@@ -77,7 +78,6 @@ class SoundManager : public content::Registered<SoundManager> {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void PlayMusic(AudioClip clip);

@@ -6,15 +6,9 @@
 #include "platform/engine/Log.h"
 #include "platform/store/SaveStore.h"
 
-DataManager* DataManager::Instance = nullptr;
-
 void DataManager::Awake() {
-  Instance = this;
+  Instance.Set(this);
   Init();
-}
-
-void DataManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 void DataManager::Init() {

@@ -6,13 +6,14 @@
 #include "core/SaveData.h"
 #include "core/SaveKeys.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/InstanceSlot.h"
 
 /// Owns the progress record: loads it (or makes and writes a new one) from the
 /// current save store when created, and writes it back whole when the app is
 /// paused, loses focus or quits. Nothing else writes the record.
 class DataManager : public engine::ComponentOf<DataManager> {
  public:
-  static DataManager* Instance;
+  static inline engine::InstanceSlot<DataManager> Instance;
   static constexpr std::string_view KEYDATA = SaveKeys::KEY_DATA_101;
 
   /// The record in memory; assigning replaces it whole.
@@ -27,7 +28,6 @@ class DataManager : public engine::ComponentOf<DataManager> {
   void Init();
 
   void Awake() override;
-  void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override;

@@ -1,11 +1,5 @@
 #include "core/GameManager.h"
 
-GameManager* GameManager::Instance = nullptr;
-
 void GameManager::Awake() {
-  Instance = this;
-}
-
-void GameManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Set(this);
 }

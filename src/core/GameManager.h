@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/content/Registered.h"
+#include "platform/engine/InstanceSlot.h"
 
 enum class StatePos {
   MainMenu = 0,
@@ -16,10 +17,9 @@ enum class StatePos {
 /// Holds the screen state; nothing reads it.
 class GameManager : public content::Registered<GameManager> {
  public:
-  static GameManager* Instance;
+  static inline engine::InstanceSlot<GameManager> Instance;
 
   StatePos statePos = StatePos::MainMenu;
 
   void Awake() override;
-  void OnDestroy() override;
 };

@@ -5,14 +5,8 @@
 #include "core/SaveKeys.h"
 #include "platform/store/SaveStore.h"
 
-GamePlay* GamePlay::Instance = nullptr;
-
 void GamePlay::Awake() {
-  Instance = this;
-}
-
-void GamePlay::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Set(this);
 }
 
 bool GamePlay::IsTutorial() const {

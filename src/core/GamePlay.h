@@ -4,12 +4,13 @@
 
 #include "platform/content/Registered.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/InstanceSlot.h"
 
 /// The run's state and the level loop's entry points: start, replay, next
 /// level, bonus level, leave.
 class GamePlay : public content::Registered<GamePlay> {
  public:
-  static GamePlay* Instance;
+  static inline engine::InstanceSlot<GamePlay> Instance;
   /// Raised as a level starts, with its 1-based number (analytics listens).
   static inline engine::Event<int> LevelStarted;
 
@@ -52,5 +53,4 @@ class GamePlay : public content::Registered<GamePlay> {
   void PlayTutorial() {}
 
   void Awake() override;
-  void OnDestroy() override;
 };

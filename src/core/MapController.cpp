@@ -10,10 +10,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/store/SaveStore.h"
 
-MapController* MapController::Instance = nullptr;
-engine::Event<> MapController::ActionSpawnNormalMap;
-engine::Event<> MapController::ActionSpawnBounsMap;
-
 void MapController::Describe(content::TypeBuilder<MapController>& t) {
   t.Field("grid", &MapController::grid)
       .Field("maps", &MapController::maps)
@@ -21,11 +17,7 @@ void MapController::Describe(content::TypeBuilder<MapController>& t) {
 }
 
 void MapController::Awake() {
-  Instance = this;
-}
-
-void MapController::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Set(this);
 }
 
 MapBase* MapController::Build(const content::TemplateRef& map) {

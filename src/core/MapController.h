@@ -7,6 +7,7 @@
 #include "platform/content/Registered.h"
 #include "platform/content/TemplateRef.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/InstanceSlot.h"
 
 namespace engine {
 class Transform;
@@ -18,9 +19,9 @@ class MapBase;
 class MapController : public content::Registered<MapController> {
  public:
   static void Describe(content::TypeBuilder<MapController>& t);
-  static MapController* Instance;
-  static engine::Event<> ActionSpawnNormalMap;
-  static engine::Event<> ActionSpawnBounsMap;
+  static inline engine::InstanceSlot<MapController> Instance;
+  static inline engine::Event<> ActionSpawnNormalMap;
+  static inline engine::Event<> ActionSpawnBounsMap;
 
   /// Parent of every spawned map.
   engine::Transform* grid = nullptr;
@@ -57,7 +58,6 @@ class MapController : public content::Registered<MapController> {
   void Forget(const MapBase* map);
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void SpawnNormal(int position);

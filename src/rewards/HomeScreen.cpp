@@ -11,16 +11,13 @@ PanelHome* Home() {
   return UIManager::Instance ? dynamic_cast<PanelHome*>(UIManager::Instance->Find("PanelHome"))
                              : nullptr;
 }
-
-// The key these subscriptions are held under.
-const int kOwner = 0;
 }  // namespace
 
 void RefreshBadges() {
   if (PanelHome* home = Home()) home->UpdateUiNoti();
 }
 
-void WireNativeAd() {
+void WireNativeAd(const engine::Component& screens) {
   auto off = [] {
     if (PanelHome* home = Home(); home && home->isActiveAndEnabled()) home->OffNative();
   };
@@ -28,12 +25,10 @@ void WireNativeAd() {
     if (PanelHome* home = Home(); home && home->isActiveAndEnabled()) home->OnNative();
   };
   for (engine::Event<>* e : {&PanelDailyReward::OnDailyPopup, &PanelLuckyPopup::OnLuckyPopup}) {
-    e->Unsubscribe(&kOwner);
-    e->Subscribe(&kOwner, off);
+    e->Subscribe(&screens, off);
   }
   for (engine::Event<>* e : {&PanelDailyReward::OffDailyPopup, &PanelLuckyPopup::OffLuckyPopup}) {
-    e->Unsubscribe(&kOwner);
-    e->Subscribe(&kOwner, on);
+    e->Subscribe(&screens, on);
   }
 }
 

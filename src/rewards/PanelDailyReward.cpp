@@ -14,9 +14,6 @@
 #include "ui/CoinManagerFx.h"
 #include "ui/ScreenServices.h"
 
-engine::Event<> PanelDailyReward::OnDailyPopup;
-engine::Event<> PanelDailyReward::OffDailyPopup;
-
 void PanelDailyReward::Start() {
   PanelBase::Start();
   BindViews();

@@ -28,8 +28,8 @@ class PanelDailyReward : public content::Registered<PanelDailyReward, PanelBase>
   static void Describe(content::TypeBuilder<PanelDailyReward>& t);
 
   /// Raised when the pop-up is enabled and disabled.
-  static engine::Event<> OnDailyPopup;
-  static engine::Event<> OffDailyPopup;
+  static inline engine::Event<> OnDailyPopup;
+  static inline engine::Event<> OffDailyPopup;
 
   engine::Ref<ButtonBase> btnClaim;
   engine::Ref<ButtonBase> btnClose;

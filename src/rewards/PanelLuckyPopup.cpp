@@ -21,9 +21,6 @@
 #include "ui/PopupReward.h"
 #include "ui/ScreenServices.h"
 
-engine::Event<> PanelLuckyPopup::OnLuckyPopup;
-engine::Event<> PanelLuckyPopup::OffLuckyPopup;
-
 namespace {
 constexpr float kSlotDegrees = 45;
 

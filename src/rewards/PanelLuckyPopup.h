@@ -34,8 +34,8 @@ class PanelLuckyPopup : public content::Registered<PanelLuckyPopup, PanelBase>, 
   static void Describe(content::TypeBuilder<PanelLuckyPopup>& t);
 
   /// Raised when the pop-up is enabled and disabled.
-  static engine::Event<> OnLuckyPopup;
-  static engine::Event<> OffLuckyPopup;
+  static inline engine::Event<> OnLuckyPopup;
+  static inline engine::Event<> OffLuckyPopup;
 
   /// The slot views, in the order of the slots.
   std::vector<engine::Ref<LuckyItemView>> luckyItems;

@@ -30,5 +30,4 @@ void RegisterRewardsComponents(content::ComponentRegistry& r) {
   r.Add<LuckyItemView>("LuckyItemView");
   r.Add<CircleLayout>("CircleLayout");
   rewardfiles::AddToValidator();
-  homescreen::WireNativeAd();
 }

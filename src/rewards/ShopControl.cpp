@@ -22,9 +22,6 @@
 #include "ui/ScreenServices.h"
 #include "ui/ShopTutorial.h"
 
-engine::Event<int> ShopControl::AcSelectCharacter;
-engine::Event<int> ShopControl::AcSelectWheel;
-
 namespace {
 void Show(engine::GameObject* o, bool on) {
   if (o) o->SetActive(on);

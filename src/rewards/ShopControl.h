@@ -34,8 +34,8 @@ class ShopControl : public content::Registered<ShopControl> {
   static void Describe(content::TypeBuilder<ShopControl>& t);
 
   /// Raised with a cell's position when the player taps it in a grid.
-  static engine::Event<int> AcSelectCharacter;
-  static engine::Event<int> AcSelectWheel;
+  static inline engine::Event<int> AcSelectCharacter;
+  static inline engine::Event<int> AcSelectWheel;
   /// The skin the shop tutorial points at, by its position in the catalogue.
   static constexpr size_t kTutorialSkin = 1;
 

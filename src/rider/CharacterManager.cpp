@@ -8,21 +8,16 @@
 #include "platform/engine/Engine.h"
 #include "rider/ChacracterBase.h"
 
-CharacterManager* CharacterManager::Instance = nullptr;
-
 void CharacterManager::Describe(content::TypeBuilder<CharacterManager>& t) {
   t.Field("characters", &CharacterManager::characters);
 }
 
 void CharacterManager::Awake() {
-  Instance = this;
-  Current = this;
+  Instance.Set(this);
+  Current.Set(this);
 }
 
-void CharacterManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-  if (Current == this) Current = nullptr;
-}
+void CharacterManager::OnDestroy() {}
 
 void CharacterManager::SpawnCharacter() {
   // A newer spawn replaces one still under way, so there is never a second rider.

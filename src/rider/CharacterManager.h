@@ -5,6 +5,7 @@
 #include "core/CharacterSpawner.h"
 #include "platform/content/Registered.h"
 #include "platform/content/TemplateRef.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/Routine.h"
 
 class ChacracterBase;
@@ -13,7 +14,7 @@ class ChacracterBase;
 class CharacterManager : public content::Registered<CharacterManager>, public CharacterSpawner {
  public:
   static void Describe(content::TypeBuilder<CharacterManager>& t);
-  static CharacterManager* Instance;
+  static inline engine::InstanceSlot<CharacterManager> Instance;
 
   /// Rider templates, one per skin (each with a `ChacracterBase` at its root).
   std::vector<content::TemplateRef> characters;

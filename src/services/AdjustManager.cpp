@@ -8,9 +8,6 @@
 
 namespace services {
 
-AdjustManager* AdjustManager::Instance = nullptr;
-engine::Event<> AdjustManager::OnInitDone;
-
 namespace {
 
 std::map<std::string, std::string AdjustManager::*> TokenFields() {
@@ -59,7 +56,7 @@ void AdjustManager::Awake() {
     if (engine::Engine* e = gameObject().engine()) e->Destroy(&gameObject());
     return;
   }
-  Instance = this;
+  Instance.Set(this);
 }
 
 void AdjustManager::Start() {
@@ -100,10 +97,6 @@ void AdjustManager::DeferredDeeplinkCallback(const std::optional<std::string>& u
   engine::Log::Debug("Deferred deeplink reported!");
   SetIsUserOrganic(false);
   engine::Log::Debug(url ? "Deeplink URL: " + *url : std::string("Deeplink URL is null!"));
-}
-
-void AdjustManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 bool AdjustManager::IsCheckedUserOrganic() {

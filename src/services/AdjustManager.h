@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/sdk/AttributionService.h"
 #include "platform/sdk/CallbackGuard.h"
 
@@ -16,9 +17,9 @@ namespace services {
 /// component when the services object is built.
 class AdjustManager : public engine::ComponentOf<AdjustManager> {
  public:
-  static AdjustManager* Instance;
+  static inline engine::InstanceSlot<AdjustManager> Instance;
   /// Raised after each attribution answer.
-  static engine::Event<> OnInitDone;
+  static inline engine::Event<> OnInitDone;
 
   std::string adjAdInterDisplayed3, adjAdInterDisplayed5, adjAdInterDisplayed6,
       adjAdInterDisplayed8, adjAdInterDisplayed9;
@@ -65,7 +66,6 @@ class AdjustManager : public engine::ComponentOf<AdjustManager> {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   sdk::CallbackGuard guard_;

@@ -12,8 +12,6 @@
 
 namespace services {
 
-AnalyticsManager* AnalyticsManager::Instance = nullptr;
-
 namespace {
 
 using Params = std::vector<sdk::AnalyticsParameter>;
@@ -32,7 +30,7 @@ sdk::AttributionService* Attribution() {
 }  // namespace
 
 void AnalyticsManager::Awake() {
-  Instance = this;
+  Instance.Set(this);
   GamePlay::LevelStarted.Subscribe(this, [this](int level) { LogLevelStartEvent(level); });
 }
 
@@ -45,7 +43,6 @@ void AnalyticsManager::OnDisable() {
 }
 
 void AnalyticsManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
   GamePlay::LevelStarted.Unsubscribe(this);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/sdk/AdMediationTypes.h"
 #include "platform/sdk/AdNetworkTypes.h"
 #include "platform/sdk/AnalyticsService.h"
@@ -16,7 +17,7 @@ namespace services {
 /// an error; nothing is thrown to the caller. Level numbers are 1-based.
 class AnalyticsManager : public engine::ComponentOf<AnalyticsManager> {
  public:
-  static AnalyticsManager* Instance;
+  static inline engine::InstanceSlot<AnalyticsManager> Instance;
 
   void LogEvent(const std::string& eventName);
   void LogEvent(const std::string& eventName, const std::string& paramName,

@@ -5,19 +5,12 @@
 
 namespace services {
 
-FirebaseManager* FirebaseManager::Instance = nullptr;
-engine::Event<> FirebaseManager::OnInitDone;
-
 namespace {
 constexpr float kMaxAttempts = 60.0f;
 }
 
 void FirebaseManager::Awake() {
-  Instance = this;
-}
-
-void FirebaseManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Set(this);
 }
 
 void FirebaseManager::Start() {

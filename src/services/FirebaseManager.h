@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/sdk/CallbackGuard.h"
 #include "platform/sdk/ServicesCore.h"
 
@@ -13,9 +14,9 @@ namespace services {
 /// `OnInitDone`.
 class FirebaseManager : public engine::ComponentOf<FirebaseManager> {
  public:
-  static FirebaseManager* Instance;
+  static inline engine::InstanceSlot<FirebaseManager> Instance;
   /// Raised on every Available answer (possibly more than once per run).
-  static engine::Event<> OnInitDone;
+  static inline engine::Event<> OnInitDone;
 
   bool IsInitialized() const { return _isInitialized; }
   /// Start-up attempts made so far.
@@ -25,7 +26,6 @@ class FirebaseManager : public engine::ComponentOf<FirebaseManager> {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   engine::Routine CheckUntilReady();

@@ -10,14 +10,8 @@
 
 namespace services {
 
-NotificationHelper* NotificationHelper::Instance = nullptr;
-
 void NotificationHelper::Awake() {
-  Instance = this;
-}
-
-void NotificationHelper::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Set(this);
 }
 
 sdk::NotificationService* NotificationHelper::Service() {

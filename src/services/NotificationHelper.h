@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/sdk/NotificationService.h"
 
 namespace services {
@@ -16,7 +17,7 @@ namespace services {
 /// opened the app.
 class NotificationHelper : public engine::ComponentOf<NotificationHelper> {
  public:
-  static NotificationHelper* Instance;
+  static inline engine::InstanceSlot<NotificationHelper> Instance;
   static constexpr const char* channelID = "channel_id";
 
   /// Registers the channel once, optionally cancels everything scheduled
@@ -39,7 +40,6 @@ class NotificationHelper : public engine::ComponentOf<NotificationHelper> {
   bool initialized() const { return initialized_; }
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   engine::Routine RequestNotificationPermission(

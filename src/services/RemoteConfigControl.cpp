@@ -6,8 +6,6 @@
 
 namespace services {
 
-RemoteConfigControl* RemoteConfigControl::Instance = nullptr;
-engine::Event<> RemoteConfigControl::OnFetchDone;
 bool RemoteConfigControl::IsFetchDone = false;
 
 using engine::Log;
@@ -18,7 +16,7 @@ sdk::RemoteConfigService* RemoteConfigControl::Service() {
 }
 
 void RemoteConfigControl::Awake() {
-  Instance = this;
+  Instance.Set(this);
   _remoteVariables.clear();
   if (!_remoteVariableInfoSO) return;
   for (RemoteVariableInfo& info : _remoteVariableInfoSO->RemoteVariableInfos()) {
@@ -33,10 +31,6 @@ void RemoteConfigControl::OnEnable() {
 
 void RemoteConfigControl::OnDisable() {
   FirebaseManager::OnInitDone.Unsubscribe(this);
-}
-
-void RemoteConfigControl::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 RemoteValue RemoteConfigControl::GetValue(EnumRemoteVarible key) const {

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/sdk/CallbackGuard.h"
 #include "platform/sdk/RemoteConfigService.h"
 #include "services/EnumRemoteVarible.h"
@@ -19,9 +20,9 @@ namespace services {
 /// the services core refreshes them from the remote-config service.
 class RemoteConfigControl : public engine::ComponentOf<RemoteConfigControl> {
  public:
-  static RemoteConfigControl* Instance;
+  static inline engine::InstanceSlot<RemoteConfigControl> Instance;
   /// Raised after a successful fetch has been applied and cached.
-  static engine::Event<> OnFetchDone;
+  static inline engine::Event<> OnFetchDone;
   /// Set just before the first `OnFetchDone` of the run; never reset.
   static bool IsFetchDone;
 
@@ -37,7 +38,6 @@ class RemoteConfigControl : public engine::ComponentOf<RemoteConfigControl> {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
   std::shared_ptr<RemoteVariableInfoSO> _remoteVariableInfoSO;
 

@@ -10,7 +10,6 @@ namespace Brightfold {
 
 BFFirebase* BFFirebase::instance = nullptr;
 bool BFFirebase::IsInitialized = false;
-engine::Event<> BFFirebase::OnFirebaseInitialized;
 
 void BFFirebase::Awake() {
   instance = this;

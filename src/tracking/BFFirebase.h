@@ -14,7 +14,7 @@ class BFFirebase : public engine::ComponentOf<BFFirebase> {
   static BFFirebase* instance;
   /// The core has started; cleared when the running instance goes away.
   static bool IsInitialized;
-  static engine::Event<> OnFirebaseInitialized;
+  static inline engine::Event<> OnFirebaseInitialized;
   static constexpr double kRetrySeconds = 60.0;
 
   bool _autoInit = true;

@@ -28,7 +28,7 @@ void ButtonPrivacyOptionChecker::OnDisable() {
 }
 
 void ButtonPrivacyOptionChecker::Check() {
-  auto* consent = GoogleMobileAdsConsentController::Instance;
+  auto* consent = GoogleMobileAdsConsentController::Instance.get();
   bool on = consent && consent->PrivacyButtonStatus();
   if (_buttonPrivacyOption) _buttonPrivacyOption->gameObject().SetActive(on);
   (on ? _onButtonStatusOn : _onButtonStatusOff).Invoke();

@@ -17,15 +17,12 @@
 #include "ui/ControlLayout.h"
 #include "ui/HoldButton.h"
 
-Control* Control::Instance = nullptr;
-
 void Control::Awake() {
-  Instance = this;
+  Instance.Set(this);
   JumpButton::Attach(this);
 }
 
 void Control::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
   JumpButton::Detach(this);
   AccessSettings::Changed.Unsubscribe(this);
 }

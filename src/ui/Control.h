@@ -2,6 +2,7 @@
 
 #include "level/base/JumpButton.h"
 #include "platform/content/Registered.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/Ref.h"
 
 namespace ui {
@@ -18,7 +19,7 @@ class Movement;
 class Control : public content::Registered<Control>, public JumpButton {
  public:
   static void Describe(content::TypeBuilder<Control>& t);
-  static Control* Instance;
+  static inline engine::InstanceSlot<Control> Instance;
   /// How long the group takes to fade in or out, in game seconds.
   static constexpr float kFadeSeconds = 1.0f;
 

@@ -8,8 +8,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/sdk/DeviceServices.h"
 
-InAppReview* InAppReview::Instance = nullptr;
-
 namespace {
 // The outcome of one review-service step, filled in by its callback.
 struct Step {
@@ -20,11 +18,7 @@ struct Step {
 }  // namespace
 
 void InAppReview::Awake() {
-  Instance = this;
-}
-
-void InAppReview::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Set(this);
 }
 
 void InAppReview::StartRequestReview() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/content/Registered.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
@@ -15,7 +16,7 @@ class ReviewService;
 class InAppReview : public content::Registered<InAppReview> {
  public:
   static void Describe(content::TypeBuilder<InAppReview>& t);
-  static InAppReview* Instance;
+  static inline engine::InstanceSlot<InAppReview> Instance;
   static constexpr const char* kStorePrefix = "market://details?id=";
 
   sdk::ReviewService* reviewManager = nullptr;
@@ -26,7 +27,6 @@ class InAppReview : public content::Registered<InAppReview> {
   engine::Routine RequestReview();
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   static void OpenStorePage();

@@ -2,13 +2,14 @@
 
 #include <functional>
 #include <string>
+#include "platform/engine/InstanceSlot.h"
 
 /// The keyboard remapping the settings screen offers, by action name ("Left",
 /// "Right", "Jump", "Pause"); the app's front end answers. Null where no
 /// keyboard bindings exist, and the settings screen then hides its keys row.
 class KeyRemap {
  public:
-  static inline KeyRemap* Current = nullptr;
+  static inline engine::InstanceSlot<KeyRemap> Current;
 
   /// The keys of `action` as the player reads them ("Left/A").
   virtual std::string KeysOf(const std::string& action) const = 0;

@@ -21,7 +21,7 @@ sdk::DeviceOs& Os() {
 }
 
 bool OfflinePlayNotice() {
-  auto* remote = services::RemoteConfigControl::Instance;
+  auto* remote = services::RemoteConfigControl::Instance.get();
   return remote && remote->GetValue(services::EnumRemoteVarible::offline_play_on_off).AsBool();
 }
 }  // namespace

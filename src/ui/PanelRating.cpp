@@ -22,7 +22,7 @@ constexpr int kTopStar = 4;
 constexpr double kStarStepSeconds = 0.1;
 
 int64_t RateLevel() {
-  auto* remote = services::RemoteConfigControl::Instance;
+  auto* remote = services::RemoteConfigControl::Instance.get();
   return remote ? remote->GetValue(services::EnumRemoteVarible::level_show_rate).AsLong() : 0;
 }
 }  // namespace

@@ -17,8 +17,6 @@
 #include "ui/PanelRating.h"
 #include "ui/SavedSwitch.h"
 
-UIManager* UIManager::Instance = nullptr;
-
 void UIManager::Describe(content::TypeBuilder<UIManager>& t) {
   // The screens themselves are found again when a copy wakes.
   t.Internal("_eventSystem", &UIManager::_eventSystem)
@@ -33,8 +31,8 @@ constexpr float kFpsSlack = 1e-3f;
 }  // namespace
 
 void UIManager::Awake() {
-  Instance = this;
-  Current = this;
+  Instance.Set(this);
+  Current.Set(this);
   Register();
   ShowFps();
   SavedSwitch::Changed.Subscribe(this, [this] { ShowFps(); });
@@ -43,8 +41,6 @@ void UIManager::Awake() {
 
 void UIManager::OnDestroy() {
   SavedSwitch::Changed.Unsubscribe(this);
-  if (Instance == this) Instance = nullptr;
-  if (Current == this) Current = nullptr;
 }
 
 void UIManager::ShowFps() {

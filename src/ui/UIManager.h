@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/content/Registered.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TypeName.h"
 #include "ui/PanelBase.h"
@@ -25,7 +26,7 @@ class UIManager : public content::Registered<UIManager>, public Screens {
  public:
   static void Describe(content::TypeBuilder<UIManager>& t);
   using Callback = PanelBase::Callback;
-  static UIManager* Instance;
+  static inline engine::InstanceSlot<UIManager> Instance;
 
   /// The rating prompt, which is not a screen of the registry.
   engine::Ref<PanelRating> Rate;

@@ -117,7 +117,7 @@ TEST_F(LevelFlowTest, AStoredBonusPositionPastTheListWraps) {
 
 TEST_F(LevelFlowTest, TheRiderComesAfterThreeYieldsOnTheSpawnPointWithTheEquippedSkin) {
   Maps(3, 0);
-  auto* manager = CharacterManager::Instance;
+  auto* manager = CharacterManager::Instance.get();
   manager->characters = {Rider(CharacterType::the_Titan), Rider(CharacterType::Fryer)};
   record().UsedCharacter = CharacterType::Fryer;
   maps->SpawnMap(2);
@@ -138,7 +138,7 @@ TEST_F(LevelFlowTest, TheRiderComesAfterThreeYieldsOnTheSpawnPointWithTheEquippe
 }
 
 TEST_F(LevelFlowTest, AMissingSkinFallsBackToTheFirstTemplate) {
-  auto* manager = CharacterManager::Instance;
+  auto* manager = CharacterManager::Instance.get();
   manager->characters = {Rider(CharacterType::Dapper_Gent), Rider(CharacterType::Fryer)};
   record().UsedCharacter = CharacterType::AgentNoir;
   EXPECT_EQ(manager->GetCharacter().root->GetComponent<ChacracterBase>()->CharacterType,

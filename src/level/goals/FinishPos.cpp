@@ -15,8 +15,6 @@ void FinishPos::Describe(content::TypeBuilder<FinishPos>& t) {
   t.Field("map", &FinishPos::map).Field("isEnded", &FinishPos::isEnded);
 }
 
-engine::Event<> FinishPos::ActionWin;
-
 void FinishPos::Awake() {
   // A map object cannot name the map's own root, so an unset map is the one
   // this finish stands in.

@@ -13,7 +13,7 @@ class FinishPos : public content::Registered<FinishPos> {
   static void Describe(content::TypeBuilder<FinishPos>& t);
   /// Raised when a finish starts the win sequence (the headless runner
   /// reports the win from it).
-  static engine::Event<> ActionWin;
+  static inline engine::Event<> ActionWin;
 
   /// The map this finish belongs to (the enclosing map when not set).
   MapBase* map = nullptr;

@@ -28,7 +28,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : target_(target), watch_(target ? Watch(*target) : nullptr) {}
+  Ref(T* target) : target_(target), watch_(target ? WatchOf(*target) : nullptr) {}
 
   /// The target, or null when empty or destroyed.
   T* get() const { return watch_ && *watch_ ? target_ : nullptr; }
@@ -38,15 +38,16 @@ class Ref {
   friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
- private:
-  static LifeWatch Watch(const T& target) {
+  /// The life a reference to `target` watches.
+  static LifeWatch WatchOf(const T& target) {
     if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Transform> ||
                   std::is_base_of_v<Component, T>)
-      return WatchOf(target);
+      return engine::WatchOf(target);
     else
-      return WatchOf(dynamic_cast<const Component&>(target));
+      return engine::WatchOf(dynamic_cast<const Component&>(target));
   }
 
+ private:
   T* target_ = nullptr;
   LifeWatch watch_;
 };
