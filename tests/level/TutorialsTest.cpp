@@ -13,9 +13,8 @@
 namespace {
 
 /// Stands in for the overlay: writes down every call.
-struct FakeHands : TutorialHands {
-  FakeHands() { Attach(this); }
-  ~FakeHands() { Detach(this); }
+struct FakeHands : engine::ComponentOf<FakeHands>, TutorialHands {
+  void Awake() override { Attach(this); }
   void ShowRightHand() override { calls.push_back("ShowRight"); }
   void ShowLeftHand() override { calls.push_back("ShowLeft"); }
   void ShowJumpHand() override { calls.push_back("ShowJump"); }
@@ -27,7 +26,7 @@ struct FakeHands : TutorialHands {
 
 TEST(ShowHandTutorial, TheRiderInsideShowsTheZonesHintsAndLeavingHidesThem) {
   hazardtest::HazardScene s;
-  FakeHands hands;
+  FakeHands& hands = *s.w.engine.CreateObject("Overlay")->AddComponent<FakeHands>();
   engine::GameObject* zone = s.Trigger("Zone", {0, 0}, {10, 10});
   auto* hint = zone->AddComponent<ShowHandTutorial>();
   hint->IsRight = hint->IsJump = true;
@@ -53,7 +52,7 @@ TEST(ShowHandTutorial, AZoneThatHidesOnExitFiresOnceAndNothingBreaksWithoutAnOve
   hint->IsLeft = hint->IsHideWhenExit = true;
   s.MoveTo(s.bike, {0, 0});
   s.Run(0.1);  // no overlay attached: the calls go nowhere
-  FakeHands hands;
+  FakeHands& hands = *s.w.engine.CreateObject("Overlay")->AddComponent<FakeHands>();
   s.MoveTo(s.bike, {0, 500});
   s.Run(0.1);
   EXPECT_EQ(hands.calls, std::vector<std::string>{"HideLeft"});
