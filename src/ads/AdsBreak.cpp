@@ -14,6 +14,8 @@ using services::EnumRemoteVarible;
 
 void AdsBreak::Awake() {
   Instance.Set(this);
+  AdsManager::BreakTimerWanted.Subscribe(
+      this, [this](bool start) { start ? StartAutoShowAd() : StopAutoShowAd(); });
 }
 
 void AdsBreak::Describe(content::TypeBuilder<AdsBreak>& t) {

@@ -7,6 +7,7 @@
 
 #include "ads/AdsConfig.h"
 #include "platform/content/Registered.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/InstanceSlot.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/sdk/AdMediationSdk.h"
@@ -32,6 +33,9 @@ class AdsManager : public content::Registered<AdsManager> {
   using Callback = std::function<void()>;
 
   static inline engine::InstanceSlot<AdsManager> Instance;
+  /// Raised when an interstitial the timed breaks wait on opens (false: the
+  /// break's countdown stops) or closes (true: it starts again).
+  static inline engine::Event<bool> BreakTimerWanted;
 
   AdsManager(sdk::AdMediationSdk& sdk, const ads::AdsConfig& config);
 
@@ -157,6 +161,8 @@ class AdsManager : public content::Registered<AdsManager> {
   static void LogAdEvent(const std::string& eventName, const std::string& placement);
   static float RealTime();
   static double RetryDelay(int32_t attempt);
+  static bool SeparateCapping();
+  static void Run(const Callback& callback);
   engine::Routine InvokeScaled(double seconds, void (AdsManager::*call)());
   engine::Routine LoadRewardedAdAfterRealtime(double seconds);
   engine::Routine ShowIntersFakeRoutine();
