@@ -13,7 +13,6 @@
 #include "rider/RockArm.h"
 #include "rider/RockHead.h"
 #include "rider/RockLeg.h"
-#include "uistate/Screens.h"
 
 void ChacracterBase::Describe(content::TypeBuilder<ChacracterBase>& t) {
   t.Field("CharacterType", &ChacracterBase::CharacterType)
@@ -59,7 +58,7 @@ engine::Routine ChacracterBase::DieRoutine() {
 }
 
 void ChacracterBase::ShowWinLosePanel() {
-  if (Screens::Current) Screens::Current->ShowByName("PanelWinLose", {});
+  LoseScreenDue.Raise();
 }
 
 void ChacracterBase::CancelShowWinLosePanel() {

@@ -7,6 +7,7 @@
 #include "core/WheelType.h"
 #include "platform/content/Registered.h"
 #include "platform/engine/CancellationToken.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 
 namespace physics {
@@ -59,6 +60,8 @@ class ChacracterBase : public content::Registered<ChacracterBase> {
   void CheckDie();
   /// Stops a pending result screen of this rider's death.
   void CancelShowWinLosePanel();
+  /// Raised when a dead rider's result screen is due; the screens open it.
+  static inline engine::Event<> LoseScreenDue;
   /// Shows vehicle `t`: the skeleton's skin of that name, applied at once.
   void SetWheel(::WheelType t);
 

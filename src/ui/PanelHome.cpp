@@ -177,5 +177,6 @@ void PanelHome::Describe(content::TypeBuilder<PanelHome>& t) {
       .Field("HandPlay", &PanelHome::HandPlay, content::Required)
       .Field("Intro", &PanelHome::Intro)
       .Field("Outro", &PanelHome::Outro)
-      .Field("idleTime", &PanelHome::idleTime);
+      .Field("idleTime", &PanelHome::idleTime)
+      .Operation("PlayGame", &PanelHome::PlayGame);
 }

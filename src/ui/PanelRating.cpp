@@ -14,7 +14,6 @@
 #include "services/RemoteConfigControl.h"
 #include "ui/ButtonBase.h"
 #include "ui/InAppReview.h"
-#include "ui/PanelWinLose.h"
 #include "ui/ScreenServices.h"
 
 namespace {
@@ -72,7 +71,7 @@ void PanelRating::Hide() {
   IsShow = false;
   gameObject().SetActive(false);
   // The second showing is the last.
-  if (PanelWinLose::CountShow() > 5) SetIsRated(true);
+  if (store::SaveStore::Current().Get(SaveKeys::CountPlayGame) > 5) SetIsRated(true);
   if (AdsBreak::Instance) AdsBreak::Instance->StartAutoShowAd();
   if (NativeOverlayCollapController::I) NativeOverlayCollapController::I->ShowBanner();
 }

@@ -13,7 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/InputDispatcher.h"
 #include "platform/ui/Text.h"
-#include "ui/PanelHome.h"
+#include "rider/ChacracterBase.h"
 #include "ui/PanelRating.h"
 #include "ui/SavedSwitch.h"
 
@@ -36,6 +36,7 @@ void UIManager::Awake() {
   Register();
   ShowFps();
   SavedSwitch::Changed.Subscribe(this, [this] { ShowFps(); });
+  ChacracterBase::LoseScreenDue.Subscribe(this, [this] { ShowByName("PanelWinLose", {}); });
   ChooseFirstScreen();
 }
 
@@ -63,7 +64,7 @@ void UIManager::Register() {
 void UIManager::ChooseFirstScreen() {
   if (!chooseFirstScreen) return;
   if (GamePlay::Instance && GamePlay::Instance->IsTutorial() && Find("PanelHome")) {
-    Get<PanelHome>().PlayGame();
+    Call("PanelHome", "PlayGame");
     // The ad layer below this root wakes after it: the banner comes at Start.
     bannerAtStart_ = true;
     return;

@@ -31,6 +31,7 @@
 #include "rewards/ShopControl.h"
 #include "rewards/UISelectItem.h"
 #include "rewards/UIWheelSelectItem.h"
+#include "rider/ChacracterBase.h"
 #include "rider/CharacterManager.h"
 #include "rider/Movement.h"
 #include "services/AdjustManager.h"
@@ -104,6 +105,7 @@ std::vector<std::pair<const char*, size_t>> Handlers() {
           {"AcSelectCharacter", ShopControl::AcSelectCharacter.Count()},
           {"AcSelectWheel", ShopControl::AcSelectWheel.Count()},
           {"Jumped", Movement::Jumped.Count()},
+          {"LoseScreenDue", ChacracterBase::LoseScreenDue.Count()},
           {"AdjustManager::OnInitDone", services::AdjustManager::OnInitDone.Count()},
           {"FirebaseManager::OnInitDone", services::FirebaseManager::OnInitDone.Count()},
           {"OnFetchDone", services::RemoteConfigControl::OnFetchDone.Count()},
