@@ -8,7 +8,7 @@ namespace physics {
 
 /// Splits a simple polygon (convex or concave, either winding) into convex
 /// pieces Box2D can take: the polygon itself when it is convex and small
-/// enough, otherwise triangles by ear clipping.
+/// enough, otherwise the triangles of the game's one ear clipper.
 class PolygonTriangulator {
  public:
   static std::vector<std::vector<engine::Vec2>> Split(std::vector<engine::Vec2> points);

@@ -9,42 +9,57 @@ float Cross(Vec2 o, Vec2 a, Vec2 b) {
 }
 
 bool Inside(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-  return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
+  return Cross(a, b, p) >= 0.0f && Cross(b, c, p) >= 0.0f && Cross(c, a, p) >= 0.0f;
+}
+
+// Corner `i` of the outline left in `idx` is an ear: convex, with no other
+// corner inside (a corner at the same place as one of its three does not count).
+bool IsEar(std::span<const Vec2> p, const std::vector<int>& idx, size_t i) {
+  size_t n = idx.size();
+  Vec2 a = p[static_cast<size_t>(idx[(i + n - 1) % n])];
+  Vec2 b = p[static_cast<size_t>(idx[i])];
+  Vec2 c = p[static_cast<size_t>(idx[(i + 1) % n])];
+  if (Cross(a, b, c) <= 0.0f) return false;
+  for (size_t k = 0; k < n; ++k) {
+    if (k == i || k == (i + 1) % n || k == (i + n - 1) % n) continue;
+    Vec2 q = p[static_cast<size_t>(idx[k])];
+    if (q == a || q == b || q == c) continue;
+    if (Inside(q, a, b, c)) return false;
+  }
+  return true;
 }
 }  // namespace
+
+float TwiceArea(std::span<const Vec2> p) {
+  float twice = 0.0f;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Vec2& a = p[i];
+    const Vec2& b = p[(i + 1) % p.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return twice;
+}
 
 std::vector<int> Triangulate(std::span<const Vec2> points) {
   std::vector<int> out;
   int n = static_cast<int>(points.size());
   if (n < 3) return out;
-  float area = 0;
-  for (int i = 0; i < n; ++i) {
-    Vec2 a = points[static_cast<size_t>(i)];
-    Vec2 b = points[static_cast<size_t>((i + 1) % n)];
-    area += a.x * b.y - b.x * a.y;
-  }
+  // Walked counter-clockwise whatever the outline's winding.
+  bool ccw = TwiceArea(points) >= 0.0f;
   std::vector<int> idx(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) idx[static_cast<size_t>(i)] = area >= 0 ? i : n - 1 - i;
-  auto P = [&](int i) { return points[static_cast<size_t>(idx[static_cast<size_t>(i)])]; };
-  int guard = 0;
-  while (idx.size() > 3 && guard++ < n * n) {
-    int m = static_cast<int>(idx.size());
-    bool clipped = false;
-    for (int i = 0; i < m; ++i) {
-      int ip = (i + m - 1) % m, in = (i + 1) % m;
-      Vec2 a = P(ip), b = P(i), c = P(in);
-      if (Cross(a, b, c) <= 0) continue;
-      bool ear = true;
-      for (int j = 0; j < m && ear; ++j)
-        if (j != ip && j != i && j != in && Inside(P(j), a, b, c)) ear = false;
-      if (!ear) continue;
-      out.insert(out.end(), {idx[static_cast<size_t>(ip)], idx[static_cast<size_t>(i)],
-                             idx[static_cast<size_t>(in)]});
-      idx.erase(idx.begin() + i);
-      clipped = true;
-      break;
+  for (int i = 0; i < n; ++i) idx[static_cast<size_t>(i)] = ccw ? i : n - 1 - i;
+  // A self-intersecting outline may have no ear left; stop instead of looping.
+  size_t guard = idx.size() * idx.size();
+  size_t i = 0;
+  while (idx.size() > 3 && guard-- > 0) {
+    if (IsEar(points, idx, i)) {
+      size_t m = idx.size();
+      out.insert(out.end(), {idx[(i + m - 1) % m], idx[i], idx[(i + 1) % m]});
+      idx.erase(idx.begin() + static_cast<long>(i));
+      if (i >= idx.size()) i = 0;
+    } else {
+      i = (i + 1) % idx.size();
     }
-    if (!clipped) break;  // degenerate input: draw what was found
   }
   if (idx.size() == 3) out.insert(out.end(), idx.begin(), idx.end());
   return out;
