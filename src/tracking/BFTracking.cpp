@@ -18,8 +18,8 @@ namespace {
 // g++ 12 destroys a co_await's temporaries twice, so the waits below capture
 // plain pointers into state the routine's frame keeps alive.
 
-store::PlayerPrefs& Prefs() {
-  return store::SaveStore::Current().prefs();
+store::SaveStore& Prefs() {
+  return store::SaveStore::Current();
 }
 
 sdk::SdkRegistry* Registry() {

@@ -102,7 +102,7 @@ class BFTrackingTest : public ::testing::Test {
 
 TEST(BFTrackingFlags, FirstOpenIsPendingForAbsentAndValuesFromMinusFourToZero) {
   store::SaveStore::OpenInMemory();
-  store::PlayerPrefs& prefs = store::SaveStore::Current().prefs();
+  store::SaveStore& prefs = store::SaveStore::Current();
   EXPECT_TRUE(BFTracking::IsFirstOpenPending()) << "absent";
   struct Case {
     int32_t stored;

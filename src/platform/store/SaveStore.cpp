@@ -67,7 +67,6 @@ void SaveStore::CloseCurrent() {
 SaveStore::SaveStore(const std::filesystem::path& file)
     : file_(file),
       db_(Prepare(file)),
-      prefs_(*db_),
       select_(*db_, "SELECT kind, value FROM save_values WHERE key = ?1"),
       upsert_(*db_, "REPLACE INTO save_values(key, kind, value) VALUES(?1, ?2, ?3)"),
       delete_(*db_, "DELETE FROM save_values WHERE key = ?1") {}
@@ -88,8 +87,23 @@ std::shared_ptr<SqliteDatabase> SaveStore::Prepare(const std::filesystem::path& 
   db->Execute(
       "CREATE TABLE IF NOT EXISTS save_values("
       "key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID");
+  MovePlayerPrefsIn(*db);
   db->Execute("COMMIT");
   return db;
+}
+
+// Earlier versions kept a second table of integers (install tracking's
+// flags); its values join the others under the same keys, and a value the
+// store already holds under one of them stays.
+void SaveStore::MovePlayerPrefsIn(SqliteDatabase& db) {
+  if (db.QueryText("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                   "name = 'player_prefs'") == "0")
+    return;
+  std::string move =
+      std::string("INSERT OR IGNORE INTO save_values(key, kind, value) SELECT key, '") +
+      KindName(Kind::Integer) + "', value FROM player_prefs";
+  db.Execute(move.c_str());
+  db.Execute("DROP TABLE player_prefs");
 }
 
 const char* SaveStore::KindName(Kind kind) {

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "platform/engine/DateTime.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/store/SqliteDatabase.h"
 #include "platform/store/SqliteStatement.h"
 #include "platform/store/TypedKey.h"
@@ -54,8 +53,6 @@ class SaveStore {
   /// own. The store owns it: the reference expires when the store closes, so
   /// lock it for each use and keep nothing made on it beyond that use.
   std::weak_ptr<SqliteDatabase> database() const { return db_; }
-  /// The integer preferences table in the same database.
-  PlayerPrefs& prefs() { return prefs_; }
 
   /// True when `key` holds a value of any kind.
   bool HasKey(std::string_view key) const;
@@ -113,6 +110,7 @@ class SaveStore {
   };
 
   static std::shared_ptr<SqliteDatabase> Prepare(const std::filesystem::path& file);
+  static void MovePlayerPrefsIn(SqliteDatabase& db);
   static const char* KindName(Kind kind);
   std::optional<Stored> Find(std::string_view key, Kind wanted) const;
   std::optional<Stored> FindAny(std::string_view key) const;
@@ -123,7 +121,6 @@ class SaveStore {
 
   std::filesystem::path file_;
   std::shared_ptr<SqliteDatabase> db_;
-  PlayerPrefs prefs_;
   mutable SqliteStatement select_;
   // What each key held when last read (nullopt: absent). Screens ask for
   // flags every frame; this file has no writer but this store, and a write

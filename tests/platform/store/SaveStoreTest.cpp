@@ -46,7 +46,6 @@ TEST_F(SaveStoreFile, EveryKindSurvivesReopenAndAbsentKeysGiveTheDefault) {
     s.SetString("s", "two\nlines 小时");
     s.SetDateTime("t", when);
     s.SetRecord("r", record);
-    s.prefs().SetInt("i", 42);
   }
   SaveStore& s = Reopen();
   EXPECT_TRUE(s.GetBool("b", false));
@@ -58,16 +57,41 @@ TEST_F(SaveStoreFile, EveryKindSurvivesReopenAndAbsentKeysGiveTheDefault) {
   EXPECT_TRUE(t.SameWallTime(when));
   EXPECT_EQ(t.utcOffsetMinutes, -150);
   EXPECT_EQ(s.GetRecord("r"), record);
-  EXPECT_EQ(s.prefs().GetInt("i", 0), 42);
-  // Preferences live apart from the typed values.
-  EXPECT_FALSE(s.prefs().HasKey("b"));
 
   EXPECT_FALSE(s.HasKey("missing"));
   EXPECT_TRUE(s.GetBool("missing", true));
   EXPECT_EQ(s.GetInt("missing", 5), 5);
   EXPECT_EQ(s.GetString("missing", "x"), "x");
   EXPECT_FALSE(s.GetRecord("missing"));
-  EXPECT_EQ(s.prefs().GetInt("missing", -1), -1);
+}
+
+// A save of the version that kept install tracking's flags in a table of
+// their own: they read under the same keys, a key both tables held keeps the
+// typed value, the old table is gone, and a second opening changes nothing.
+TEST_F(SaveStoreFile, AnOlderSavesSeparateIntegersJoinTheValuesUnderTheirKeys) {
+  {
+    store::SqliteDatabase old((dir.path() / "save.db").string());
+    old.Execute(
+        "CREATE TABLE save_values(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) "
+        "WITHOUT ROWID");
+    old.Execute(
+        "CREATE TABLE player_prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) "
+        "WITHOUT ROWID");
+    old.Execute("INSERT INTO save_values VALUES('Coin', 'integer', 120), ('both', 'text', 'kept')");
+    old.Execute(
+        "INSERT INTO player_prefs VALUES('Brightfold_FirstOpen', -2), ('Brightfold_TrackedMMP', 1), ('both', 5)");
+  }
+  for (int opening = 0; opening < 2; ++opening) {
+    SaveStore& s = Reopen();
+    EXPECT_EQ(s.GetInt("Brightfold_FirstOpen", 99), -2) << opening;
+    EXPECT_EQ(s.GetInt("Brightfold_TrackedMMP", 99), 1) << opening;
+    EXPECT_EQ(s.GetString("both", ""), "kept") << opening;
+    EXPECT_EQ(s.GetInt("Coin", 0), 120) << opening;
+  }
+  SaveStore::CloseCurrent();
+  store::SqliteDatabase reopened((dir.path() / "save.db").string());
+  EXPECT_EQ(reopened.QueryText("SELECT count(*) FROM sqlite_master WHERE name = 'player_prefs'"),
+            "0");
 }
 
 // Values once read are answered from memory: every change after a read,
