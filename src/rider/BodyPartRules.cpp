@@ -6,6 +6,8 @@
 #include "platform/physics/FixedJoint2D.h"
 #include "platform/physics/HingeJoint2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleSystem.h"
+#include "rider/ChacracterBase.h"
 
 float BodyPartRules::Impact(const physics::Collision2D& collision) {
   if (!collision.rigidbody) return 0.0f;
@@ -30,4 +32,23 @@ void BodyPartRules::ReleaseIk(anim::SkeletonAnimation* skeleton, const std::stri
 
 void BodyPartRules::SetGravity(physics::Rigidbody2D* body, float scale) {
   if (body) body->SetGravityScale(scale);
+}
+
+void BodyPartRules::Break(const BreakingPart& part) {
+  for (physics::HingeJoint2D* j : part.joints) {
+    if (!j) continue;
+    if (part.withFixed)
+      ReleaseWithFixed(*j);
+    else
+      j->SetEnabled(false);
+  }
+  for (physics::Rigidbody2D* body : part.bodies) SetGravity(body, 1.0f);
+  for (const std::string& name : part.ikNames) ReleaseIk(part.skeleton, name);
+  if (!part.broken && SoundManager::Instance) {
+    SoundManager::Instance->PlaySound(part.sound, false);
+    SoundManager::Instance->PlayVibrate();
+  }
+  part.broken = true;
+  if (part.rider) part.rider->CheckDie();
+  if (part.blood) part.blood->Play();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
+
+#include "audio/SoundManager.h"
 
 namespace physics {
 class HingeJoint2D;
@@ -11,6 +14,27 @@ struct Collision2D;
 namespace anim {
 class SkeletonAnimation;
 }
+namespace render {
+class ParticleSystem;
+}
+class ChacracterBase;
+
+/// A part coming off, as the arm, the leg and the head describe it.
+struct BreakingPart {
+  const std::vector<physics::HingeJoint2D*>& joints;
+  /// The arm's joints come loose alone; the others take the fixed joint
+  /// beside each with them.
+  bool withFixed;
+  /// Fall freely from now on.
+  std::span<physics::Rigidbody2D* const> bodies;
+  anim::SkeletonAnimation* skeleton;
+  /// The drawn limbs that follow their bodies from now on.
+  std::span<const std::string> ikNames;
+  SoundManager::AudioClip sound;
+  bool& broken;
+  ChacracterBase* rider;
+  render::ParticleSystem* blood;
+};
 
 /// The rules the breakable parts share: how hard a blow is, how strained a
 /// joint is, and how a part comes loose.
@@ -24,4 +48,8 @@ struct BodyPartRules {
   /// Sets the mix of the IK constraint `name` to 0 so the drawn limb follows its body.
   static void ReleaseIk(anim::SkeletonAnimation* skeleton, const std::string& name);
   static void SetGravity(physics::Rigidbody2D* body, float scale);
+  /// Lets `part` come off: its joints released, its bodies falling and its
+  /// limbs following them, the break heard and felt the first time only, the
+  /// part marked broken, the rider asked whether it died, and blood.
+  static void Break(const BreakingPart& part);
 };

@@ -30,17 +30,15 @@ void RockArm::OnCollisionEnter2D(const physics::Collision2D& collision) {
 
 void RockArm::BreakJoin() {
   if (IsBreaked) return;
-  for (physics::HingeJoint2D* j : hingeJoins)
-    if (j) j->SetEnabled(false);
-  BodyPartRules::SetGravity(rbElbow, 1.0f);
-  BodyPartRules::ReleaseIk(skeletonAnimation, IkName);
-  if (SoundManager::Instance) {
-    SoundManager::Instance->PlaySound(_sfxFall, false);
-    SoundManager::Instance->PlayVibrate();
-  }
-  IsBreaked = true;
-  if (chacracterBase) chacracterBase->CheckDie();
-  PlayFxBlood();
+  BodyPartRules::Break({hingeJoins,
+                        false,
+                        {&rbElbow, 1},
+                        skeletonAnimation,
+                        {&IkName, 1},
+                        _sfxFall,
+                        IsBreaked,
+                        chacracterBase,
+                        _fxBlood});
 }
 
 void RockArm::PlayFxBlood() {

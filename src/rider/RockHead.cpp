@@ -31,17 +31,8 @@ void RockHead::OnCollisionEnter2D(const physics::Collision2D& collision) {
 }
 
 void RockHead::BreakJoin() {
-  for (physics::HingeJoint2D* j : hingeJoins)
-    if (j) BodyPartRules::ReleaseWithFixed(*j);
   for (Balance* b : balances)
     if (b) b->SetEnabled(false);
-  for (const std::string& name : ikNames) BodyPartRules::ReleaseIk(skeletonAnimation, name);
-  for (physics::Rigidbody2D* rb : rbBodys) BodyPartRules::SetGravity(rb, 1.0f);
-  if (!IsBreaked && SoundManager::Instance) {
-    SoundManager::Instance->PlaySound(_sfxSmash, false);
-    SoundManager::Instance->PlayVibrate();
-  }
-  IsBreaked = true;
-  if (chacracterBase) chacracterBase->CheckDie();
-  if (_fxBlood) _fxBlood->Play();
+  BodyPartRules::Break({hingeJoins, true, rbBodys, skeletonAnimation, ikNames, _sfxSmash, IsBreaked,
+                        chacracterBase, _fxBlood});
 }

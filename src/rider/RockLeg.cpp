@@ -31,17 +31,15 @@ void RockLeg::OnCollisionEnter2D(const physics::Collision2D& collision) {
 }
 
 void RockLeg::BreakJoin() {
-  for (physics::HingeJoint2D* j : hingeJoins)
-    if (j) BodyPartRules::ReleaseWithFixed(*j);
-  BodyPartRules::SetGravity(rbKnee, 1.0f);
-  BodyPartRules::ReleaseIk(skeletonAnimation, IkName);
-  if (!IsBreaked && SoundManager::Instance) {
-    SoundManager::Instance->PlaySound(_sfxFall, false);
-    SoundManager::Instance->PlayVibrate();
-  }
-  IsBreaked = true;
-  if (chacracterBase) chacracterBase->CheckDie();
-  PlayFxBlood();
+  BodyPartRules::Break({hingeJoins,
+                        true,
+                        {&rbKnee, 1},
+                        skeletonAnimation,
+                        {&IkName, 1},
+                        _sfxFall,
+                        IsBreaked,
+                        chacracterBase,
+                        _fxBlood});
 }
 
 void RockLeg::PlayFxBlood() {
