@@ -171,7 +171,7 @@ void PanelLuckyPopup::FixedUpdate() {
 
 void PanelLuckyPopup::After(float seconds, std::function<void()> then) {
   std::erase_if(waits_, [](const tween::TweenPtr& w) { return !w->IsActive(); });
-  waits_.push_back(tween::DelayedCall(seconds, std::move(then), true));
+  waits_.push_back(tween::DelayedCall(*this, seconds, std::move(then), true));
 }
 
 void PanelLuckyPopup::StartRewardFrame() {

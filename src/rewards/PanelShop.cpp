@@ -27,8 +27,7 @@ void PanelShop::DeActiveMe(Callback callBack) {
   rewards::LogEvent("Click_back_shop");
   Play(Outro);
   tween::DelayedCall(
-      0.2f, [this, callBack] { PanelBase::DeActiveMe(callBack); }, true)
-      ->SetTarget(this);
+      *this, 0.2f, [this, callBack] { PanelBase::DeActiveMe(callBack); }, true);
 }
 
 std::optional<int32_t> PanelShop::TutorialSkinPrice() const {

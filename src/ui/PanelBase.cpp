@@ -74,11 +74,11 @@ PanelBase::Callback PanelBase::Moving(Callback done) {
 void PanelBase::AfterLongest(float duration, Callback done) {
   long startFrame = engine::Time::FrameCount();
   auto t = tween::To([] { return 0.0f; }, [](float) {}, duration, duration);
-  t->SetUpdate(true).OnComplete([startFrame, done = std::move(done)] {
+  t->SetUpdate(true).SetTarget(this).OnComplete([this, startFrame, done = std::move(done)] {
     // A tween made during a frame is advanced in that same frame; a
     // completion is still never delivered before the next one.
     if (engine::Time::FrameCount() == startFrame)
-      tween::DelayedCall(0, done, true);
+      tween::DelayedCall(*this, 0, done, true);
     else
       done();
   });

@@ -50,6 +50,6 @@ class PanelBase : public content::Registered<PanelBase> {
   void Show(Callback done);
   void Hide(Callback done);
   /// Runs `done` after the longest element animation, on the real-time clock.
-  static void AfterLongest(float duration, Callback done);
+  void AfterLongest(float duration, Callback done);
   int moving_ = 0;
 };

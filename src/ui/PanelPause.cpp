@@ -32,7 +32,7 @@ void PanelPause::DeActiveMe(Callback callBack) {
   // Game time runs again while the outro plays.
   IsShow = false;
   tween::DelayedCall(
-      kCloseSeconds, [this, callBack] { PanelBase::DeActiveMe(callBack); }, true);
+      *this, kCloseSeconds, [this, callBack] { PanelBase::DeActiveMe(callBack); }, true);
 }
 
 void PanelPause::Close_OnClick() {

@@ -21,7 +21,7 @@ void PanelSetting::ActiveMe(Callback callBack) {
 void PanelSetting::DeActiveMe(Callback callBack) {
   screens::PlayClip(animator.get(), Outro);
   tween::DelayedCall(
-      kCloseSeconds,
+      *this, kCloseSeconds,
       [this, callBack] {
         PanelBase::DeActiveMe(callBack);
         IsShow = false;

@@ -253,13 +253,13 @@ void PanelWinLose::DeActiveMe(Callback callBack) {
   screens::PlayClip(animator.get(), IsWin ? WinOutro : LoseOutro);
   if (IsWin) DataManager::Instance->SaveData.UpdateCoin(ParseCoins(txtCoin->text));
   tween::DelayedCall(
-      kCloseSeconds,
+      *this, kCloseSeconds,
       [this, callBack] {
         PanelBase::DeActiveMe(callBack);
         IsShow = false;
         isActive = false;
         tween::DelayedCall(
-            kRateCheckSeconds, [this] { CheckRate(); }, true);
+            *this, kRateCheckSeconds, [this] { CheckRate(); }, true);
       },
       true);
   IsWin = false;
@@ -311,7 +311,7 @@ void PanelWinLose::NextLevel() {
   screens::PlayClip(animator.get(), LevelBounsIntro);
   goFrameLevelBouns->SetActive(true);
   tween::DelayedCall(
-      kCloseSeconds, [this] { goWin->SetActive(false); }, true);
+      *this, kCloseSeconds, [this] { goWin->SetActive(false); }, true);
 }
 
 void PanelWinLose::PlayLevelBouns() {

@@ -37,7 +37,7 @@ void CoinBounsItem::OnTriggerEnter2D(physics::Collider2D&) {
 void CoinBounsItem::Claim() {
   float y0 = icon->localPosition().y;
   Spin();
-  tween::DelayedCall(0.2f, [this] { ShowLabel(); })->SetTarget(this);
+  tween::DelayedCall(*this, 0.2f, [this] { ShowLabel(); });
   if (SoundManager::Instance) SoundManager::Instance->PlaySound(clipAddCoin, false);
   GamePlay::Instance->CoinBouns += Value;
   engine::Vec2 iconAt = icon->localPosition();

@@ -17,9 +17,9 @@ void Arrow::Describe(content::TypeBuilder<Arrow>& t) {
 
 void Arrow::SetDir() {
   // The world direction is fixed, whatever way the crossbow faces.
-  tween::DelayedCall(0.2f, [this] {
+  tween::DelayedCall(*this, 0.2f, [this] {
     rb->AddForce({-F, -F}, physics::ForceMode2D::Impulse);
-  })->SetTarget(this);
+  });
 }
 
 void Arrow::OnCollisionEnter2D(const physics::Collision2D& collision) {

@@ -52,7 +52,7 @@ void Drone::Arm() {
   Target = engine::ObjectRef(&rider->characterHead->gameObject());
   IsMove2Tager = true;
   HazardFx::Play(sfxMoveTarget);
-  tExplodes = tween::DelayedCall(kFuseSeconds, [this] { Explode(); });
+  tExplodes = tween::DelayedCall(*this, kFuseSeconds, [this] { Explode(); });
 }
 
 void Drone::FixedUpdate() {

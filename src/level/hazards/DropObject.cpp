@@ -23,12 +23,9 @@ void DropObject::Describe(content::TypeBuilder<DropObject>& t) {
 void DropObject::Drop() {
   // Both waits run on the real clock and end with the object.
   if (DelayTime > TimeShowWarningSign)
-    tween::DelayedCall(DelayTime - TimeShowWarningSign, [this] {
-      ShowWarning(true);
-    })->SetTarget(this);
-  tween::DelayedCall(DelayTime, [this] {
-    rb->SetBodyType(physics::RigidbodyType2D::Dynamic);
-  })->SetTarget(this);
+    tween::DelayedCall(*this, DelayTime - TimeShowWarningSign, [this] { ShowWarning(true); });
+  tween::DelayedCall(*this, DelayTime,
+                     [this] { rb->SetBodyType(physics::RigidbodyType2D::Dynamic); });
 }
 
 void DropObject::ShowWarning(bool on) {

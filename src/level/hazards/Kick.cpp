@@ -29,7 +29,7 @@ void Kick::Start() {
     return;
   }
   // Real time, and gone with the kick.
-  tween::DelayedCall(DelayTime, [this] { PlayKick(); })->SetTarget(this);
+  tween::DelayedCall(*this, DelayTime, [this] { PlayKick(); });
 }
 
 void Kick::PlayKick() {

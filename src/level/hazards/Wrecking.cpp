@@ -33,7 +33,7 @@ void Wrecking::Start() {
 
 void Wrecking::OnTriggerEnter2D(physics::Collider2D& other) {
   if (t || !RiderTouch::BodyPart(other.gameObject())) return;
-  t = tween::DelayedCall(timeDelay, [this] { Release(); });
+  t = tween::DelayedCall(*this, timeDelay, [this] { Release(); });
 }
 
 void Wrecking::Release() {

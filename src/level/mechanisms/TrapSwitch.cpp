@@ -18,7 +18,7 @@ void TrapSwitch::OnTriggerEnter2D(physics::Collider2D&) {
   if (!box->enabled()) return;
   box->SetEnabled(false);
   HazardFx::Play(clip);
-  tween::DelayedCall(2.0f, [this] { Spring(); })->SetTarget(this);
+  tween::DelayedCall(*this, 2.0f, [this] { Spring(); });
 }
 
 void TrapSwitch::Spring() {

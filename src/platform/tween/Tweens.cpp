@@ -74,9 +74,11 @@ TweenPtr DOFillAmount(float& fill, float to, float duration, const engine::Compo
   return DOFade(fill, to, duration, owner);
 }
 
-TweenPtr DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
+TweenPtr DelayedCall(const engine::Component& owner, float delay, std::function<void()> callback,
+                     bool ignoreTimeScale) {
   auto t = MakePooled<WaitTween>(delay);
   t->SetEase(Ease::Linear).SetUpdate(ignoreTimeScale).OnComplete(std::move(callback));
+  t->SetTarget(&owner);
   return TweenManager::Current().Add<Tween>(t);
 }
 

@@ -31,8 +31,10 @@ TweenPtr DORotate(engine::Transform& t, float to, float duration,
 TweenPtr DOFade(float& alpha, float to, float duration, const engine::Component* owner);
 /// Tweens an image's fill amount in place.
 TweenPtr DOFillAmount(float& fill, float to, float duration, const engine::Component* owner);
-/// Calls `callback` after `delay` seconds, on the real clock unless told otherwise.
-TweenPtr DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = true);
+/// Calls `callback` after `delay` seconds, on the real clock unless told
+/// otherwise, unless `owner` is destroyed first (the call goes with it).
+TweenPtr DelayedCall(const engine::Component& owner, float delay, std::function<void()> callback,
+                     bool ignoreTimeScale = true);
 /// A new, empty sequence in the update list.
 std::shared_ptr<Sequence> MakeSequence();
 /// Kills the tweens of `target`; returns how many.

@@ -78,8 +78,7 @@ class Grower : public engine::ComponentOf<Grower> {
   void Start() override {
     Grow(Phase::Start);
     if (phase_ == Phase::Routine) StartCoroutine(GrowNextFrame());
-    if (phase_ == Phase::Tween)
-      tween::DelayedCall(0.05f, [this] { Grow(Phase::Tween); })->SetTarget(this);
+    if (phase_ == Phase::Tween) tween::DelayedCall(*this, 0.05f, [this] { Grow(Phase::Tween); });
     if (phase_ == Phase::Posted)
       gameObject().engine()->mainQueue().Post([this] { Grow(Phase::Posted); });
     if (phase_ == Phase::WorkerWait) StartCoroutine(GrowAfterWorkerWait());

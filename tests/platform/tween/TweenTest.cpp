@@ -7,6 +7,8 @@
 
 namespace {
 
+struct Owner : engine::ComponentOf<Owner> {};
+
 using engine::Vec2;
 
 TEST(Tween, MovesToTargetAndCompletesOnce) {
@@ -58,12 +60,26 @@ TEST(Tween, ScaledTweensFreezeAtTimeScaleZeroRealOnesRun) {
   bool called = false;
   tween::DOFade(scaled, 1, 1, nullptr);
   tween::DOFade(real, 1, 1, nullptr)->SetUpdate(true);
-  tween::DelayedCall(0.5f, [&] { called = true; });
+  auto* owner = w.engine.CreateObject("owner")->AddComponent<Owner>();
+  tween::DelayedCall(*owner, 0.5f, [&] { called = true; });
   engine::Time::SetTimeScale(0);
   w.Run(2);
   EXPECT_EQ(scaled, 0.0f);
   EXPECT_FLOAT_EQ(real, 1.0f);
   EXPECT_TRUE(called);
+}
+
+TEST(Tween, ADelayedCallGoesWithItsOwner) {
+  enginetest::VirtualEngine w;
+  auto* stays = w.engine.CreateObject("stays")->AddComponent<Owner>();
+  auto* goes = w.engine.CreateObject("goes")->AddComponent<Owner>();
+  int calls = 0;
+  tween::DelayedCall(*stays, 0.5f, [&] { calls += 1; });
+  tween::DelayedCall(*goes, 0.5f, [&] { calls += 10; });
+  w.Run(0.2);
+  w.engine.Destroy(&goes->gameObject());
+  w.Run(1);
+  EXPECT_EQ(calls, 1);
 }
 
 TEST(Tween, PausePerTweenTimeScaleAndKillByTarget) {
