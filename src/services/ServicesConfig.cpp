@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/content/SettingsObject.h"
 #include "platform/engine/JsonText.h"
 #include "platform/net/HttpClient.h"
 
@@ -11,126 +12,83 @@ namespace services {
 namespace {
 
 namespace fs = std::filesystem;
+using content::SettingsObject;
 using nlohmann::json;
+constexpr SettingsObject::Need kOptional = SettingsObject::Optional;
+// Network waits: a minute and a half is already longer than any player waits.
+constexpr double kMaxWaitMs = 90'000;
 
 std::optional<json> ReadJson(const fs::path& path, std::vector<std::string>& errors) {
   std::string problem;
   std::optional<json> doc = engine::ReadJsonFileText(path, problem);
-  if (!doc || !doc->is_object()) {
-    errors.push_back(path.filename().string() + ": " + (doc ? "not a JSON object" : problem));
-    return std::nullopt;
-  }
+  if (!doc) errors.push_back(path.filename().string() + ": " + problem);
   return doc;
 }
 
-/// Reads `field` of `section` into `out` when present, noting a wrong type.
-template <class T>
-void Field(const json& section, const char* field, T& out, const std::string& where,
-           std::vector<std::string>& errors) {
-  if (!section.contains(field)) return;
-  try {
-    out = section.at(field).get<T>();
-  } catch (const json::exception&) {
-    errors.push_back(where + ": " + field + ": wrong type");
-  }
+void ReadWaits(SettingsObject& o, long& connectTimeoutMs, long& timeoutMs) {
+  o.Number("connectTimeoutMs", connectTimeoutMs, 0, kMaxWaitMs, kOptional);
+  o.Number("timeoutMs", timeoutMs, 0, kMaxWaitMs, kOptional);
 }
 
-void ReadServices(const json& doc, const fs::path& configDir, ServicesSettings& s,
-                  std::vector<std::string>& errors) {
-  const std::string file = "services.json";
-  json rc = doc.value("remoteConfig", json::object());
-  Field(rc, "source", s.remoteConfig.source, file + ": remoteConfig", errors);
-  Field(rc, "connectTimeoutMs", s.remoteConfig.connectTimeoutMs, file + ": remoteConfig", errors);
-  Field(rc, "timeoutMs", s.remoteConfig.timeoutMs, file + ": remoteConfig", errors);
+void ReadServices(SettingsObject& doc, const fs::path& configDir, ServicesSettings& s) {
+  {
+    SettingsObject rc(doc, "remoteConfig", kOptional);
+    rc.Text("source", s.remoteConfig.source, kOptional, true);
+    ReadWaits(rc, s.remoteConfig.connectTimeoutMs, s.remoteConfig.timeoutMs);
+  }
   if (!s.remoteConfig.source.empty() && !net::HttpClient::IsHttpUrl(s.remoteConfig.source) &&
       fs::path(s.remoteConfig.source).is_relative())
     s.remoteConfig.source = (configDir / s.remoteConfig.source).string();
-  json up = doc.value("eventUpload", json::object());
-  Field(up, "url", s.eventUpload.url, file + ": eventUpload", errors);
-  Field(up, "batchSize", s.eventUpload.batchSize, file + ": eventUpload", errors);
-  Field(up, "connectTimeoutMs", s.eventUpload.connectTimeoutMs, file + ": eventUpload", errors);
-  Field(up, "timeoutMs", s.eventUpload.timeoutMs, file + ": eventUpload", errors);
+  SettingsObject up(doc, "eventUpload", kOptional);
+  up.Text("url", s.eventUpload.url, kOptional, true);
+  up.Number("batchSize", s.eventUpload.batchSize, 1, 10'000, kOptional);
+  ReadWaits(up, s.eventUpload.connectTimeoutMs, s.eventUpload.timeoutMs);
 }
 
-std::optional<std::string> OptionalText(const json& section, const char* field,
-                                        const std::string& where,
-                                        std::vector<std::string>& errors) {
-  if (!section.contains(field) || section[field].is_null()) return std::nullopt;
-  std::string value;
-  Field(section, field, value, where, errors);
-  return value;
+void ReadTracking(SettingsObject& doc, ServicesSettings& s) {
+  doc.Text("trackingEndpoint", s.tracking.endpoint, kOptional, true);
+  SettingsObject t(doc, "tracking", kOptional);
+  t.Text("bundleId", s.tracking.bundleId, kOptional, true);
+  ReadWaits(t, s.tracking.connectTimeoutMs, s.tracking.timeoutMs);
 }
 
-std::optional<int64_t> OptionalNumber(const json& section, const char* field,
-                                      const std::string& where, std::vector<std::string>& errors) {
-  if (!section.contains(field) || section[field].is_null()) return std::nullopt;
-  if (!section[field].is_number_integer()) {
-    errors.push_back(where + ": " + field + ": must be a whole number");
-    return std::nullopt;
-  }
-  return section[field].get<int64_t>();
-}
-
-void ReadTracking(const json& doc, ServicesSettings& s, std::vector<std::string>& errors) {
-  const std::string file = "services.json";
-  Field(doc, "trackingEndpoint", s.tracking.endpoint, file, errors);
-  json t = doc.value("tracking", json::object());
-  Field(t, "bundleId", s.tracking.bundleId, file + ": tracking", errors);
-  Field(t, "connectTimeoutMs", s.tracking.connectTimeoutMs, file + ": tracking", errors);
-  Field(t, "timeoutMs", s.tracking.timeoutMs, file + ": tracking", errors);
-}
-
-void ReadDevice(const json& doc, ServicesSettings& s, std::vector<std::string>& errors) {
-  const std::string where = "services.json: device";
-  json d = doc.value("device", json::object());
-  s.device.advertisingId = OptionalText(d, "advertisingId", where, errors);
-  json r = d.value("installReferrer", json::object());
+void ReadDevice(SettingsObject& doc, ServicesSettings& s) {
+  SettingsObject d(doc, "device", kOptional);
+  d.NullableText("advertisingId", s.device.advertisingId);
+  SettingsObject r(d, "installReferrer", kOptional);
   sdk::InstallReferrerDetails& details = s.device.installReferrer;
-  if (r.contains("error")) {
-    json e = r["error"];
+  if (r.Has("error")) {
+    SettingsObject e(r, "error", kOptional);
     details.error.emplace();
-    Field(e, "message", details.error->message, where + ": installReferrer: error", errors);
-    Field(e, "code", details.error->responseCode, where + ": installReferrer: error", errors);
+    e.Text("message", details.error->message, kOptional, true);
+    e.Number("code", details.error->responseCode, -1'000'000, 1'000'000, kOptional);
     return;
   }
-  details.installReferrer =
-      OptionalText(r, "install_referrer", where + ": installReferrer", errors);
-  details.clickTimestampSeconds =
-      OptionalNumber(r, "click_ts", where + ": installReferrer", errors);
-  details.installBeginTimestampSeconds =
-      OptionalNumber(r, "install_ts", where + ": installReferrer", errors);
+  r.NullableText("install_referrer", details.installReferrer);
+  r.NullableWhole("click_ts", details.clickTimestampSeconds);
+  r.NullableWhole("install_ts", details.installBeginTimestampSeconds);
 }
 
-void ReadNotifications(const json& doc, ServicesSettings& s, std::vector<std::string>& errors) {
-  const std::string where = "services.json: notifications";
-  std::string permission = "granted";
-  Field(doc.value("notifications", json::object()), "permission", permission, where, errors);
-  if (permission == "granted") {
-    s.notifications.permission = sdk::PermissionStatus::Allowed;
-  } else if (permission == "denied") {
-    s.notifications.permission = sdk::PermissionStatus::Denied;
-  } else if (permission == "pending") {
-    s.notifications.permission = sdk::PermissionStatus::Pending;
-  } else {
-    errors.push_back(where + ": permission: must be \"granted\", \"denied\" or \"pending\"");
-  }
+void ReadNotifications(SettingsObject& doc, ServicesSettings& s) {
+  using P = sdk::PermissionStatus;
+  const std::map<std::string, P> permissions{
+      {"granted", P::Allowed}, {"denied", P::Denied}, {"pending", P::Pending}};
+  s.notifications.permission = P::Allowed;
+  SettingsObject n(doc, "notifications", kOptional);
+  n.Choice("permission", permissions, s.notifications.permission, kOptional);
 }
 
-void ReadAttribution(const json& doc, ServicesSettings& s, std::vector<std::string>& errors) {
-  const std::string file = "attribution.json";
-  Field(doc, "tokens", s.attributionTokens, file, errors);
-  Field(doc, "appToken", s.appToken, file, errors);
-  Field(doc, "environment", s.environment, file, errors);
-  Field(doc, "logLevel", s.logLevel, file, errors);
-  if (!doc.contains("localAnswer") || doc["localAnswer"].is_null()) return;
-  const json& answer = doc["localAnswer"];
-  if (!answer.is_object()) {
-    errors.push_back(file + ": localAnswer: must be an object or null");
-    return;
-  }
-  s.localAttribution.answer =
-      sdk::AttributionRecord{OptionalText(answer, "trackerName", file + ": localAnswer", errors),
-                             OptionalText(answer, "network", file + ": localAnswer", errors)};
+void ReadAttribution(SettingsObject& doc, ServicesSettings& s) {
+  doc.TextMap("tokens", s.attributionTokens, kOptional);
+  doc.Text("appToken", s.appToken, kOptional, true);
+  doc.Text("environment", s.environment, kOptional, true);
+  doc.Text("logLevel", s.logLevel, kOptional, true);
+  SettingsObject answer(doc, "localAnswer", kOptional);
+  if (!answer.present()) return;  // null: the local attribution answers nothing
+  sdk::AttributionRecord record;
+  answer.NullableText("trackerName", record.trackerName);
+  answer.NullableText("network", record.network);
+  s.localAttribution.answer = record;
 }
 
 }  // namespace
@@ -141,12 +99,16 @@ std::optional<ServicesSettings> ServicesSettings::Load(const ServicesConfig& con
   fs::path configDir = fs::path(config.assetsDir) / "config";
   ServicesSettings s;
   if (auto doc = ReadJson(configDir / "services.json", errors)) {
-    ReadServices(*doc, configDir, s, errors);
-    ReadTracking(*doc, s, errors);
-    ReadDevice(*doc, s, errors);
-    ReadNotifications(*doc, s, errors);
+    SettingsObject root("services.json", *doc, errors);
+    ReadServices(root, configDir, s);
+    ReadTracking(root, s);
+    ReadDevice(root, s);
+    ReadNotifications(root, s);
   }
-  if (auto doc = ReadJson(configDir / "attribution.json", errors)) ReadAttribution(*doc, s, errors);
+  if (auto doc = ReadJson(configDir / "attribution.json", errors)) {
+    SettingsObject root("attribution.json", *doc, errors);
+    ReadAttribution(root, s);
+  }
   if (config.remoteConfigSource) s.remoteConfig.source = *config.remoteConfigSource;
   if (config.trackingEndpoint) s.tracking.endpoint = *config.trackingEndpoint;
   if (config.caFile) s.tracking.caFile = *config.caFile;

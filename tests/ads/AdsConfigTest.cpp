@@ -37,7 +37,7 @@ TEST(AdsConfig, EveryProblemIsReportedWithItsPath) {
   EXPECT_EQ(errors, (std::vector<std::string>{
                         "ads.json: mediation.bannerAdUnitId: must be a non-empty text",
                         "ads.json: mediation.extra: unknown setting",
-                        "ads.json: adsManager.typeAds: unknown format \"Video\"",
+                        "ads.json: adsManager.typeAds: unknown name \"Video\"",
                         "ads.json: localSdk.fillRate: must be a number from 0 to 1"}));
 }
 
