@@ -9,12 +9,14 @@
 #include "platform/content/FieldCodec.h"
 #include "platform/content/JsonFile.h"
 #include "platform/content/LoadReport.h"
+#include "platform/content/RecordReader.h"
 #include "platform/loader/AssetValidator.h"
-#include "rewards/RecordReader.h"
+#include "platform/ui/Sprite.h"
 #include "rewards/RewardEnumNames.h"
 
 namespace rewardfiles {
 namespace {
+using content::RecordReader;
 using nlohmann::json;
 constexpr int32_t kMaxCoins = 1'000'000;
 constexpr size_t kWheelSlots = 8;
@@ -63,13 +65,22 @@ std::optional<json> ReadTop(const std::string& path, content::LoadReport& report
   return file;
 }
 
+// A picture every screen can name.
+void ReadSprite(RecordReader& r, const char* key, std::string& out) {
+  std::string name;
+  if (!r.Text(key, name)) return;
+  if (!ui::Sprite::Find(name))
+    r.Problem(key, "no picture named " + json(name).dump());
+  else
+    out = name;
+}
+
 ItemReward ReadReward(RecordReader& parent, const char* key) {
   ItemReward reward;
-  const json* j = parent.Object(key);
-  if (!j) return reward;
-  RecordReader r(*j, parent.where() + "." + key, parent.report());
+  RecordReader r(parent, key, RecordReader::Needed);
+  if (!r.present()) return reward;
   r.Enum("type", reward.type, kRewardTypeNames);
-  r.Sprite("Icon", reward.Icon);
+  ReadSprite(r, "Icon", reward.Icon);
   r.Int("Value", reward.Value, 0, kMaxCoins);
   r.Int("Id", reward.Id, 0, static_cast<int32_t>(kWheelTypeNames.size()));
   if (reward.type == RewardType::Coin && reward.Value <= 0)
@@ -98,7 +109,7 @@ std::optional<Catalogue> LoadCatalogue(const std::string& path, content::LoadRep
     CharacterDataSo d;
     r.Enum("Type", d.Type, kCharacterTypeNames);
     r.Int("Price", d.Price, 0, kMaxCoins);
-    r.Sprite("Icon", d.Icon);
+    ReadSprite(r, "Icon", d.Icon);
     r.Bool("IsDefault", d.IsDefault);
     return d;
   });
@@ -107,7 +118,7 @@ std::optional<Catalogue> LoadCatalogue(const std::string& path, content::LoadRep
     r.Enum("Type", d.Type, kWheelTypeNames);
     r.Enum("acquisitionType", d.acquisitionType, kAcquisitionTypeNames);
     r.Int("Price", d.Price, 0, kMaxCoins);
-    r.Sprite("Icon", d.Icon);
+    ReadSprite(r, "Icon", d.Icon);
     r.Bool("IsDefault", d.IsDefault);
     return d;
   });
@@ -164,7 +175,7 @@ std::optional<LuckySpinData> LoadLuckySpin(const std::string& path, content::Loa
   data.Datas = List<LuckySpinItemData>(*file, "Datas", report, [](RecordReader& r) {
     LuckySpinItemData d;
     d.Reward = ReadReward(r, "Reward");
-    r.Weight("Percent", d.Percent);
+    r.Number("Percent", d.Percent, 0, 1e6);
     // Only a vehicle prize can be owned already and need a replacement.
     if (d.Reward.type == RewardType::Wheel || r.Has("ItemRewardReplace"))
       d.ItemRewardReplace = ReadReward(r, "ItemRewardReplace");

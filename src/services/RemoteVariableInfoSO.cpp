@@ -1,10 +1,12 @@
 #include "services/RemoteVariableInfoSO.h"
 
 #include <filesystem>
-#include <functional>
+#include <limits>
 #include <optional>
 #include <set>
 
+#include "platform/content/LoadReport.h"
+#include "platform/content/RecordReader.h"
 #include "platform/engine/JsonText.h"
 
 namespace services {
@@ -35,93 +37,54 @@ const char* DefaultFieldOf(EnumVariable v) {
   return "";
 }
 
-/// Reads one record's fields, noting each problem through `fail`.
-class RecordReader {
- public:
-  RecordReader(const nlohmann::json& j,
-               std::function<void(const std::string&, const std::string&)> fail)
-      : j_(j), fail_(std::move(fail)) {}
-
-  template <class T>
-  void Read(const char* field, T& out, bool (nlohmann::json::*is)() const noexcept,
-            const char* expected) {
-    auto it = j_.find(field);
-    if (it == j_.end()) return;
-    if (!((*it).*is)())
-      fail_(field, std::string("expected ") + expected);
-    else
-      out = it->get<T>();
-  }
-
- private:
-  const nlohmann::json& j_;
-  std::function<void(const std::string&, const std::string&)> fail_;
-};
-
 std::string TextField(const nlohmann::json& j, const char* field) {
   auto it = j.find(field);
   return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-const std::set<std::string>& KnownFields() {
-  static const std::set<std::string> fields = {"Name",
-                                               "Type",
-                                               "TypeVariable",
-                                               "DefaultValueBoolean",
-                                               "DefaultValueDouble",
-                                               "DefaultValueLong",
-                                               "DefaultValueString",
-                                               "ValueBoolean",
-                                               "ValueDouble",
-                                               "ValueLong",
-                                               "ValueString"};
-  return fields;
+void ReadValues(content::RecordReader& r, RemoteVariableInfo& info) {
+  constexpr auto kOptional = content::RecordReader::Optional;
+  constexpr double kHuge = 1e300;
+  constexpr long long kLongest = std::numeric_limits<int64_t>::max();
+  r.Text("Name", info.Name, kOptional, true);
+  r.Bool("DefaultValueBoolean", info.DefaultValueBoolean, kOptional);
+  r.Number("DefaultValueDouble", info.DefaultValueDouble, -kHuge, kHuge, kOptional);
+  r.Int("DefaultValueLong", info.DefaultValueLong, -kLongest, kLongest, kOptional);
+  r.Text("DefaultValueString", info.DefaultValueString, kOptional, true);
+  r.Bool("ValueBoolean", info.ValueBoolean, kOptional);
+  r.Number("ValueDouble", info.ValueDouble, -kHuge, kHuge, kOptional);
+  r.Int("ValueLong", info.ValueLong, -kLongest, kLongest, kOptional);
+  r.Text("ValueString", info.ValueString, kOptional, true);
 }
 
-void ReadValues(RecordReader& r, RemoteVariableInfo& info) {
-  using J = nlohmann::json;
-  r.Read("Name", info.Name, &J::is_string, "a text");
-  r.Read("DefaultValueBoolean", info.DefaultValueBoolean, &J::is_boolean, "true or false");
-  r.Read("DefaultValueDouble", info.DefaultValueDouble, &J::is_number, "a number");
-  r.Read("DefaultValueLong", info.DefaultValueLong, &J::is_number_integer, "an integer");
-  r.Read("DefaultValueString", info.DefaultValueString, &J::is_string, "a text");
-  r.Read("ValueBoolean", info.ValueBoolean, &J::is_boolean, "true or false");
-  r.Read("ValueDouble", info.ValueDouble, &J::is_number, "a number");
-  r.Read("ValueLong", info.ValueLong, &J::is_number_integer, "an integer");
-  r.Read("ValueString", info.ValueString, &J::is_string, "a text");
-}
-
-std::optional<RemoteVariableInfo> ReadRecord(const nlohmann::json& j, const std::string& where,
-                                             std::vector<std::string>& errors) {
-  std::string label = where;
+// Reads the record `where` of `file` (labelled with its key when it names one).
+std::optional<RemoteVariableInfo> ReadRecord(const nlohmann::json& j, const std::string& file,
+                                             std::string where, std::vector<std::string>& errors) {
   if (j.is_object() && j.contains("Type") && j["Type"].is_string())
-    label += " (" + j["Type"].get<std::string>() + ")";
-  size_t before = errors.size();
-  auto fail = [&](const std::string& field, const std::string& problem) {
-    errors.push_back(label + ": " + field + ": " + problem);
-  };
-  if (!j.is_object()) {
-    fail("record", "expected an object");
-    return std::nullopt;
-  }
+    where += " (" + j["Type"].get<std::string>() + ")";
+  content::LoadReport report(file);
   RemoteVariableInfo info;
-  for (const auto& [key, value] : j.items())
-    if (!KnownFields().count(key)) fail(key, "unknown field");
-  std::string typeName = TextField(j, "Type");
-  if (auto type = RemoteVaribleFromName(typeName))
-    info.Type = *type;
-  else
-    fail("Type", j.contains("Type") ? "not a remote key" : "missing");
-  std::string variableName = TextField(j, "TypeVariable");
-  if (auto variable = VariableFromName(variableName)) {
-    info.TypeVariable = *variable;
-    if (!j.contains(DefaultFieldOf(*variable))) fail(DefaultFieldOf(*variable), "missing");
-  } else {
-    fail("TypeVariable", j.contains("TypeVariable") ? "not a value type" : "missing");
+  {
+    content::RecordReader r(j, where, report);
+    std::string typeName, variableName;
+    if (r.Text("Type", typeName)) {
+      if (auto type = RemoteVaribleFromName(typeName))
+        info.Type = *type;
+      else
+        r.Problem("Type", "not a remote key");
+    }
+    if (r.Text("TypeVariable", variableName)) {
+      if (auto variable = VariableFromName(variableName)) {
+        info.TypeVariable = *variable;
+        if (!r.Has(DefaultFieldOf(*variable))) r.Problem(DefaultFieldOf(*variable), "missing");
+      } else {
+        r.Problem("TypeVariable", "not a value type");
+      }
+    }
+    ReadValues(r, info);
   }
-  RecordReader reader(j, fail);
-  ReadValues(reader, info);
-  if (errors.size() != before) return std::nullopt;
+  errors.insert(errors.end(), report.errors().begin(), report.errors().end());
+  if (!report.ok()) return std::nullopt;
   return info;
 }
 
@@ -138,12 +101,12 @@ std::shared_ptr<RemoteVariableInfoSO> RemoteVariableInfoSO::FromJson(
   std::set<EnumRemoteVarible> seen;
   const nlohmann::json& array = doc[kArray];
   for (size_t i = 0; i < array.size(); ++i) {
-    std::string where = file + ": " + kArray + "[" + std::to_string(i) + "]";
-    auto info = ReadRecord(array[i], where, errors);
+    std::string where = std::string(kArray) + "[" + std::to_string(i) + "]";
+    auto info = ReadRecord(array[i], file, where, errors);
     auto key =
         array[i].is_object() ? RemoteVaribleFromName(TextField(array[i], "Type")) : std::nullopt;
     if (key && !seen.insert(*key).second)
-      errors.push_back(where + " (" + std::string(RemoteVaribleName(*key)) +
+      errors.push_back(file + ": " + where + " (" + std::string(RemoteVaribleName(*key)) +
                        "): Type: key occurs twice");
     else if (info)
       so->_remoteVariableInfos.push_back(std::move(*info));

@@ -4,7 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/content/SettingsObject.h"
+#include "platform/content/LoadReport.h"
+#include "platform/content/RecordReader.h"
 #include "platform/engine/JsonText.h"
 #include "platform/net/HttpClient.h"
 
@@ -12,11 +13,11 @@ namespace services {
 namespace {
 
 namespace fs = std::filesystem;
-using content::SettingsObject;
+using content::RecordReader;
 using nlohmann::json;
-constexpr SettingsObject::Need kOptional = SettingsObject::Optional;
+constexpr RecordReader::Need kOptional = RecordReader::Optional;
 // Network waits: a minute and a half is already longer than any player waits.
-constexpr double kMaxWaitMs = 90'000;
+constexpr long long kMaxWaitMs = 90'000;
 
 std::optional<json> ReadJson(const fs::path& path, std::vector<std::string>& errors) {
   std::string problem;
@@ -25,65 +26,65 @@ std::optional<json> ReadJson(const fs::path& path, std::vector<std::string>& err
   return doc;
 }
 
-void ReadWaits(SettingsObject& o, long& connectTimeoutMs, long& timeoutMs) {
-  o.Number("connectTimeoutMs", connectTimeoutMs, 0, kMaxWaitMs, kOptional);
-  o.Number("timeoutMs", timeoutMs, 0, kMaxWaitMs, kOptional);
+void ReadWaits(RecordReader& o, long& connectTimeoutMs, long& timeoutMs) {
+  o.Int("connectTimeoutMs", connectTimeoutMs, 0, kMaxWaitMs, kOptional);
+  o.Int("timeoutMs", timeoutMs, 0, kMaxWaitMs, kOptional);
 }
 
-void ReadServices(SettingsObject& doc, const fs::path& configDir, ServicesSettings& s) {
+void ReadServices(RecordReader& doc, const fs::path& configDir, ServicesSettings& s) {
   {
-    SettingsObject rc(doc, "remoteConfig", kOptional);
+    RecordReader rc(doc, "remoteConfig", kOptional);
     rc.Text("source", s.remoteConfig.source, kOptional, true);
     ReadWaits(rc, s.remoteConfig.connectTimeoutMs, s.remoteConfig.timeoutMs);
   }
   if (!s.remoteConfig.source.empty() && !net::HttpClient::IsHttpUrl(s.remoteConfig.source) &&
       fs::path(s.remoteConfig.source).is_relative())
     s.remoteConfig.source = (configDir / s.remoteConfig.source).string();
-  SettingsObject up(doc, "eventUpload", kOptional);
+  RecordReader up(doc, "eventUpload", kOptional);
   up.Text("url", s.eventUpload.url, kOptional, true);
-  up.Number("batchSize", s.eventUpload.batchSize, 1, 10'000, kOptional);
+  up.Int("batchSize", s.eventUpload.batchSize, 1, 10'000, kOptional);
   ReadWaits(up, s.eventUpload.connectTimeoutMs, s.eventUpload.timeoutMs);
 }
 
-void ReadTracking(SettingsObject& doc, ServicesSettings& s) {
+void ReadTracking(RecordReader& doc, ServicesSettings& s) {
   doc.Text("trackingEndpoint", s.tracking.endpoint, kOptional, true);
-  SettingsObject t(doc, "tracking", kOptional);
+  RecordReader t(doc, "tracking", kOptional);
   t.Text("bundleId", s.tracking.bundleId, kOptional, true);
   ReadWaits(t, s.tracking.connectTimeoutMs, s.tracking.timeoutMs);
 }
 
-void ReadDevice(SettingsObject& doc, ServicesSettings& s) {
-  SettingsObject d(doc, "device", kOptional);
+void ReadDevice(RecordReader& doc, ServicesSettings& s) {
+  RecordReader d(doc, "device", kOptional);
   d.NullableText("advertisingId", s.device.advertisingId);
-  SettingsObject r(d, "installReferrer", kOptional);
+  RecordReader r(d, "installReferrer", kOptional);
   sdk::InstallReferrerDetails& details = s.device.installReferrer;
   if (r.Has("error")) {
-    SettingsObject e(r, "error", kOptional);
+    RecordReader e(r, "error", kOptional);
     details.error.emplace();
     e.Text("message", details.error->message, kOptional, true);
-    e.Number("code", details.error->responseCode, -1'000'000, 1'000'000, kOptional);
+    e.Int("code", details.error->responseCode, -1'000'000, 1'000'000, kOptional);
     return;
   }
   r.NullableText("install_referrer", details.installReferrer);
-  r.NullableWhole("click_ts", details.clickTimestampSeconds);
-  r.NullableWhole("install_ts", details.installBeginTimestampSeconds);
+  r.NullableInt("click_ts", details.clickTimestampSeconds);
+  r.NullableInt("install_ts", details.installBeginTimestampSeconds);
 }
 
-void ReadNotifications(SettingsObject& doc, ServicesSettings& s) {
+void ReadNotifications(RecordReader& doc, ServicesSettings& s) {
   using P = sdk::PermissionStatus;
   const std::map<std::string, P> permissions{
       {"granted", P::Allowed}, {"denied", P::Denied}, {"pending", P::Pending}};
   s.notifications.permission = P::Allowed;
-  SettingsObject n(doc, "notifications", kOptional);
+  RecordReader n(doc, "notifications", kOptional);
   n.Choice("permission", permissions, s.notifications.permission, kOptional);
 }
 
-void ReadAttribution(SettingsObject& doc, ServicesSettings& s) {
+void ReadAttribution(RecordReader& doc, ServicesSettings& s) {
   doc.TextMap("tokens", s.attributionTokens, kOptional);
   doc.Text("appToken", s.appToken, kOptional, true);
   doc.Text("environment", s.environment, kOptional, true);
   doc.Text("logLevel", s.logLevel, kOptional, true);
-  SettingsObject answer(doc, "localAnswer", kOptional);
+  RecordReader answer(doc, "localAnswer", kOptional);
   if (!answer.present()) return;  // null: the local attribution answers nothing
   sdk::AttributionRecord record;
   answer.NullableText("trackerName", record.trackerName);
@@ -98,16 +99,22 @@ std::optional<ServicesSettings> ServicesSettings::Load(const ServicesConfig& con
   size_t before = errors.size();
   fs::path configDir = fs::path(config.assetsDir) / "config";
   ServicesSettings s;
-  if (auto doc = ReadJson(configDir / "services.json", errors)) {
-    SettingsObject root("services.json", *doc, errors);
-    ReadServices(root, configDir, s);
-    ReadTracking(root, s);
-    ReadDevice(root, s);
-    ReadNotifications(root, s);
-  }
-  if (auto doc = ReadJson(configDir / "attribution.json", errors)) {
-    SettingsObject root("attribution.json", *doc, errors);
-    ReadAttribution(root, s);
+  for (const char* name : {"services.json", "attribution.json"}) {
+    std::optional<json> doc = ReadJson(configDir / name, errors);
+    if (!doc) continue;
+    content::LoadReport report(name);
+    {
+      RecordReader root(*doc, "", report);
+      if (name == std::string("services.json")) {
+        ReadServices(root, configDir, s);
+        ReadTracking(root, s);
+        ReadDevice(root, s);
+        ReadNotifications(root, s);
+      } else {
+        ReadAttribution(root, s);
+      }
+    }
+    errors.insert(errors.end(), report.errors().begin(), report.errors().end());
   }
   if (config.remoteConfigSource) s.remoteConfig.source = *config.remoteConfigSource;
   if (config.trackingEndpoint) s.tracking.endpoint = *config.trackingEndpoint;

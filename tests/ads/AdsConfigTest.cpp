@@ -35,10 +35,10 @@ TEST(AdsConfig, EveryProblemIsReportedWithItsPath) {
   std::vector<std::string> errors;
   EXPECT_FALSE(ads::AdsConfig::Load(path.string(), errors));
   EXPECT_EQ(errors, (std::vector<std::string>{
-                        "ads.json: mediation.bannerAdUnitId: must be a non-empty text",
-                        "ads.json: mediation.extra: unknown setting",
-                        "ads.json: adsManager.typeAds: unknown name \"Video\"",
-                        "ads.json: localSdk.fillRate: must be a number from 0 to 1"}));
+                        "ads.json: mediation: bannerAdUnitId: expected a non-empty text, got 7",
+                        "ads.json: mediation: extra: unknown field",
+                        "ads.json: adsManager: typeAds: unknown name \"Video\"",
+                        "ads.json: localSdk: fillRate: expected 0 to 1, got 2"}));
 }
 
 TEST(AdsOptions, CommandLineOverridesTheLocalSdkBehaviour) {

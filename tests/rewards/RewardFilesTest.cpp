@@ -90,7 +90,7 @@ TEST_F(RewardFilesTest, BrokenRecordsAreRefusedWithWhereAndWhat) {
       {"lucky-spin.json", [](json& j) { j["Datas"][2].erase("ItemRewardReplace"); },
        "Datas[2]: ItemRewardReplace: missing (expected an object)"},
       {"lucky-spin.json", [](json& j) { j["Datas"][0]["Percent"] = -1; },
-       "Datas[0]: Percent: expected a weight from 0 to 1000000, got -1"},
+       "Datas[0]: Percent: expected 0 to 1000000, got -1"},
       {"lucky-spin.json", [](json& j) { j["Datas"][0]["Bonus"] = 1; },
        "Datas[0]: Bonus: unknown field"},
   };

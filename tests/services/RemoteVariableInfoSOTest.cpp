@@ -47,7 +47,7 @@ TEST(RemoteVariableInfoSOTest, AuthoringErrorsAreEachReportedWithTheirPlace) {
   EXPECT_EQ(services::RemoteVariableInfoSO::FromJson(doc, "d.json", errors), nullptr);
   EXPECT_EQ(errors, (std::vector<std::string>{
                         "d.json: _remoteVariableInfos[1] (inter_ad_on_off): DefaultValueBoolean: "
-                        "expected true or false",
+                        "expected bool, got \"yes\"",
                         "d.json: _remoteVariableInfos[2] (mrec_ad_on_off): Colour: unknown field",
                         "d.json: _remoteVariableInfos[3] (banner_ad_on_off): DefaultValueBoolean: "
                         "missing",

@@ -25,21 +25,25 @@ struct Mutation {
 TEST(ServicesSettings, EachBadSettingIsNamedWithItsPathAndAGoodOneLoads) {
   const std::vector<Mutation> cases = {
       {"services.json", [](json& d) { d["tracking"]["timeOutMs"] = 5; },
-       "services.json: tracking.timeOutMs: unknown setting"},
+       "services.json: tracking: timeOutMs: unknown field"},
       {"services.json", [](json& d) { d["remoteConfig"]["timeoutMs"] = "10 s"; },
-       "services.json: remoteConfig.timeoutMs: must be a whole number from 0 to 90000"},
+       "services.json: remoteConfig: timeoutMs: expected int, got \"10 s\""},
       {"services.json", [](json& d) { d["eventUpload"]["batchSize"] = 0; },
-       "services.json: eventUpload.batchSize: must be a whole number from 1 to 10000"},
+       "services.json: eventUpload: batchSize: expected 1 to 10000, got 0"},
       {"services.json", [](json& d) { d["notifications"]["permission"] = "maybe"; },
-       "services.json: notifications.permission: must be one of \"denied\", \"granted\", "
-       "\"pending\""},
+       "services.json: notifications: permission: expected one of denied, granted, pending, got "
+       "\"maybe\""},
       {"services.json", [](json& d) { d["device"] = 3; },
-       "services.json: device: must be an object"},
+       "services.json: device: expected an object, got 3"},
       {"services.json", [](json& d) { d["device"]["installReferrer"]["click_ts"] = 1.5; },
-       "services.json: device.installReferrer.click_ts: must be a whole number or null"},
-      {"services.json", [](json& d) { d = json::array(); }, "services.json: must be a JSON object"},
-      {"attribution.json", [](json& d) { d["tokens"]["adjIntersDisplayed"] = 4; },
-       "attribution.json: tokens: must be an object of texts"},
+       "services.json: device.installReferrer: click_ts: expected int or null, got 1.5"},
+      {"services.json", [](json& d) { d = json::array(); },
+       "services.json: expected an object, got []"},
+      {"attribution.json",
+       [](json& d) {
+         d["tokens"] = {{"adjIntersDisplayed", 4}};
+       },
+       "attribution.json: tokens: expected a record of texts, got {\"adjIntersDisplayed\":4}"},
       {"attribution.json", [](json& d) { d["localAnswer"] = json(); }, nullptr},
       {"services.json", [](json& d) { d.erase("tracking"); }, nullptr},
   };
