@@ -107,7 +107,8 @@ TEST(UiScript, DrivesTheDemoHeadlessAndFailsOnAnElementThatIsNotShown) {
   gametest::GameRun hidden = Game(dir / "hidden.json", dir / "data");
   EXPECT_EQ(hidden.code, 1);
   EXPECT_NE(
-      hidden.output.find(R"(step 2 {"tap":"CoinTemplate"}: no element "CoinTemplate" is shown)"),
+      hidden.output.find(
+          R"(step 2 {"tap":"CoinTemplate"}: "CoinTemplate" took no input within 5 s: it is not shown)"),
       std::string::npos)
       << hidden.output;
   std::ofstream(dir / "missing.json") << R"([{"hold":"btnNope"}])";
