@@ -25,23 +25,20 @@ bool ScriptDrive::RunGoing() {
 }
 
 void ScriptDrive::FixedUpdate() {
+  if (!started_) return;
+  if (!SameRider()) return Stop();
+  feed_.CountStep();
+}
+
+// The drive starts after a frame's steps, as a replay's first keys are held
+// before the rider's first step.
+void ScriptDrive::LateUpdate() {
   if (!started_ && RunGoing()) {
     started_ = true;
     driven_ = engine::ObjectRef(CurrentRiderObject());
   }
-  if (!started_) return;
-  if (!SameRider()) return Stop();
-  rider_.CountStep();
-}
-
-void ScriptDrive::LateUpdate() {
-  if (!started_ || !SameRider() || !ActiveRider::IsActive()) return;
-  long next = rider_.steps();
-  ReplayKeys keys = replay.KeysAt(next);
-  engine::Input& input = gameObject().engine()->input();
-  input.SetKey(engine::Key::Left, keys.left);
-  input.SetKey(engine::Key::Right, keys.right);
-  input.SetKey(engine::Key::Space, next > 0 && replay.KeysAt(next - 1).jump);
+  if (started_ && SameRider() && ActiveRider::IsActive())
+    feed_.Hold(replay, gameObject().engine()->input());
 }
 
 void ScriptDrive::Stop() {
@@ -49,9 +46,7 @@ void ScriptDrive::Stop() {
 }
 
 void ScriptDrive::OnDestroy() {
-  engine::Input& input = gameObject().engine()->input();
-  for (engine::Key k : {engine::Key::Left, engine::Key::Right, engine::Key::Space})
-    input.SetKey(k, false);
+  ReplayFeed::LetGo(gameObject().engine()->input());
 }
 
 }  // namespace app

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "app/ActiveRider.h"
 #include "app/Replay.h"
+#include "app/ReplayFeed.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace app {
 
-/// A UI script's `drive`: holds the keys of a replay for the current rider,
-/// its steps counted from the moment it starts (or from the moment a rider
-/// of a run in play becomes active, if there is none yet: after a result, the
-/// next run's). It lets go of the keys and removes itself when that rider
-/// goes away or another one takes over.
+/// A UI script's `drive`: feeds a replay to the rider of the run in play as
+/// `--replay` does, its steps counted from the moment that rider is active
+/// (or from the moment the drive starts, on a rider already under way; with
+/// no run going, as after a result, the next run's). It lets go of the keys
+/// and removes itself when that rider goes away or another one takes over.
 class ScriptDrive : public engine::ComponentOf<ScriptDrive> {
  public:
   Replay replay;
@@ -25,7 +25,7 @@ class ScriptDrive : public engine::ComponentOf<ScriptDrive> {
   static bool RunGoing();
   void Stop();
 
-  ActiveRider rider_;
+  ReplayFeed feed_;
   engine::ObjectRef driven_;
   bool started_ = false;
 };

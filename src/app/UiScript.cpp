@@ -11,14 +11,14 @@ namespace {
 using Kind = UiScriptStep::Kind;
 using Json = nlohmann::json;
 
-enum class Shape { Name, Seconds, NameAndText, NameAndSeconds };
+enum class Shape { Name, Seconds, NameAndText, NameAndSeconds, NameAndMaybeSeconds };
 
 struct Verb {
   const char* key;
   Kind kind;
   Shape shape;
 };
-constexpr Verb kVerbs[] = {{"tap", Kind::Tap, Shape::Name},
+constexpr Verb kVerbs[] = {{"tap", Kind::Tap, Shape::NameAndMaybeSeconds},
                            {"hold", Kind::Hold, Shape::Name},
                            {"release", Kind::Release, Shape::Name},
                            {"wait", Kind::Wait, Shape::Seconds},
@@ -62,6 +62,13 @@ std::string ReadArguments(const Verb& v, const Json& j, UiScriptStep& step) {
       step.argument = j[0].get<std::string>();
       step.seconds = j[1].get<double>();
       return {};
+    case Shape::NameAndMaybeSeconds:
+      if (IsName(j)) {
+        step.argument = j.get<std::string>();
+        step.seconds = UiScriptStep::kTapWait;
+        return {};
+      }
+      return ReadArguments({v.key, v.kind, Shape::NameAndSeconds}, j, step);
   }
   return {};
 }

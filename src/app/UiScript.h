@@ -23,14 +23,17 @@ struct UiScriptStep {
   std::string argument;
   /// The label an expect_text wants.
   std::string text;
-  /// Seconds of a wait, or the time limit of a wait_for.
+  /// Seconds of a wait, or the time limit of a wait_for or of a tap's wait
+  /// for its element to take input.
   double seconds = 0;
+  static constexpr double kTapWait = 5;
   /// The action as written, for messages.
   std::string written;
 };
 
 /// Reads a UI script: a JSON list of actions, each an object with one key:
-/// {"tap": T}, {"hold": T}, {"release": T}, {"wait": 1.5}, {"screenshot": "F.png"},
+/// {"tap": T} (or [T, seconds] to wait longer than 5 s for T to take input), {"hold": T},
+/// {"release": T}, {"wait": 1.5}, {"screenshot": "F.png"},
 /// {"expect_visible": T}, {"expect_text": [T, "TEXT"]}, {"wait_for": [T, 5]} and
 /// {"drive": "replay.json"}. A target T is "Class/field" (the element a
 /// screen's field names) or an element name. On a malformed script, `error`

@@ -6,11 +6,13 @@
 #include "app/Replay.h"
 #include "app/ScriptDrive.h"
 #include "app/ScriptTarget.h"
+#include "app/TapReadiness.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/ButtonBase.h"
 
 namespace app {
 namespace {
@@ -18,6 +20,8 @@ using Kind = UiScriptStep::Kind;
 using Phase = engine::PointerEvent::Phase;
 // Script pointers stay clear of the mouse (0) and the fingers (1 and up).
 constexpr int kFirstScriptPointer = 1000;
+// Canvas pixels an element may move between frames and count as standing still.
+constexpr float kStill = 1.0f;
 }  // namespace
 
 UiScriptRunner::UiScriptRunner() = default;
@@ -75,30 +79,67 @@ int UiScriptRunner::PointerFor(const std::string& name) {
   return id;
 }
 
-// A tap is a press on the element's centre now and a release there on the
-// next frame; hold and release are one half each (phase -1: a tap).
+// A tap waits for its element to take input, presses its centre, and
+// releases there on the next frame; hold and release are one half each
+// (phase -1: a tap).
 bool UiScriptRunner::Pointer(const UiScriptStep& step, int phase) {
-  engine::Input& input = gameObject().engine()->input();
-  if (phase < 0 && tapPending_) {
-    tapPending_ = false;
-    input.PushPointer({kFirstScriptPointer, Phase::Up, tapAt_});
-    return true;
-  }
+  engine::Engine& engine = *gameObject().engine();
+  engine::Input& input = engine.input();
+  if (phase < 0 && tapPending_) return ReleaseTap(step);
   engine::GameObject* element = FindScriptTarget(step.argument);
+  if (phase < 0) return PressTap(step, element);
   if (!element) {
     Fail(step, fmt::format("no element \"{}\" is shown", step.argument));
     return true;
   }
   engine::Vec2 at = element->GetComponent<ui::RectTransform>()->CanvasCenter();
-  if (phase < 0) {
-    tapPending_ = true;
-    tapAt_ = at;
-    input.PushPointer({kFirstScriptPointer, Phase::Down, at});
-    return false;
-  }
   int id = PointerFor(step.argument);
   input.PushPointer({id, static_cast<Phase>(phase), at});
   if (phase == static_cast<int>(Phase::Up)) holds_.erase(step.argument);
+  return true;
+}
+
+// Counted on the unscaled clock, as wait_for is. An element still moving (a
+// screen sliding in) is not pressed: the release would miss it.
+bool UiScriptRunner::PressTap(const UiScriptStep& step, engine::GameObject* element) {
+  engine::Engine& engine = *gameObject().engine();
+  std::optional<engine::Vec2> at;
+  if (element) at = element->GetComponent<ui::RectTransform>()->CanvasCenter();
+  // A pulsing button's centre wavers by a fraction of a pixel.
+  bool still = at && lastCentre_ && engine::Vec2::Distance(*at, *lastCentre_) < kStill;
+  lastCentre_ = at;
+  std::string why = !element ? "it is not shown"
+                    : !still ? "it is still moving"
+                             : WhyNoTap(engine, *element, *at);
+  if (!why.empty()) {
+    waited_ += engine::Time::UnscaledDeltaTime();
+    if (waited_ + 1e-9 < step.seconds) return false;
+    Fail(step,
+         fmt::format("\"{}\" took no input within {} s: {}", step.argument, step.seconds, why));
+    return true;
+  }
+  tapPending_ = true;
+  tapAt_ = *at;
+  lastCentre_.reset();
+  tapped_ = engine::ObjectRef(element);
+  engine.input().PushPointer({kFirstScriptPointer, Phase::Down, tapAt_});
+  return false;
+}
+
+// A button's release that no longer reaches it clicks nothing. (One that acts
+// on its press has done its work by then.)
+bool UiScriptRunner::ReleaseTap(const UiScriptStep& step) {
+  engine::Engine& engine = *gameObject().engine();
+  tapPending_ = false;
+  engine::GameObject* element = tapped_.get();
+  const auto* button = element ? dynamic_cast<const ButtonBase*>(TapHandlerOf(*element)) : nullptr;
+  std::string why = !element                                    ? "it went away"
+                    : button && !button->IsExecuteOnPointerDown ? WhyNoTap(engine, *element, tapAt_)
+                                                                : "";
+  engine.input().PushPointer({kFirstScriptPointer, Phase::Up, tapAt_});
+  if (!why.empty())
+    Fail(step,
+         fmt::format("the tap on \"{}\" did nothing: before its release {}", step.argument, why));
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ namespace app {
 class Canvas;
 
 /// Plays a UI script against the running game, one action at a time,
-/// through the same pointer events a finger makes. An action on an element
+/// through the same pointer events a finger makes. A tap waits (5 s unless
+/// the step says) until its element would take it. A tap that never could,
+/// or whose release no longer reaches its element, an action on an element
 /// that is not shown, a label that reads otherwise, a wait_for that runs
 /// out, an unreadable replay or a screenshot that cannot be written ends
 /// the script as failed.
@@ -45,6 +48,8 @@ class UiScriptRunner : public engine::ComponentOf<UiScriptRunner> {
   /// Runs the current action; true when it is complete.
   bool Run(const UiScriptStep& step);
   bool Pointer(const UiScriptStep& step, int phase);
+  bool PressTap(const UiScriptStep& step, engine::GameObject* element);
+  bool ReleaseTap(const UiScriptStep& step);
   bool Screenshot(const std::string& path);
   bool ExpectText(const UiScriptStep& step);
   bool WaitFor(const UiScriptStep& step);
@@ -55,6 +60,9 @@ class UiScriptRunner : public engine::ComponentOf<UiScriptRunner> {
   size_t next_ = 0;
   bool tapPending_ = false;
   engine::Vec2 tapAt_;
+  engine::ObjectRef tapped_;
+  /// Where the element to tap was at the last try.
+  std::optional<engine::Vec2> lastCentre_;
   double waited_ = 0;
   bool finished_ = false;
   std::string error_;

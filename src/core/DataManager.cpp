@@ -20,6 +20,7 @@ void DataManager::Init() {
     try {
       std::vector<std::string> repairs;
       SaveData = ReadSaveData(*stored, repairs);
+      stored_ = SaveData;
       if (repairs.empty()) return;
       // Written back at once, so a start that goes wrong later finds it mended.
       engine::Log::Warningf("DataManager: the saved progress is kept with {} value(s) repaired: {}",
@@ -42,7 +43,13 @@ void DataManager::StartNewRecord() {
 }
 
 void DataManager::Save() {
+  // A failed write has its error line; the next change or pause tries again.
   store::SaveStore::Current().SetRecord(KEYDATA, SaveData);
+  stored_ = SaveData;
+}
+
+void DataManager::LateUpdate() {
+  if (SaveData != stored_) Save();
 }
 
 void DataManager::OnApplicationPause(bool paused) {

@@ -9,8 +9,10 @@
 #include "platform/engine/InstanceSlot.h"
 
 /// Owns the progress record: loads it (or makes and writes a new one) from the
-/// current save store when created, and writes it back whole when the app is
-/// paused, loses focus or quits. Nothing else writes the record.
+/// current save store when created, and writes it back whole at the end of
+/// every frame that changed it, and when the app is paused, loses focus or
+/// quits. A change made in one call (a prize and what paid for it) lands in
+/// one write, so a kill keeps the record from before it or after it.
 class DataManager : public engine::ComponentOf<DataManager> {
  public:
   static inline engine::InstanceSlot<DataManager> Instance;
@@ -31,8 +33,12 @@ class DataManager : public engine::ComponentOf<DataManager> {
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override;
+  void LateUpdate() override;
 
  private:
   void Save();
   void StartNewRecord();
+
+  /// The record as last written, to tell a frame's changes.
+  ::SaveData stored_;
 };

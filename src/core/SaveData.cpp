@@ -12,6 +12,10 @@ void SaveData::SetPassMap(int map) {
 }
 
 void SaveData::UpdateCoin(int value) {
-  Coin = engine::SaturatingAdd<int64_t>(Coin, value);
+  CreditCoin(value);
   UICoinEvents::UpdateCoin.Raise();
+}
+
+void SaveData::CreditCoin(int value) {
+  Coin = engine::SaturatingAdd<int64_t>(Coin, value);
 }

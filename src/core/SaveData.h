@@ -38,6 +38,9 @@ struct SaveData {
   /// Adds a signed amount to `Coin` (no lower bound; held at the ends of its
   /// range rather than wrapping) and raises `UICoin::UpdateCoin`.
   void UpdateCoin(int value);
+  /// The same without telling the coin counters: for a prize paid before its
+  /// screen shows it, which tells them then.
+  void CreditCoin(int value);
 
   bool operator==(const SaveData&) const = default;
 };

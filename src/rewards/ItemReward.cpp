@@ -4,6 +4,7 @@
 
 #include "core/SaveData.h"
 #include "platform/compat/Ranges.h"
+#include "uistate/UICoinEvents.h"
 
 bool ItemReward::IsOwnedVehicle(const SaveData& save) const {
   return type == RewardType::Wheel &&
@@ -11,9 +12,14 @@ bool ItemReward::IsOwnedVehicle(const SaveData& save) const {
 }
 
 void ItemReward::Claim(SaveData& save) const {
+  Credit(save);
+  if (type == RewardType::Coin) UICoinEvents::UpdateCoin.Raise();
+}
+
+void ItemReward::Credit(SaveData& save) const {
   switch (type) {
     case RewardType::Coin:
-      save.UpdateCoin(Value);
+      save.CreditCoin(Value);
       break;
     case RewardType::Wheel:
       // A vehicle is listed once, however often it is won.

@@ -25,4 +25,6 @@ struct ItemReward {
   /// Credits the prize: coins through `UpdateCoin`, a vehicle into the
   /// unlocked list (not equipped). A `Character` prize grants nothing yet.
   void Claim(SaveData& save) const;
+  /// `Claim` without telling the coin counters (`SaveData::CreditCoin`).
+  void Credit(SaveData& save) const;
 };

@@ -20,6 +20,7 @@
 #include "ui/CoinManagerFx.h"
 #include "ui/PopupReward.h"
 #include "ui/ScreenServices.h"
+#include "uistate/UICoinEvents.h"
 
 namespace {
 constexpr float kSlotDegrees = 45;
@@ -112,15 +113,20 @@ void PanelLuckyPopup::DoSpin() {
   SetShown(btnSpin, false);
   SetShown(&textResetIn->gameObject(), true);
   SetShown(btnSpinByAds, false);
+  SaveData& save = rewards::Save();
   // An ad spin uses up the day's free spin too.
-  rewards::Save().FreeDay = rewards::Today();
+  save.FreeDay = rewards::Today();
   homescreen::RefreshBadges();
   btnClose->SetState(false);
   id = data.GetId(random);
-  const ItemReward& prize = Slot().EffectiveReward(rewards::Save());
-  IconReward->sprite = ui::Sprite::Find(prize.Icon);
-  textRewardValue->text = std::to_string(prize.Value);
-  textRewardValue->gameObject().SetActive(prize.type == RewardType::Coin);
+  replaced_ = Slot().Reward.IsOwnedVehicle(save);
+  prize_ = Slot().EffectiveReward(save);
+  // Paid with the spin itself, so the record is written with both: closing
+  // the pop-up or quitting before the wheel stops loses neither.
+  prize_.Credit(save);
+  IconReward->sprite = ui::Sprite::Find(prize_.Icon);
+  textRewardValue->text = std::to_string(prize_.Value);
+  textRewardValue->gameObject().SetActive(prize_.type == RewardType::Coin);
   rTemp = -10;
   IsSpinning = IsStopping = true;
   ReduceTemp = Reduce;
@@ -175,8 +181,7 @@ void PanelLuckyPopup::After(float seconds, std::function<void()> then) {
 }
 
 void PanelLuckyPopup::StartRewardFrame() {
-  const LuckySpinItemData& slot = Slot();
-  bool small = slot.Reward.type == RewardType::Coin || slot.Reward.IsOwnedVehicle(rewards::Save());
+  bool small = Slot().Reward.type == RewardType::Coin || replaced_;
   float scale = small ? 2.0f : 3.0f;
   IconReward->transform().SetLocalScale({scale, scale});
   After(0.5f, [this] {
@@ -189,20 +194,15 @@ void PanelLuckyPopup::StartRewardFrame() {
     SetShown(btnCloseRewardFrame, true);
     Play(ShowReward);
   });
-  After(1.5f, [this] { ClaimPrize(); });
+  After(1.5f, [this] { ShowPrize(); });
 }
 
-void PanelLuckyPopup::ClaimPrize() {
-  SaveData& save = rewards::Save();
-  const LuckySpinItemData& slot = Slot();
-  engine::Vec2 from = IconReward->transform().position();
-  if (slot.Reward.IsOwnedVehicle(save)) {
-    slot.ItemRewardReplace.Claim(save);
-    if (slot.ItemRewardReplace.type == RewardType::Coin) coinManagerFx->AddCoins(from, 5, {}, {});
-    return;
+void PanelLuckyPopup::ShowPrize() {
+  if (prize_.type == RewardType::Coin) {
+    UICoinEvents::UpdateCoin.Raise();
+    return coinManagerFx->AddCoins(IconReward->transform().position(), 5, {}, {});
   }
-  slot.Reward.Claim(save);
-  if (slot.Reward.type == RewardType::Coin) return coinManagerFx->AddCoins(from, 5, {}, {});
+  if (replaced_) return;
   SetShown(btnEquip, true);
   btnEquip->SetState(true);
   txtEquip->text = "Equip";

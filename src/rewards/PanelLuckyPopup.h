@@ -27,8 +27,9 @@ class Text;
 
 /// The lucky-spin pop-up over the home screen: one free spin per local
 /// calendar day, further spins for a rewarded ad. The winning slot is drawn
-/// by weight first; the wheel spins three real seconds, jumps to the slot's
-/// angle and coasts to a halt over it, and the prize is shown and credited.
+/// by weight first and paid at once, with the spin that uses up the day's
+/// free spin; the wheel spins three real seconds, jumps to the slot's angle
+/// and coasts to a halt over it, and the prize is shown.
 class PanelLuckyPopup : public content::Registered<PanelLuckyPopup, PanelBase>, public HomeBadge {
  public:
   static void Describe(content::TypeBuilder<PanelLuckyPopup>& t);
@@ -113,12 +114,18 @@ class PanelLuckyPopup : public content::Registered<PanelLuckyPopup, PanelBase>, 
   void RefreshViews();
   void Turn(float degrees);
   void StartRewardFrame();
-  void ClaimPrize();
+  /// Shows the prize paid at the spin: the coin counters count it, the
+  /// burst flies, a new vehicle can be equipped.
+  void ShowPrize();
   void Play(const std::string& clipName);
   /// The close animation, which closes the pop-up at its end.
   void PlayOutro();
   void After(float seconds, std::function<void()> then);
   const LuckySpinItemData& Slot() const { return data.Datas[static_cast<size_t>(id)]; }
+  /// The prize of the spin under way, and whether it replaces a vehicle
+  /// already owned when the slot was drawn.
+  ItemReward prize_;
+  bool replaced_ = false;
   /// The spin's and the reward frame's waits, on the real clock.
   std::vector<tween::TweenPtr> waits_;
 };

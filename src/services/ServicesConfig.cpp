@@ -120,6 +120,11 @@ std::optional<ServicesSettings> ServicesSettings::Load(const ServicesConfig& con
   if (config.trackingEndpoint) s.tracking.endpoint = *config.trackingEndpoint;
   if (config.caFile) s.tracking.caFile = *config.caFile;
   s.localAttribution.deepLink = config.deepLink;
+  // An install through a campaign's link is that campaign's, as the real SDK
+  // reports it, not the organic answer a plain install gets: else the first
+  // answer marks the player organic before the link arrives.
+  if (config.deepLink)
+    s.localAttribution.answer = sdk::AttributionRecord{"deeplink::campaign", "deeplink"};
   s.notifications.openedFrom = config.openedFromNotification;
   if (errors.size() != before) return std::nullopt;
   return s;

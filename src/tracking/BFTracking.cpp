@@ -1,5 +1,6 @@
 #include "tracking/BFTracking.h"
 
+#include <chrono>
 #include <exception>
 #include <memory>
 
@@ -159,9 +160,16 @@ void BFTracking::Finish(Pending& report) {
 }
 
 void BFTracking::FinishPending() {
+  auto deadline = std::chrono::steady_clock::now() + kQuitWait;
   for (const std::shared_ptr<Pending>& report : pending_) {
-    report->task->Wait();
-    Finish(*report);
+    if (report->task->WaitUntil(deadline)) {
+      Finish(*report);
+      continue;
+    }
+    // Its flag stays as it was: an unsent attribution report goes at the next start.
+    report->task->Abort();
+    report->finished = true;
+    engine::Log::Error("BF Tracking: a report still unanswered at quitting is abandoned");
   }
   pending_.clear();
 }

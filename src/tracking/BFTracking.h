@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,9 +55,11 @@ class BFTracking {
   static engine::Routine AppOpen(double delayTime, std::string firebaseAppInstanceId);
   /// The attribution report; sets the flag only on success.
   static engine::Routine TrackMMP(std::string attributionId, std::string firebaseAppInstanceId);
-  /// Waits for the reports still in flight (each within its timeouts) and
-  /// takes their answers, so quitting loses no report that got through.
+  /// Waits for the reports still in flight, all together at most `kQuitWait`,
+  /// and takes their answers, so quitting loses no report that got through;
+  /// one still unanswered then is aborted and stays unsent.
   static void FinishPending();
+  static constexpr std::chrono::milliseconds kQuitWait{1000};
 
  private:
   struct Pending;

@@ -79,6 +79,7 @@ void CoinManagerFx::Describe(content::TypeBuilder<CoinManagerFx>& t) {
       .Field("target", &CoinManagerFx::target, content::Required)
       .Field("_fx", &CoinManagerFx::_fx)
       .Field("maxCoins", &CoinManagerFx::maxCoins)
+      .Range(0, 1000)
       .Field("minAnimDuration", &CoinManagerFx::minAnimDuration)
       .Field("maxAnimDuration", &CoinManagerFx::maxAnimDuration)
       .Field("spread", &CoinManagerFx::spread)

@@ -35,6 +35,11 @@ TEST(UiScript, ReadsEveryActionAndRejectsMalformedOnesWithTheirStep) {
   EXPECT_EQ(steps[7].kind, app::UiScriptStep::Kind::WaitFor);
   EXPECT_DOUBLE_EQ(steps[7].seconds, 4);
   EXPECT_EQ(steps[8].kind, app::UiScriptStep::Kind::Drive);
+  EXPECT_DOUBLE_EQ(steps[0].seconds, app::UiScriptStep::kTapWait);
+  auto longer = app::ParseUiScript(R"([{"tap":["btnPlay",12]}])", error);
+  ASSERT_EQ(longer.size(), 1u) << error;
+  EXPECT_EQ(longer[0].argument, "btnPlay");
+  EXPECT_DOUBLE_EQ(longer[0].seconds, 12);
 
   struct Case {
     const char* text;
@@ -49,7 +54,8 @@ TEST(UiScript, ReadsEveryActionAndRejectsMalformedOnesWithTheirStep) {
         Case{R"([{"expect_text":"x"}])",
              R"(step 1 {"expect_text":"x"}: expect_text needs [target, text])"},
         Case{R"([{"wait_for":["x",-1]}])",
-             R"(step 1 {"wait_for":["x",-1]}: wait_for needs [target, seconds])"}}) {
+             R"(step 1 {"wait_for":["x",-1]}: wait_for needs [target, seconds])"},
+        Case{R"([{"tap":["x",-1]}])", R"(step 1 {"tap":["x",-1]}: tap needs [target, seconds])"}}) {
     error.clear();
     EXPECT_TRUE(app::ParseUiScript(c.text, error).empty());
     EXPECT_EQ(error, c.error);
@@ -107,7 +113,8 @@ TEST(UiScript, DrivesTheDemoHeadlessAndFailsOnAnElementThatIsNotShown) {
   gametest::GameRun hidden = Game(dir / "hidden.json", dir / "data");
   EXPECT_EQ(hidden.code, 1);
   EXPECT_NE(
-      hidden.output.find(R"(step 2 {"tap":"CoinTemplate"}: no element "CoinTemplate" is shown)"),
+      hidden.output.find(
+          R"(step 2 {"tap":"CoinTemplate"}: "CoinTemplate" took no input within 5 s: it is not shown)"),
       std::string::npos)
       << hidden.output;
   std::ofstream(dir / "missing.json") << R"([{"hold":"btnNope"}])";

@@ -64,7 +64,7 @@ struct Moment {
 
 class SaveMoment : public ::testing::TestWithParam<Moment> {};
 
-TEST_P(SaveMoment, OnlyPauseFocusLossAndQuitWriteTheRecord) {
+TEST_P(SaveMoment, TheFramesEndPauseFocusLossAndQuitWriteAChangedRecord) {
   storetest::TempDir dir;
   GameStart game(dir.path());
   game.manager->SaveData.IsSound = false;
@@ -81,9 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{"Pause", [](engine::Engine& e) { e.SendApplicationPause(true); }, true},
         Moment{"FocusLoss", [](engine::Engine& e) { e.SendApplicationFocus(false); }, true},
         Moment{"Quit", [](engine::Engine& e) { e.SendApplicationQuit(); }, true},
+        Moment{"FrameEnd", [](engine::Engine& e) { e.Tick(); }, true},
         Moment{"Resume", [](engine::Engine& e) { e.SendApplicationPause(false); }, false},
         Moment{"FocusGain", [](engine::Engine& e) { e.SendApplicationFocus(true); }, false},
-        Moment{"KilledWithoutNotice", [](engine::Engine&) {}, false}),
+        Moment{"KilledWithinTheFrame", [](engine::Engine&) {}, false}),
     [](const auto& p) { return p.param.name; });
 
 TEST(SaveData, SetPassMapKeepsEachMapOnceAndTheHighestIndex) {

@@ -116,16 +116,20 @@ TEST_F(LuckySpinTest, ANewVehicleIsWonAndEquippedAnOwnedOnePaysItsReplacement) {
   EXPECT_FLOAT_EQ(Spin().IconReward->transform().localScale().x, 2);
 }
 
-TEST_F(LuckySpinTest, ClosingThePopupBeforeThePrizeLandsStillCreditsIt) {
+TEST_F(LuckySpinTest, ThePrizeIsPaidWithTheSpinAndTheCounterCountsItWhenItShows) {
   StartPlayed();
   Open();
-  SpinTo(4);  // 200 coins
-  vm.Run(0.6);
   int64_t coins = Coins();
+  SpinTo(4);  // 200 coins
+  EXPECT_EQ(Coins(), coins + 200);
+  EXPECT_EQ(Text("PanelLuckyPopup/CoinCount"), std::to_string(coins)) << "not told before it shows";
+  vm.Run(1.6);
   Tap("PanelLuckyPopup/btnCloseRewardFrame");
   vm.Run(2);
   EXPECT_FALSE(Spin().IsShowing);
-  EXPECT_EQ(Coins(), coins + 200);
+  EXPECT_EQ(Coins(), coins + 200) << "paid once";
+  Open();
+  EXPECT_EQ(Text("PanelLuckyPopup/CoinCount"), std::to_string(coins + 200));
 }
 
 TEST_F(LuckySpinTest, OneFreeSpinPerCalendarDayThenSpinsForAnAd) {

@@ -139,3 +139,30 @@ TEST_F(AddServicesTest, ANegativeCappingTimeIsHeldAtZeroWithAWarningAndCachedSo)
 }
 
 }  // namespace
+
+namespace {
+
+// A first start: the attribution's answer and, for an install through a
+// campaign's link, the deferred deep link.
+TEST(AddServicesAttribution, ADeepLinkedInstallIsNotOrganicAndAPlainOneIs) {
+  engine::Log::SetStderr(false);
+  for (bool linked : {true, false}) {
+    store::SaveStore::OpenInMemory();
+    enginetest::VirtualEngine vm;
+    engine::LogCapture log;
+    services::ServicesConfig config;
+    config.dataDir =
+        (fs::temp_directory_path() / ("attribution-" + std::to_string(::getpid()))).string();
+    if (linked) config.deepLink = "https://ragdoll.example/c?campaign=7";
+    ASSERT_NE(services::AddServices(vm.engine, config), nullptr);
+    vm.Run(0.5);
+    EXPECT_TRUE(log.Contains("Attribution changed!"));
+    EXPECT_EQ(log.Contains("IsUserOrganicTrue"), !linked) << "linked " << linked;
+    EXPECT_EQ(services::AdjustManager::IsUserOrganic(), !linked) << "linked " << linked;
+    store::SaveStore::CloseCurrent();
+    fs::remove_all(config.dataDir);
+  }
+  engine::Log::SetStderr(true);
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 #include <httplib.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -160,6 +162,28 @@ TEST_F(BFTrackingTest, AFailedFirstOpenIsNotRetriedButAFailedAttributionReportIs
   ASSERT_EQ(targets.size(), 3u);
   EXPECT_NE(targets[2].find("&attribution_id=adid-7"), std::string::npos);
   EXPECT_EQ(targets[2].find("install_referrer"), std::string::npos);
+}
+
+TEST_F(BFTrackingTest, QuittingAbandonsAStalledReportAfterASecondAndTheNextStartSendsIt) {
+  // Longer than the test could wait, so only the bound on quitting ends the wait.
+  BFTracking::settings.timeoutMs = 60'000;
+  server.Stall(true);
+  auto start = std::make_unique<Start>();
+  RunUntil(*start, 2);
+  engine::LogCapture log;
+  auto quitting = std::chrono::steady_clock::now();
+  start.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(5));
+  std::vector<std::string> errors = log.Texts(engine::LogLevel::Error);
+  EXPECT_EQ(std::count(errors.begin(), errors.end(),
+                       "BF Tracking: a report still unanswered at quitting is abandoned"),
+            2);
+  EXPECT_FALSE(BFTracking::IsTrackedMMP());
+  server.Stall(false);
+  Start next;
+  RunUntil(next, 3);
+  ASSERT_TRUE(servicestest::PumpUntil(next.vm, [] { return BFTracking::IsTrackedMMP(); }));
+  EXPECT_NE(server.Targets()[2].find("&attribution_id=adid-7"), std::string::npos);
 }
 
 TEST_F(BFTrackingTest, IdentifiersThatLookLikeQuerySyntaxArriveAsOneEscapedValue) {

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -39,13 +40,15 @@ struct TestCertificates {
 
 /// An HTTPS server on 127.0.0.1 that answers every GET of /appopen with
 /// `status` and keeps each request's raw target ("/appopen?bundle_id=...").
+/// While stalled it keeps each request unanswered until let go.
 class TlsLoopbackServer {
  public:
   explicit TlsLoopbackServer(const TestCertificates& certs)
       : server_(certs.Cert().c_str(), certs.Key().c_str()) {
     server_.Get("/appopen", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
       targets_.push_back(req.target);
+      letGo_.wait(lock, [this] { return !stalled_; });
       res.status = status_;
       res.set_content("{}", "application/json");
     });
@@ -54,6 +57,7 @@ class TlsLoopbackServer {
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~TlsLoopbackServer() {
+    Stall(false);
     server_.stop();
     thread_.join();
   }
@@ -61,6 +65,13 @@ class TlsLoopbackServer {
   void SetStatus(int status) {
     std::lock_guard lock(mutex_);
     status_ = status;
+  }
+  void Stall(bool on) {
+    {
+      std::lock_guard lock(mutex_);
+      stalled_ = on;
+    }
+    letGo_.notify_all();
   }
   std::vector<std::string> Targets() {
     std::lock_guard lock(mutex_);
@@ -72,6 +83,8 @@ class TlsLoopbackServer {
   int port_ = 0;
   std::thread thread_;
   std::mutex mutex_;
+  std::condition_variable letGo_;
+  bool stalled_ = false;
   int status_ = 200;
   std::vector<std::string> targets_;
 };

@@ -15,8 +15,11 @@ void CrossBow::Describe(content::TypeBuilder<CrossBow>& t) {
       .Field("launchPoint", &CrossBow::launchPoint, content::Required)
       .Field("isFiring", &CrossBow::isFiring)
       .Field("TimeDelayShoot", &CrossBow::TimeDelayShoot)
+      .Range(0, 3600)
       .Field("MaxShootCount", &CrossBow::MaxShootCount)
+      .Range(0, 1000)
       .Field("TimeReset", &CrossBow::TimeReset)
+      .Range(0, 3600)
       .Field("sfxShoot", &CrossBow::sfxShoot)
       .Operation("Shoot", &CrossBow::Shoot);
 }

@@ -17,6 +17,9 @@ void ShiftPitch(int, void* stream, int bytes, void* shift) {
                                         bytes / static_cast<int>(sizeof(int16_t)));
 }
 
+// Three quarters of full gain.
+constexpr int kMasterVolume = MIX_MAX_VOLUME * 3 / 4;
+
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
@@ -26,6 +29,9 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
     return nullptr;
   }
   Mix_AllocateChannels(0);
+  // Headroom for effects that land together (a hard hit on a landing): at
+  // full gain their sum clips.
+  Mix_MasterVolume(kMasterVolume);
   auto backend = std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
   int rate = 0, channels = 2;
   Uint16 format = AUDIO_S16SYS;

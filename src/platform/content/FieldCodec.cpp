@@ -16,6 +16,12 @@ std::string Got(const nlohmann::json& value) {
   return "got " + text;
 }
 
+std::string FormatNumber(double value) {
+  if (std::fabs(value) < 1e15 && value == std::trunc(value))
+    return std::to_string(static_cast<long long>(value));
+  return nlohmann::json(value).dump();
+}
+
 std::string ComponentName(const std::type_info& type) {
   const ComponentType* t = ComponentRegistry::Global().Find(std::type_index(type));
   return t ? t->name() : engine::TypeName(type);

@@ -30,6 +30,8 @@ struct FieldCodec;
 
 /// "got 2.5", "got \"abc\"": the value a problem complains about, shortened.
 std::string Got(const nlohmann::json& value);
+/// A bound of a range as data writes it: "0", "0.5", "2147483647".
+std::string FormatNumber(double value);
 /// The registered name of a component class, else its C++ name.
 std::string ComponentName(const std::type_info& type);
 /// Splits "1, 2, 3" into JSON values, so Tiled's text properties can hold

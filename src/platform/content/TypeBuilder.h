@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,7 +29,12 @@ inline constexpr Need Required = Need::Required;
 ///   }
 ///
 /// A field is a name, a member pointer (its type picks the `FieldCodec`) and
-/// an optional `Required`; members of a base class of T are accepted.
+/// an optional `Required`; members of a base class of T are accepted. A
+/// number field may be followed by `.Range(lo, hi)`: the loader and the
+/// validator then refuse a value outside it ("value out of range [lo, hi]")
+/// and the component keeps its default. A
+/// number field may be followed by `.Range(lo, hi)`: the loader and the
+/// validator refuse a value outside it ("value out of range [lo, hi]").
 /// Reference fields (`GameObject*`, `Transform*`, `Foo*` for a component or
 /// interface, `engine::Ref<Foo>`, and lists of them) are read as the file
 /// names objects and remapped when the object is cloned.
@@ -50,6 +56,16 @@ class TypeBuilder {
     if constexpr (RemappableField<M>) AddReferences<M>(f, member);
     f.singleReference = SingleReference<M>;
     fields_.AddField(std::move(f));
+    bound_ = nullptr;
+    if constexpr (std::is_arithmetic_v<M> && !std::is_same_v<M, bool>)
+      bound_ = [member](FieldDesc& d, double lo, double hi) { Bound(d, member, lo, hi); };
+    return *this;
+  }
+
+  /// The values the number field added last accepts, both ends included.
+  TypeBuilder& Range(double lo, double hi) {
+    if (!bound_) throw std::logic_error("Range follows a number field");
+    bound_(fields_.LastField(), lo, hi);
     return *this;
   }
 
@@ -137,6 +153,21 @@ class TypeBuilder {
   }
 
   template <class M, class B>
+  static void Bound(FieldDesc& f, M B::*member, double lo, double hi) {
+    std::string range = "[" + FormatNumber(lo) + ", " + FormatNumber(hi) + "]";
+    f.read = [read = f.read, member, lo, hi, range](engine::Component& c, const nlohmann::json& j,
+                                                    FieldContext& ctx) -> std::string {
+      M& value = dynamic_cast<T&>(c).*member;
+      M before = value;
+      std::string problem = read(c, j, ctx);
+      auto v = static_cast<double>(value);
+      if (!problem.empty() || (v >= lo && v <= hi)) return problem;
+      value = before;
+      return "value out of range " + range;
+    };
+  }
+
+  template <class M, class B>
   static void AddReferences(FieldDesc& f, M B::*member) {
     f.remap = [member](engine::Component& c, const engine::CloneMap& map) {
       FieldCodec<M>::Remap(dynamic_cast<T&>(c).*member, map);
@@ -147,6 +178,8 @@ class TypeBuilder {
   }
 
   TypeFields& fields_;
+  /// Bounds the field added last, when it is a number.
+  std::function<void(FieldDesc&, double, double)> bound_;
 };
 
 /// True when T declares its own `static void Describe(TypeBuilder<T>&)`

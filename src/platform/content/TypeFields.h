@@ -31,6 +31,8 @@ class TypeFields {
 
   void AddField(FieldDesc field) { fields_.push_back(std::move(field)); }
   void AddOperation(Operation op) { operations_.push_back(std::move(op)); }
+  /// The most recently added field (there must be one).
+  FieldDesc& LastField() { return fields_.back(); }
   /// Gives the most recently added field an old name it still answers to.
   void AddOldFieldName(std::string name);
   /// Adds a base class's fields and operations.

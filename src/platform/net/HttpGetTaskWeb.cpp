@@ -34,6 +34,8 @@ std::shared_ptr<HttpGetTask> HttpGetTask::Start(const std::string& url,
   return task;
 }
 
-void HttpGetTask::Wait() const {}
+bool HttpGetTask::WaitUntil(std::chrono::steady_clock::time_point) const {
+  return done();
+}
 
 }  // namespace net

@@ -16,8 +16,11 @@ void Collider2D::Describe(content::TypeBuilder<Collider2D>& t) {
   t.Field("isTrigger", &Collider2D::isTrigger_)
       .Field("offset", &Collider2D::offset_)
       .Field("density", &Collider2D::density_)
+      .Range(0, 1e6)
       .Field("friction", &Collider2D::friction_)
-      .Field("bounciness", &Collider2D::bounciness_);
+      .Range(0, 100)
+      .Field("bounciness", &Collider2D::bounciness_)
+      .Range(0, 10);
 }
 
 void Collider2D::OnEnable() {

@@ -16,7 +16,9 @@ namespace render {
 
 void ParticleSystem::Describe(content::TypeBuilder<ParticleSystem>& t) {
   t.Field("count", &ParticleSystem::count)
+      .Range(0, 10000)
       .Field("lifetime", &ParticleSystem::lifetime)
+      .Range(0, 600)
       .Field("minSpeed", &ParticleSystem::minSpeed)
       .Field("maxSpeed", &ParticleSystem::maxSpeed)
       .Field("angle", &ParticleSystem::angle)

@@ -19,7 +19,7 @@ class LocalNetworkNativeAd : public NetworkNativeAd,
 
   NetworkAdImage GetIconTexture() const override { return {"Ad icon", 128, 128}; }
   NetworkAdImage GetAdChoicesLogoTexture() const override { return {"AdChoices", 32, 32}; }
-  std::string GetHeadlineText() const override { return "Test native ad " + adUnitId_; }
+  std::string GetHeadlineText() const override { return "Test ad"; }
   std::string GetCallToActionText() const override { return "Install"; }
   std::string GetAdvertiserText() const override { return context_.settings.networkName; }
   bool RegisterIconImageGameObject(engine::GameObject& object) override;

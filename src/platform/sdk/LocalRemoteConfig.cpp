@@ -31,7 +31,8 @@ LocalRemoteConfig::LocalRemoteConfig(RemoteConfigSettings settings,
       mainQueue_(mainQueue),
       dateTime_(dateTime),
       state_(std::make_shared<State>()),
-      requests_(mainQueue) {}
+      requests_(mainQueue),
+      jobs_(mainQueue) {}
 
 LocalRemoteConfig::~LocalRemoteConfig() = default;
 
@@ -98,22 +99,27 @@ void LocalRemoteConfig::FetchAsync(double cacheExpirationSeconds,
     return;
   }
   ++state_->inFlight;
-  auto finish = [state = state_, &dateTime = dateTime_, done = std::move(done)](Fetched fetched) {
-    bool ok = fetched.document.has_value();
-    Apply(*state, std::move(fetched), dateTime.Now());
-    if (done) done(ok ? FetchTaskOutcome::Completed : FetchTaskOutcome::Faulted);
+  // Shared, so the workers only pass it on: it is called and let go on the main thread.
+  auto finish = std::make_shared<std::function<void(Fetched)>>(
+      [state = state_, &dateTime = dateTime_, done = std::move(done)](Fetched fetched) {
+        bool ok = fetched.document.has_value();
+        Apply(*state, std::move(fetched), dateTime.Now());
+        if (done) done(ok ? FetchTaskOutcome::Completed : FetchTaskOutcome::Faulted);
+      });
+  auto answer = [finish](Fetched fetched) -> engine::BackgroundJobs::Answer {
+    return [finish, fetched = std::move(fetched)]() mutable { (*finish)(std::move(fetched)); };
   };
+  // A document of megabytes takes its time to read: never on the main thread.
   if (net::HttpClient::IsHttpUrl(settings_.source)) {
     requests_.Get(
         settings_.source,
         {settings_.connectTimeoutMs, settings_.timeoutMs, nullptr, {}, settings_.maxDocumentBytes},
-        [finish](net::HttpResponse r) mutable { finish(FromResponse(r)); });
+        [&jobs = jobs_, answer](net::HttpResponse r) {
+          jobs.Run([answer, r = std::move(r)] { return answer(FromResponse(r)); });
+        });
     return;
   }
-  // A file is read at once; its answer still arrives on a later frame, as a
-  // download's does.
-  mainQueue_.Post(
-      [finish, fetched = ReadSource(settings_)]() mutable { finish(std::move(fetched)); });
+  jobs_.Run([answer, settings = settings_] { return answer(ReadSource(settings)); });
 }
 
 void LocalRemoteConfig::ActivateAsync() {

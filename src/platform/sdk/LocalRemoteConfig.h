@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/BackgroundJobs.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/net/HttpRequests.h"
@@ -22,9 +23,9 @@ struct RemoteConfigSettings {
 };
 
 /// The remote-config service on a desktop or in a browser: each fetch reads the
-/// configured URL (without blocking) or regular file and completes on the main
-/// thread. A missing source, a transport error, a status other than 2xx, a
-/// document longer than the cap or one that is not a JSON object fails the
+/// configured URL (without blocking) or regular file, parses the document away
+/// from the main thread and completes on the main thread. A missing source, a transport error, a
+/// status other than 2xx, a document longer than the cap or one that is not a JSON object fails the
 /// fetch (task faulted, status Failure with reason Error) and keeps the values
 /// as they were.
 class LocalRemoteConfig final : public RemoteConfigService {
@@ -56,6 +57,8 @@ class LocalRemoteConfig final : public RemoteConfigService {
   const engine::DateTimeSource& dateTime_;
   std::shared_ptr<State> state_;
   net::HttpRequests requests_;
+  /// Reads the documents; gone first, so no answer comes after the service.
+  engine::BackgroundJobs jobs_;
 };
 
 }  // namespace sdk

@@ -1,5 +1,8 @@
 #include "platform/ui/Fields.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "platform/content/LoadReport.h"
 #include "platform/ui/UiCodecs.h"
 
@@ -38,12 +41,21 @@ void Fields::Read(const char* key, bool& out) {
 }
 
 void Fields::Read(const char* key, int& out) {
+  Read(key, out, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+void Fields::Read(const char* key, int& out, int lo, int hi) {
   const Json* j = Raw(key);
   if (!j) return;
-  if (j->is_number_integer())
-    out = j->get<int>();
+  if (!j->is_number_integer()) return Problem(key, "expected int, " + Got(*j));
+  // Beyond 64 bits signed, only an unsigned number: out of any int's range.
+  bool huge = j->is_number_unsigned() &&
+              j->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+  int64_t v = huge ? 0 : j->get<int64_t>();
+  if (!huge && v >= lo && v <= hi)
+    out = static_cast<int>(v);
   else
-    Problem(key, "expected int, " + Got(*j));
+    Problem(key, "value out of range [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
 }
 
 void Fields::Read(const char* key, float& out) {

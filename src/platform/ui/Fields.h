@@ -32,6 +32,8 @@ class Fields {
   const Json* Raw(const char* key);
   void Read(const char* key, bool& out);
   void Read(const char* key, int& out);
+  /// A whole number in [lo, hi]; another is refused ("value out of range [lo, hi]").
+  void Read(const char* key, int& out, int lo, int hi);
   void Read(const char* key, float& out);
   void Read(const char* key, std::string& out);
   void Read(const char* key, engine::Vec2& out);

@@ -185,7 +185,7 @@ void ReadParticles(Fields& f, engine::GameObject& o) {
              {{"dot", ParticleShape::Dot},
               {"confetti", ParticleShape::Confetti},
               {"sparkle", ParticleShape::Sparkle}});
-  f.Read("count", p->count);
+  f.Read("count", p->count, 0, 10000);
   f.Read("lifetime", p->lifetime);
   f.Read("minSpeed", p->minSpeed);
   f.Read("maxSpeed", p->maxSpeed);

@@ -106,8 +106,13 @@ TEST(LoaderMutation, DamagedShippedLevelsAreRefusedOrBuildAWorld) {
   std::string assets = SourceDir() + "/assets";
   contenttest::MapFiles files("shipped-mutation");
   int refused = 0;
-  for (const gametest::Mutation& m :
-       gametest::Mutate(gametest::FileText(assets + "/maps/level_1.tmj"), 1, 200)) {
+  // Level 2 has a crossbow, whose arrows are made up front.
+  std::vector<gametest::Mutation> cases =
+      gametest::Mutate(gametest::FileText(assets + "/maps/level_1.tmj"), 1, 200);
+  std::vector<gametest::Mutation> bow =
+      gametest::Mutate(gametest::FileText(assets + "/maps/level_2.tmj"), 3, 100);
+  cases.insert(cases.end(), bow.begin(), bow.end());
+  for (const gametest::Mutation& m : cases) {
     gametest::HangGuard guard(m.what);
     std::string path = files.Write("maps/mutant.tmj", m.text);
     content::TemplateLibrary library(assets);
@@ -158,7 +163,13 @@ TEST(LoaderMutation, DamagedShippedTemplatesAreRefusedOrBuildAWorld) {
        {"a box too large", shaped("BoxCollider2D", R"({"size":[1e30,1]})"),
         "object (1, T): size: a size must be above 0 and at most 100000 units, got 1e+30"},
        {"a circle of no size", shaped("CircleCollider2D", R"({"radius":0})"),
-        "object (1, T): radius: a size must be above 0"}});
+        "object (1, T): radius: a size must be above 0"},
+       {"a body's negative drag", shaped("Rigidbody2D", R"({"drag":-1})"),
+        "object (1, T): drag: value out of range [0, 1000]"},
+       {"particles without end", shaped("ParticleSystem", R"({"count":2147483647})"),
+        "object (1, T): count: value out of range [0, 10000]"},
+       {"a crossbow's endless arrows", shaped("CrossBow", R"({"MaxShootCount":2147483647})"),
+        "object (1, T): MaxShootCount: value out of range [0, 1000]"}});
   int refused = 0;
   for (const gametest::Mutation& m : cases) {
     gametest::HangGuard guard(m.what);

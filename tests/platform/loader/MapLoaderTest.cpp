@@ -252,6 +252,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "got 3.2e+31",
                    "F: object (3, Thing): height: a size must be above 0 and at most 100000 "
                    "units, got 3.2e+31"}},
+        BrokenMap{"NegativeDrag",
+                  [](json&, json& obj) { AddProp(obj, "drag", "float", -1); },
+                  {"F: object (3, Thing): drag: value out of range [0, 1000]"}},
+        BrokenMap{"NegativeMassAndHugeGravityScale",
+                  [](json&, json& obj) {
+                    AddProp(obj, "mass", "float", -5);
+                    AddProp(obj, "gravityScale", "float", 1e9);
+                  },
+                  {"F: object (3, Thing): mass: value out of range [0, 1000000]",
+                   "F: object (3, Thing): gravityScale: value out of range [-100, 100]"}},
+        BrokenMap{"ParticlesWithoutEnd",
+                  [](json&, json& obj) {
+                    AddProp(obj, "components", "string", "ParticleSystem");
+                    AddProp(obj, "count", "int", 2147483647);
+                  },
+                  {"F: object (3, Thing): count: value out of range [0, 10000]"}},
         BrokenMap{"PolygonOfManyPoints",
                   [](json&, json& obj) { MakePolygon(obj, Ring(5000)); },
                   {"F: object (3, Thing): polygon: a polygon has at most 1000 points, got 5000"}},

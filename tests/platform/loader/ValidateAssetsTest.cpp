@@ -26,11 +26,17 @@ TEST(ValidateAssets, PassesOnTheShippedAssetsAndFailsOnABrokenCopy) {
   fs::create_directories(copy / "maps");
   fs::copy(shipped + "/templates", copy / "templates", fs::copy_options::recursive);
   std::ofstream(copy / "maps" / "bad.tmj")
-      << R"({"layers":[{"type":"objectgroup","name":"L","objects":[{"id":4,"name":"Crate","class":"Crat"}]}]})";
+      << R"({"layers":[{"type":"objectgroup","name":"L","objects":[{"id":4,"name":"Crate","class":"Crat"},
+            {"id":5,"name":"Box","class":"Rigidbody2D","width":32,"height":32,
+             "properties":[{"name":"drag","type":"float","value":-1}]}]}]})";
   gametest::GameRun bad = RunGame("--validate-assets --assets " + copy.string());
   EXPECT_EQ(bad.code, 1);
   EXPECT_NE(bad.output.find((copy / "maps" / "bad.tmj").string() +
                             ": object (4, Crate): class: unknown class Crat"),
+            std::string::npos)
+      << bad.output;
+  EXPECT_NE(bad.output.find((copy / "maps" / "bad.tmj").string() +
+                            ": object (5, Box): drag: value out of range [0, 1000]"),
             std::string::npos)
       << bad.output;
 
