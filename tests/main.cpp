@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/AppComponents.h"
+#include "core/SourceDir.h"
+#include "platform/content/Strings.h"
 
 namespace {
 
@@ -37,6 +39,9 @@ class OwnTempFolder {
 // component class is registered first, as the game's main does.
 int main(int argc, char** argv) {
   RegisterAllComponents();
+  // In-process screens read the shipped string tables, in the texts' first language.
+  content::Strings::Load(SourceDir() + "/assets");
+  content::Strings::Choose(content::Language::Zh);
   ::testing::InitGoogleTest(&argc, argv);
   OwnTempFolder temp;
   return RUN_ALL_TESTS();

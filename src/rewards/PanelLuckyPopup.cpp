@@ -6,6 +6,7 @@
 #include "core/Extension.h"
 #include "core/SaveData.h"
 #include "platform/audio/AudioClipCodec.h"
+#include "platform/content/Strings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/AnimationPlayer.h"
@@ -122,7 +123,7 @@ void PanelLuckyPopup::DoSpin() {
   id = data.GetId(random);
   const ItemReward& prize = Slot().EffectiveReward(rewards::Save());
   IconReward->sprite = ui::Sprite::Find(prize.Icon);
-  textRewardValue->text = std::to_string(prize.Value);
+  textRewardValue->text = content::Strings::Number(prize.Value);
   textRewardValue->gameObject().SetActive(prize.type == RewardType::Coin);
   rTemp = -10;
   IsSpinning = IsStopping = true;
@@ -169,7 +170,8 @@ void PanelLuckyPopup::FixedUpdate() {
     if (SoundManager::Instance) SoundManager::Instance->PlaySound(clip, false, false);
     oldAngle = WheelAngle();
   }
-  if (!Showing(btnSpin)) textResetIn->text = "免费旋转刷新于：" + Extension::TimeUntilMidnight();
+  if (!Showing(btnSpin))
+    textResetIn->text = content::Strings::Format("spin.resetin", {Extension::TimeUntilMidnight()});
 }
 
 void PanelLuckyPopup::After(float seconds, std::function<void()> then) {
@@ -208,7 +210,7 @@ void PanelLuckyPopup::ClaimPrize() {
   if (slot.Reward.type == RewardType::Coin) return coinManagerFx->AddCoins(from, 5, {}, {});
   SetShown(btnEquip, true);
   btnEquip->SetState(true);
-  txtEquip->text = "Equip";
+  txtEquip->SetKey("spin.equip");
   RefreshViews();
 }
 
@@ -217,7 +219,7 @@ void PanelLuckyPopup::EquipOnClick() {
   if (prize.type != RewardType::Wheel) return;
   rewards::Save().UsedWheel = prize.Vehicle();
   btnEquip->SetState(false);
-  txtEquip->text = "Equiped";
+  txtEquip->SetKey("spin.equipped");
 }
 
 void PanelLuckyPopup::CloseRewardFrameOnClick() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/content/Strings.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonBase.h"
@@ -19,7 +20,7 @@ void KeyRemapRow::UpdateUI() {
     if (!remap)
       text->text = "—";
     else
-      text->text = waiting_ == action ? kWaiting : remap->KeysOf(action);
+      text->text = waiting_ == action ? content::Strings::Get(kWaiting) : remap->KeysOf(action);
   }
 }
 

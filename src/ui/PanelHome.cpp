@@ -8,6 +8,7 @@
 #include "core/DataManager.h"
 #include "core/GamePlay.h"
 #include "core/MapController.h"
+#include "platform/content/Strings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/AnimationPlayer.h"
@@ -53,7 +54,7 @@ void PanelHome::ActiveMe(Callback callBack) {
   txtProgress->text = fmt::format("{}/{}", passed, count);
   bool open = !TutShop();
   for (ButtonBase* b : {btnPlay.get(), btnSelectMap.get(), btnDaily.get(), btnSpin.get()})
-    b->SetState(open, "先去商店买下新皮肤吧");
+    b->SetState(open, content::Strings::Get("home.shop.locked"));
   HandShop->SetActive(!open);
   UpdateUiNoti();
 }
