@@ -3,6 +3,11 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include <cctype>
+#include <filesystem>
+#include <set>
+#include <vector>
+
 #include "platform/content/JsonFile.h"
 #include "platform/content/LoadReport.h"
 
@@ -73,6 +78,64 @@ std::string StringTable::Number(int64_t n) const {
     out += digits[i];
   }
   return out;
+}
+
+namespace {
+// The argument places a text uses ("{0} of {1}" uses 0 and 1).
+std::set<int> Places(const std::string& text) {
+  std::set<int> out;
+  for (size_t i = 0; i + 1 < text.size(); ++i)
+    if (text[i] == '{' && std::isdigit(static_cast<unsigned char>(text[i + 1])))
+      out.insert(text[i + 1] - '0');
+    else if (text[i] == '{' && text[i + 1] == '{')
+      ++i;
+  return out;
+}
+
+std::set<int> Places(const StringTable::Entry& e) {
+  std::set<int> out = Places(e.other);
+  if (e.one) out.merge(Places(*e.one));
+  return out;
+}
+
+void CheckFormats(const StringTable& table, LoadReport& report) {
+  // Numbers stand in for every value: the tables' places take numbers or
+  // words, and a number takes every format the tables use.
+  const std::vector<TextArg> samples(10, TextArg{1.5});
+  std::string error;
+  for (const auto& [key, e] : table.entries())
+    for (const std::string* form : {&e.other, e.one ? &*e.one : nullptr})
+      if (form && !FormatText(*form, samples, error))
+        report.File(key + ": \"" + *form + "\" cannot be formatted: " + error);
+}
+
+void CompareWith(const StringTable& table, const StringTable& other, const std::string& otherName,
+                 LoadReport& report) {
+  for (const auto& [key, e] : other.entries()) {
+    const StringTable::Entry* mine = table.Find(key);
+    if (!mine)
+      report.File(key + ": missing (" + otherName + " has it)");
+    else if (Places(*mine) != Places(e))
+      report.File(key + ": its places differ from " + otherName + "'s");
+  }
+}
+}  // namespace
+
+void CheckStringTable(const std::string& file, LoadReport& report) {
+  std::filesystem::path path(file);
+  std::optional<Language> language = LanguageOfLocale(path.stem().string());
+  if (!language) return report.File("names no language the game speaks (zh.json, en.json)");
+  StringTable table = StringTable::Read(file, *language, report);
+  CheckFormats(table, report);
+  for (Language other : kLanguages) {
+    if (other == *language) continue;
+    std::filesystem::path otherPath =
+        path.parent_path() / (std::string(LanguageCode(other)) + ".json");
+    LoadReport ignored(otherPath.string());
+    StringTable theirs = StringTable::Read(otherPath.string(), other, ignored);
+    if (!ignored.ok()) return report.File(otherPath.filename().string() + " cannot be read");
+    CompareWith(table, theirs, otherPath.filename().string(), report);
+  }
 }
 
 std::optional<std::string> FormatText(std::string_view text, std::span<const TextArg> args,

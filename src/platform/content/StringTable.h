@@ -52,6 +52,11 @@ class StringTable {
   std::map<std::string, Entry, std::less<>> entries_;
 };
 
+/// The asset check of table `file` in `language`: well formed, every text
+/// formattable, the same ids and the same places as every other language's
+/// table beside it.
+void CheckStringTable(const std::string& file, LoadReport& report);
+
 /// `text` with `args` in its places; nullopt (with `error` set) when the text
 /// is malformed or names a place `args` lacks.
 std::optional<std::string> FormatText(std::string_view text, std::span<const TextArg> args,
