@@ -44,5 +44,9 @@ int main(int argc, char** argv) {
   content::Strings::Choose(content::Language::Zh);
   ::testing::InitGoogleTest(&argc, argv);
   OwnTempFolder temp;
+  // The games the tests start follow this device's language, as a phone's does:
+  // Chinese, the language the checks read, unless a test asks for another.
+  setenv("LANG", "zh_CN.UTF-8", 1);
+  setenv("LANGUAGE", "zh_CN", 1);
   return RUN_ALL_TESTS();
 }

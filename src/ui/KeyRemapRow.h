@@ -35,6 +35,7 @@ class KeyRemapRow : public content::Registered<KeyRemapRow> {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void Tap(const std::string& action);
