@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/LanguageChoice.h"
+#include "platform/content/Strings.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonBase.h"
@@ -20,9 +21,10 @@ void LanguageSwitch::Next() {
 
 void LanguageSwitch::Refresh() {
   std::optional<Language> now = LanguageChoice::Saved();
-  txtLanguage->SetKey(!now                   ? "language.auto"
-                      : *now == Language::Zh ? "language.zh"
-                                             : "language.en");
+  const char* choice = !now                   ? "language.auto"
+                       : *now == Language::Zh ? "language.zh"
+                                              : "language.en";
+  txtLanguage->SetKey("settings.language.value", {content::Strings::Get(choice)});
 }
 
 void LanguageSwitch::OnEnable() {
