@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include <sstream>
 #include "core/SourceDir.h"
 #include "platform/content/LoadReport.h"
 #include "platform/content/StringTable.h"
@@ -30,6 +31,16 @@ std::set<std::string> IdsInCode() {
       for (std::sregex_iterator it(line.begin(), line.end(), id), end; it != end; ++it)
         if (!std::regex_search((*it)[1].str(), file)) out.insert((*it)[1].str());
     }
+  }
+  // Labels in the world name theirs in the templates.
+  static const std::regex templateKey(R"re("key": "([^"]+)")re");
+  for (const auto& entry : fs::directory_iterator(SourceDir() + "/assets/templates")) {
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string all = text.str();
+    for (std::sregex_iterator it(all.begin(), all.end(), templateKey), end; it != end; ++it)
+      out.insert((*it)[1].str());
   }
   return out;
 }
