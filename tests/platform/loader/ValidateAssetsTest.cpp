@@ -67,7 +67,7 @@ TEST(ValidateAssets, TextsMustBeInEveryTableAndFitTheirRectangles) {
   std::string file = (copy / "ui" / "PanelTry.json").string();
   for (const std::string& want : std::vector<std::string>{
            file + ": PanelTry/Wide: text overflows by ",
-           "(en: \"Watch an ad to play a bonus level!\")", "(zh: \"观看广告，挑战奖励关卡!\")",
+           "(en: \"Watch an ad to play a bonus level!\")", "(zh: \"观看广告，挑战奖励关卡！\")",
            file + ": PanelTry/Lone: text \"only.zh\" is missing from en.json",
            (copy / "text" / "en.json").string() + ": only.zh: missing (zh.json has it)",
            "\"Play\" has words: give it a \"key\" from the string tables"})
