@@ -43,17 +43,27 @@ add_link_options(-mtail-call)
 # libc++ 13 keeps coroutines in std::experimental (platform/compat/Coroutine.h).
 set(GAME_WARNINGS ${GAME_WARNINGS} -Wno-deprecated-experimental-coroutine)
 
-set(GAME_WEB_FONTS
-  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-  /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf)
+# The page's font: Noto Sans CJK SC Bold (the desktop's) cut down to the glyphs the string
+# tables and screens use, so the page does not ship a whole CJK font.
+set(GAME_FONT_SOURCE /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc)
+set(GAME_WEB_FONT "${CMAKE_BINARY_DIR}/game-font.otf")
+file(GLOB_RECURSE GAME_TEXT_FILES CONFIGURE_DEPENDS
+  "${PROJECT_SOURCE_DIR}/assets/text/*.json" "${PROJECT_SOURCE_DIR}/assets/ui/*.json")
+add_custom_command(OUTPUT "${GAME_WEB_FONT}"
+  COMMAND python3 "${PROJECT_SOURCE_DIR}/tools/fonts/glyphs.py" "${PROJECT_SOURCE_DIR}/assets"
+    "${CMAKE_BINARY_DIR}/game-font-glyphs.txt"
+  COMMAND hb-subset --face-index=2 "--text-file=${CMAKE_BINARY_DIR}/game-font-glyphs.txt"
+    "--output-file=${GAME_WEB_FONT}" "${GAME_FONT_SOURCE}"
+  DEPENDS ${GAME_TEXT_FILES} "${PROJECT_SOURCE_DIR}/tools/fonts/glyphs.py"
+  VERBATIM)
+add_custom_target(game_web_font DEPENDS "${GAME_WEB_FONT}")
 
 # The page: assets and fonts packed at the paths the game looks for, the save folder kept in
 # IndexedDB by web/page.js, HTTP through the browser's fetch, audio resumed on the first tap.
 function(game_web_page target)
-  set(files "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets")
-  foreach(font ${GAME_WEB_FONTS})
-    list(APPEND files "SHELL:--preload-file ${font}@${font}")
-  endforeach()
+  set(files "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${GAME_WEB_FONT}@/fonts/game-font.otf")
+  add_dependencies(${target} game_web_font)
   target_link_options(${target} PRIVATE
     -fexceptions -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sMINIFY_HTML=0 -sEXIT_RUNTIME=0
@@ -66,6 +76,6 @@ function(game_web_page target)
     "SHELL:--shell-file ${PROJECT_SOURCE_DIR}/web/shell.html"
     ${files})
   set_target_properties(${target} PROPERTIES SUFFIX ".html"
-    LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/page.js;${PROJECT_SOURCE_DIR}/web/shell.html")
+    LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/page.js;${PROJECT_SOURCE_DIR}/web/shell.html;${GAME_WEB_FONT}")
 endfunction()
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/AppComponents.h"
+#include "core/SourceDir.h"
+#include "platform/content/Strings.h"
 
 namespace {
 
@@ -37,7 +39,14 @@ class OwnTempFolder {
 // component class is registered first, as the game's main does.
 int main(int argc, char** argv) {
   RegisterAllComponents();
+  // In-process screens read the shipped string tables, in the texts' first language.
+  content::Strings::Load(SourceDir() + "/assets");
+  content::Strings::Choose(content::Language::Zh);
   ::testing::InitGoogleTest(&argc, argv);
   OwnTempFolder temp;
+  // The games the tests start follow this device's language, as a phone's does:
+  // Chinese, the language the checks read, unless a test asks for another.
+  setenv("LANG", "zh_CN.UTF-8", 1);
+  setenv("LANGUAGE", "zh_CN", 1);
   return RUN_ALL_TESTS();
 }

@@ -22,8 +22,11 @@
 #include "app/NotificationLine.h"
 #include "app/ScriptMode.h"
 #include "app/WindowEvents.h"
+#include "core/LanguageChoice.h"
+#include "platform/content/Strings.h"
 #include "platform/engine/Log.h"
 #include "platform/host/Host.h"
+#include "platform/sdk/DeviceLocale.h"
 #include "platform/sdk/SdkRegistry.h"
 #include "platform/store/SaveStore.h"
 #include "platform/systems/StandardSystems.h"
@@ -128,6 +131,7 @@ bool GameApp::StartServices() {
   // The services object outlives scene switches and reads its cache from the
   // save store, so both come before the first scene.
   store::SaveStore::Open(context_.dataDir);
+  ChooseLanguage();
   services::ServicesConfig config;
   config.assetsDir = context_.assetsDir;
   config.dataDir = context_.dataDir;
@@ -139,6 +143,14 @@ bool GameApp::StartServices() {
   if (!services::AddServices(*engine_, config)) return false;
   ads::AddAds(*engine_, *ads_);
   return true;
+}
+
+void GameApp::ChooseLanguage() {
+  // A table that cannot be read is logged; its texts show their ids.
+  content::Strings::Load(context_.assetsDir);
+  std::optional<std::string> code = context_.options.Get("language");
+  LanguageChoice::Start(code ? content::LanguageOfLocale(*code) : std::nullopt,
+                        sdk::PreferredLocales());
 }
 
 void GameApp::VirtualFrame() {

@@ -28,6 +28,8 @@ class GameApp {
   bool ReadInputs();
   /// Opens the save store and makes the long-lived services and ads objects.
   bool StartServices();
+  /// The texts' language: the command line's, the saved choice, or the device's.
+  void ChooseLanguage();
   int RunHeadless();
   int RunScreenshot();
   /// Prints every scheduled reminder, one JSON line each, after one frame.

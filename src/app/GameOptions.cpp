@@ -57,6 +57,7 @@ constexpr OptionEntry kOptions[] = {
     {"consent-granted", V::YesNo, "yes|no", "the consent step's answer"},
     {"consent-fails", V::None, {}, "the consent update fails"},
     {"consent-latency", V::Number, "S", "seconds the consent step takes", 0, kAdSeconds},
+    {"language", V::Language, "zh|en", "show every text in this language for the run"},
     {"offline", V::None, {}, "the device reports no network"},
     {"offline-after", V::Number, "S", "the device reports no network after S seconds", 0, kDay},
     {"seed", V::WholeNumber, "N", "the lucky spin draws the same prizes every run", 0, kSeedMax},

@@ -1,6 +1,7 @@
 #include "app/KeyCapture.h"
 
 #include <SDL_keyboard.h>
+#include "platform/content/Strings.h"
 
 namespace app {
 
@@ -14,7 +15,9 @@ std::string KeyCapture::KeysOf(const std::string& action) const {
   std::string text;
   for (SDL_Keycode key : bindings_.KeysOf(*a)) {
     if (!text.empty()) text += "/";
-    text += SDL_GetKeyName(key);
+    std::string name = SDL_GetKeyName(key);
+    // Arrows and the wide keys read shorter in the player's language.
+    text += content::Strings::Find("keyname." + name).value_or(name);
   }
   return text;
 }

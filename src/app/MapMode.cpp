@@ -13,6 +13,7 @@
 #include "core/LevelListRule.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/content/LoadReport.h"
+#include "platform/content/Strings.h"
 #include "platform/engine/Log.h"
 #include "platform/loader/AssetValidator.h"
 #include "platform/loader/TemplateLibrary.h"
@@ -41,6 +42,8 @@ int MapMode::ValidateAssetsIfAsked(const AppOptions& options) {
   if (!options.Has("validate-assets")) return -1;
   std::string assets = ResolveAssetsDir(options);
   ScreenRoot::AddToValidator();
+  // Screens show their texts as they load; their problems are the check's own.
+  content::Strings::Load(assets);
   int files = 0;
   std::vector<std::string> problems = content::AssetValidator(assets).CheckAll(&files);
   for (const std::string& p : CheckLevelFlow(assets)) problems.push_back(p);

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/compat/Charconv.h"
+#include "platform/content/Language.h"
 #include "platform/net/HttpClient.h"
 
 namespace app {
@@ -102,6 +103,10 @@ std::string CheckOptionValue(const OptionEntry& option, const std::string& value
     case OptionValue::YesNo:
       if (value == "yes" || value == "no") return {};
       return fmt::format("--{} needs yes or no, got {}", option.name, value);
+    case OptionValue::Language:
+      for (content::Language l : content::kLanguages)
+        if (value == content::LanguageCode(l)) return {};
+      return fmt::format("--{} needs zh or en, got {}", option.name, value);
     default:
       return CheckFile(option, value);
   }

@@ -17,6 +17,7 @@ enum class OptionValue {
   WriteFile,    // a file that can be written, in a folder that exists
   Folder,       // a folder that exists
   UrlOrFile,    // an http(s) URL, or a regular file
+  Language,     // the code of a language the game speaks ("zh", "en")
 };
 
 /// One option a program takes: its name (without "--"), its value, and the

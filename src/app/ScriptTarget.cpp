@@ -14,7 +14,7 @@
 #include "platform/ui/UiSystem.h"
 
 namespace app {
-namespace {
+
 bool IsShown(const engine::GameObject& o) {
   if (!o.activeInHierarchy() || !o.GetComponent<ui::RectTransform>()) return false;
   for (const engine::GameObject* at = &o; at; at = at->parentObject())
@@ -22,6 +22,8 @@ bool IsShown(const engine::GameObject& o) {
       return false;
   return true;
 }
+
+namespace {
 
 bool HasClass(const engine::GameObject& o, std::string_view cls) {
   return std::any_of(o.components().begin(), o.components().end(),

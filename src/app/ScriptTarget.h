@@ -14,5 +14,7 @@ namespace app {
 /// element so named inside that component's element); a plain name is any
 /// element so named. The one drawn on top wins; null when none is shown.
 engine::GameObject* FindScriptTarget(std::string_view target);
+/// True when the UI element `o` is active and under no faded-out group.
+bool IsShown(const engine::GameObject& o);
 
 }  // namespace app

@@ -13,13 +13,14 @@ struct UiScriptStep {
     Release,
     Wait,
     Screenshot,
+    Texts,
     ExpectVisible,
     ExpectText,
     WaitFor,
     Drive
   };
   Kind kind = Kind::Wait;
-  /// The target acted on, the screenshot's file or the replay file.
+  /// The target acted on, the screenshot's or texts' file or the replay file.
   std::string argument;
   /// The label an expect_text wants.
   std::string text;
@@ -34,6 +35,7 @@ struct UiScriptStep {
 /// Reads a UI script: a JSON list of actions, each an object with one key:
 /// {"tap": T} (or [T, seconds] to wait longer than 5 s for T to take input), {"hold": T},
 /// {"release": T}, {"wait": 1.5}, {"screenshot": "F.png"},
+/// {"texts": "F.jsonl"} (every text shown, a JSON line each),
 /// {"expect_visible": T}, {"expect_text": [T, "TEXT"]}, {"wait_for": [T, 5]} and
 /// {"drive": "replay.json"}. A target T is "Class/field" (the element a
 /// screen's field names) or an element name. On a malformed script, `error`

@@ -7,6 +7,7 @@
 #include "app/ScriptDrive.h"
 #include "app/ScriptTarget.h"
 #include "app/TapReadiness.h"
+#include "app/TextDump.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -57,6 +58,10 @@ bool UiScriptRunner::Run(const UiScriptStep& step) {
       return waited_ + 1e-9 >= step.seconds;
     case Kind::Screenshot:
       return Screenshot(step.argument);
+    case Kind::Texts:
+      if (!WriteShownTexts(*gameObject().engine(), step.argument))
+        Fail(step, fmt::format("the texts file \"{}\" could not be written", step.argument));
+      return true;
     case Kind::ExpectVisible:
       if (!FindScriptTarget(step.argument))
         Fail(step, fmt::format("\"{}\" is not shown", step.argument));

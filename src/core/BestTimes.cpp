@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/SaveKeys.h"
+#include "platform/content/Strings.h"
 #include "platform/engine/Log.h"
 #include "platform/store/SaveStore.h"
 
@@ -37,7 +38,7 @@ bool Offer(int map, double seconds) {
 }
 
 std::string Label(double seconds) {
-  return fmt::format("最佳 {:.2f} 秒", seconds);
+  return content::Strings::Format("best.time", {seconds});
 }
 
 }  // namespace BestTimes

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/content/Strings.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -26,7 +27,7 @@ Span Split(double seconds) {
 std::string Extension::TimeFormat3(double time) {
   if (time <= 0) return "00:00";
   Span t = Split(time);
-  if (t.d >= 1) return fmt::format("{}d {}h", t.d, t.h);
+  if (t.d >= 1) return content::Strings::Format("countdown.dh", {t.d, t.h});
   if (t.h >= 1) return fmt::format("{:02}:{:02}:{:02}", t.h, t.m, t.s);
   return fmt::format("{:02}:{:02}", t.m, t.s);
 }
@@ -34,9 +35,9 @@ std::string Extension::TimeFormat3(double time) {
 std::string Extension::TimeFormat4(double time) {
   if (time <= 0) return "00:00";
   Span t = Split(time);
-  if (t.d >= 1) return fmt::format("{}d {:02}h {:02}m", t.d, t.h, t.m);
-  if (t.h >= 1) return fmt::format("{:02}小时 {:02}分钟 {:02}秒", t.h, t.m, t.s);
-  return fmt::format("{:02}m {:02}s", t.m, t.s);
+  if (t.d >= 1) return content::Strings::Format("countdown.dhm", {t.d, t.h, t.m});
+  if (t.h >= 1) return content::Strings::Format("countdown.hms", {t.h, t.m, t.s});
+  return content::Strings::Format("countdown.ms", {t.m, t.s});
 }
 
 int Extension::CalculateDaysFromStartOfYear() {

@@ -40,6 +40,10 @@ inline constexpr std::string_view FirstTimePlay = "firstTimePlay";
 inline constexpr TypedKey<int32_t> DaysPlayed{"days_played", 1, 1};
 inline constexpr TypedKey<int32_t> HighLevel{"high_level", 0, 0};
 
+/// The language chosen in the settings screen ("zh" or "en"); absent, the
+/// texts follow the device's language (`LanguageChoice`).
+inline constexpr std::string_view ChosenLanguage = "language";
+
 /// Accessibility, set in the settings screen (`AccessSettings`).
 inline constexpr TypedKey<bool> ScreenShake{"access_screen_shake", true};
 /// 0 small, 1 medium, 2 large on-screen controls.

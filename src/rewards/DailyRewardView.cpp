@@ -1,5 +1,6 @@
 #include "rewards/DailyRewardView.h"
 
+#include "platform/content/Strings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -14,8 +15,8 @@ void DailyRewardView::InitData(const DailyRewardItemData& d) {
 void DailyRewardView::UpdateUI() {
   if (!data) return;
   const SaveData& save = rewards::Save();
-  textDay->text = "天数" + std::to_string(data->Id);
-  textValueReward->text = std::to_string(data->Reward.Value);
+  textDay->SetKey("daily.day", {int64_t{data->Id}});
+  textValueReward->text = content::Strings::Number(data->Reward.Value);
   textValueReward->gameObject().SetActive(data->Reward.type == RewardType::Coin);
   imgIconReward->sprite = ui::Sprite::Find(data->Reward.Icon);
   goClaimed->SetActive(data->IsClaimed(save));

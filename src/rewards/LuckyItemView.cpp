@@ -1,5 +1,6 @@
 #include "rewards/LuckyItemView.h"
 
+#include "platform/content/Strings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -15,7 +16,7 @@ void LuckyItemView::UpdateUI() {
   if (!data) return;
   const ItemReward& prize = data->EffectiveReward(rewards::Save());
   icon->sprite = ui::Sprite::Find(prize.Icon);
-  txtValue->text = std::to_string(prize.Value);
+  txtValue->text = content::Strings::Number(prize.Value);
   txtValue->gameObject().SetActive(prize.type == RewardType::Coin);
 }
 

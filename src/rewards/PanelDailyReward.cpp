@@ -3,6 +3,7 @@
 #include "core/Extension.h"
 #include "core/SaveData.h"
 #include "platform/audio/AudioClipCodec.h"
+#include "platform/content/Strings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/Image.h"
@@ -70,7 +71,7 @@ void PanelDailyReward::UpdateUI() {
 
 void PanelDailyReward::Update() {
   if (!btnClaim->interactable)
-    textResetIn->text = "下一个奖励刷新于：" + Extension::TimeUntilMidnight();
+    textResetIn->text = content::Strings::Format("daily.resetin", {Extension::TimeUntilMidnight()});
 }
 
 void PanelDailyReward::ClaimOnClick() {

@@ -6,6 +6,7 @@
 #include "core/Extension.h"
 #include "core/SaveData.h"
 #include "platform/audio/AudioClipCodec.h"
+#include "platform/content/Strings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/AnimationPlayer.h"
@@ -125,7 +126,7 @@ void PanelLuckyPopup::DoSpin() {
   // the pop-up or quitting before the wheel stops loses neither.
   prize_.Credit(save);
   IconReward->sprite = ui::Sprite::Find(prize_.Icon);
-  textRewardValue->text = std::to_string(prize_.Value);
+  textRewardValue->text = content::Strings::Number(prize_.Value);
   textRewardValue->gameObject().SetActive(prize_.type == RewardType::Coin);
   rTemp = -10;
   IsSpinning = IsStopping = true;
@@ -172,7 +173,8 @@ void PanelLuckyPopup::FixedUpdate() {
     if (SoundManager::Instance) SoundManager::Instance->PlaySound(clip, false, false);
     oldAngle = WheelAngle();
   }
-  if (!Showing(btnSpin)) textResetIn->text = "免费旋转刷新于：" + Extension::TimeUntilMidnight();
+  if (!Showing(btnSpin))
+    textResetIn->text = content::Strings::Format("spin.resetin", {Extension::TimeUntilMidnight()});
 }
 
 void PanelLuckyPopup::After(float seconds, std::function<void()> then) {
@@ -205,7 +207,7 @@ void PanelLuckyPopup::ShowPrize() {
   if (replaced_) return;
   SetShown(btnEquip, true);
   btnEquip->SetState(true);
-  txtEquip->text = "Equip";
+  txtEquip->SetKey("spin.equip");
   RefreshViews();
 }
 
@@ -214,7 +216,7 @@ void PanelLuckyPopup::EquipOnClick() {
   if (prize.type != RewardType::Wheel) return;
   rewards::Save().UsedWheel = prize.Vehicle();
   btnEquip->SetState(false);
-  txtEquip->text = "Equiped";
+  txtEquip->SetKey("spin.equipped");
 }
 
 void PanelLuckyPopup::CloseRewardFrameOnClick() {

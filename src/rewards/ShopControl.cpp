@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClipCodec.h"
 #include "platform/compat/Ranges.h"
 #include "platform/content/LoadReport.h"
+#include "platform/content/Strings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/CanvasGroup.h"
@@ -106,8 +107,10 @@ void ShopControl::SetWheelSkins() {
 void ShopControl::ShowPrice(int32_t price) {
   bool affordable = rewards::Save().Coin >= price;
   imgFrameBy->color = affordable ? FrameByActive : FrameByDeactive;
-  BtnBuy->SetState(affordable, "金币不足");
-  txtValue->text = std::to_string(price);
+  int64_t missing = int64_t{price} - rewards::Save().Coin;
+  BtnBuy->SetState(affordable, content::Strings::Plural("shop.short", missing,
+                                                        {content::Strings::Number(missing)}));
+  txtValue->text = content::Strings::Number(price);
 }
 
 void ShopControl::RefreshCharacterTab() {
@@ -284,7 +287,7 @@ void ShopControl::CheckTutorial() {
   Show(HandUse, tutorial);
   Show(HandBack, false);
   if (tutorial) SelectCharacter(static_cast<int>(kTutorialSkin));
-  btnBack->SetState(!tutorial, "先买下这个皮肤吧");
+  btnBack->SetState(!tutorial, content::Strings::Get("shop.tutorial.back"));
 }
 
 // Any purchase ends the tutorial, also one made before it was due; the hand

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/content/Strings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -13,6 +14,11 @@
 
 namespace services {
 namespace {
+// A reminder's text named by a string-table id is shown in the player's language when it
+// is scheduled; any other text is shown as written.
+std::string Shown(const std::string& text) {
+  return content::Strings::Find(text).value_or(text);
+}
 
 constexpr int64_t kDayMillis = 86'400'000;
 constexpr int64_t kHourMillis = 3'600'000;
@@ -60,8 +66,9 @@ void NotificationManager::SendNotification(int64_t fireTimeUtcMillis) {
     size_t i = std::uniform_int_distribution<size_t>(0, texts.size() - 1)(random_);
     int64_t now = gameObject().engine()->dateTime().UtcMillis();
     NotificationHelper::Instance->SendNotification(
-        texts[i].Tittle, texts[i].Des, std::chrono::milliseconds(fireTimeUtcMillis - now),
-        std::nullopt, std::nullopt, std::to_string(i));
+        Shown(texts[i].Tittle), Shown(texts[i].Des),
+        std::chrono::milliseconds(fireTimeUtcMillis - now), std::nullopt, std::nullopt,
+        std::to_string(i));
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Scheduling a reminder failed: ") + e.what());
   }

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "core/LanguageChoice.h"
+#include "platform/content/Strings.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonBase.h"
@@ -19,7 +21,7 @@ void KeyRemapRow::UpdateUI() {
     if (!remap)
       text->text = "—";
     else
-      text->text = waiting_ == action ? kWaiting : remap->KeysOf(action);
+      text->text = waiting_ == action ? content::Strings::Get(kWaiting) : remap->KeysOf(action);
   }
 }
 
@@ -57,6 +59,11 @@ void KeyRemapRow::Start() {
                                                            {btnPause.get(), "Pause"}}})
     // A copy, not a captured structured binding: the web compiler cannot capture those.
     if (button) button->AddEvent(ui::Action(this, action, [this, name = action] { Tap(name); }));
+  LanguageChoice::Changed.Subscribe(this, [this] { UpdateUI(); });
+}
+
+void KeyRemapRow::OnDestroy() {
+  LanguageChoice::Changed.Unsubscribe(this);
 }
 
 void KeyRemapRow::Describe(content::TypeBuilder<KeyRemapRow>& t) {

@@ -11,14 +11,14 @@ class Text;
 class ButtonBase;
 
 /// The settings screen's keys row: each cell shows the keys of one action;
-/// a tap makes it wait for the next key pressed ("请按键"), which becomes
+/// a tap makes it wait for the next key pressed ("Press a key"), which becomes
 /// that action's key and is saved. A second tap, or closing the screen,
 /// stops the wait. Without keyboard bindings (`KeyRemap`) the cells show a
 /// dash and taps do nothing.
 class KeyRemapRow : public content::Registered<KeyRemapRow> {
  public:
   static void Describe(content::TypeBuilder<KeyRemapRow>& t);
-  static constexpr const char* kWaiting = "请按键";
+  static constexpr const char* kWaiting = "settings.key.waiting";
 
   engine::Ref<ButtonBase> btnLeft;
   engine::Ref<ui::Text> txtLeft;
@@ -35,6 +35,7 @@ class KeyRemapRow : public content::Registered<KeyRemapRow> {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void Tap(const std::string& action);

@@ -18,8 +18,8 @@
 #include "ui/UIManager.h"
 
 namespace {
-constexpr const char* kHoldHint = "按住即可前进";
-constexpr const char* kJumpHint = "点击跳跃并按住右键移动";
+constexpr const char* kHoldHint = "gameplay.hold";
+constexpr const char* kJumpHint = "gameplay.jump";
 
 bool Tutorial() {
   return GamePlay::Instance && GamePlay::Instance->IsTutorial() && !GamePlay::Instance->IsWatching;
@@ -94,7 +94,7 @@ void PanelGamePlay::ShowRightHand() {
   if (!Tutorial()) return;
   rightHand->SetActive(true);
   txtTut->gameObject().SetActive(true);
-  txtTut->text = kHoldHint;
+  txtTut->SetKey(kHoldHint);
 }
 
 void PanelGamePlay::ShowLeftHand() {
@@ -105,7 +105,7 @@ void PanelGamePlay::ShowJumpHand() {
   if (!Tutorial()) return;
   jumpHand->SetActive(true);
   txtTut->gameObject().SetActive(true);
-  txtTut->text = kJumpHint;
+  txtTut->SetKey(kJumpHint);
 }
 
 void PanelGamePlay::HideRightHand() {
@@ -119,7 +119,7 @@ void PanelGamePlay::HideLeftHand() {
 
 void PanelGamePlay::HideJumpHand() {
   jumpHand->SetActive(false);
-  txtTut->text = kHoldHint;
+  txtTut->SetKey(kHoldHint);
 }
 
 void PanelGamePlay::PauseOnClick() {

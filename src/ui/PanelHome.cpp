@@ -7,7 +7,9 @@
 #include "ads/AdsBreak.h"
 #include "core/DataManager.h"
 #include "core/GamePlay.h"
+#include "core/LanguageChoice.h"
 #include "core/MapController.h"
+#include "platform/content/Strings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/AnimationPlayer.h"
@@ -51,11 +53,15 @@ void PanelHome::ActiveMe(Callback callBack) {
   size_t passed = DataManager::Instance ? DataManager::Instance->SaveData.MapDataSave.size() : 0;
   int count = MapController::Instance ? MapController::Instance->CountMap() : 0;
   txtProgress->text = fmt::format("{}/{}", passed, count);
+  ShowLocks();
+  UpdateUiNoti();
+}
+
+void PanelHome::ShowLocks() {
   bool open = !TutShop();
   for (ButtonBase* b : {btnPlay.get(), btnSelectMap.get(), btnDaily.get(), btnSpin.get()})
-    b->SetState(open, "先去商店买下新皮肤吧");
+    b->SetState(open, content::Strings::Get("home.shop.locked"));
   HandShop->SetActive(!open);
-  UpdateUiNoti();
 }
 
 void PanelHome::DeActiveMe(Callback callBack) {
@@ -111,11 +117,14 @@ void PanelHome::Start() {
 void PanelHome::OnEnable() {
   PanelSetting::OnSettingPopup.Subscribe(this, [this] { OffNative(); });
   PanelSetting::OffSettingPopup.Subscribe(this, [this] { OnNative(); });
+  // The settings over it can change the language of the reasons it gives.
+  LanguageChoice::Changed.Subscribe(this, [this] { ShowLocks(); });
 }
 
 void PanelHome::OnDisable() {
   PanelSetting::OnSettingPopup.Unsubscribe(this);
   PanelSetting::OffSettingPopup.Unsubscribe(this);
+  LanguageChoice::Changed.Unsubscribe(this);
 }
 
 bool PanelHome::AnyInput() {

@@ -43,6 +43,8 @@ class PanelHome : public content::Registered<PanelHome, PanelBase> {
   void PlayGame();
   /// The daily and spin badges.
   void UpdateUiNoti();
+  /// The buttons the shop tutorial holds are dimmed, saying why.
+  void ShowLocks();
   /// The native ad view, for non-organic users only.
   void OnNative();
   void OffNative();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/GamePlay.h"
+#include "platform/content/Strings.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/CanvasGroup.h"
@@ -23,8 +24,9 @@ void PanelPause::ActiveMe(Callback callBack) {
   screens::PlayOnce(clip);
   _canvas->blocksRaycasts = true;
   bool leaveAllowed = !GamePlay::Instance->IsTutorial();
-  btnBack2Home->SetState(leaveAllowed, "完成教程后才能使用");
-  btnSkipLevel->SetState(leaveAllowed, "完成教程后才能使用");
+  std::string why = content::Strings::Get("pause.locked");
+  btnBack2Home->SetState(leaveAllowed, why);
+  btnSkipLevel->SetState(leaveAllowed, why);
 }
 
 void PanelPause::DeActiveMe(Callback callBack) {

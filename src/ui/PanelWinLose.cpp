@@ -17,6 +17,7 @@
 #include "core/MapBase.h"
 #include "core/MapController.h"
 #include "core/SaveKeys.h"
+#include "platform/content/Strings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -55,9 +56,7 @@ constexpr ui::Color kStarLit = ui::Color::Rgb(0xFFC93C);
 constexpr ui::Color kStarUnlit = ui::Color::Rgb(0xD5DCE8);
 
 int32_t ParseCoins(const std::string& text) {
-  int32_t value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  return static_cast<int32_t>(content::Strings::ReadNumber(text).value_or(0));
 }
 
 // The tutorial level, still to be won: it is not skipped.
@@ -97,7 +96,7 @@ void PanelWinLose::UpdateCoin() {
     doubling = !again;
   }
   btnGetx2->gameObject().SetActive(doubling);
-  txtCoin->text = std::to_string(coins);
+  txtCoin->text = content::Strings::Number(coins);
 }
 
 void PanelWinLose::ShowWin() {
@@ -187,13 +186,17 @@ void PanelWinLose::UpdateUI() {
     UpdateLoss();
   int k = maps.czIndexMap;
   if (maps.isMapBouns) {
-    txtWinLevel->text = txtLoseLevel->text = "奖励关卡";
+    ShowLevel("result.bonus", {});
   } else if (k != 0) {
-    txtWinLevel->text = txtLoseLevel->text = "关卡 " + std::to_string(k);
+    ShowLevel("result.level", {int64_t{k}});
   } else {
-    txtWinLevel->text = "教程关卡";
-    txtLoseLevel->text = "Level Tut";
+    ShowLevel("result.tutorial", {});
   }
+}
+
+void PanelWinLose::ShowLevel(const char* key, std::vector<content::TextArg> args) {
+  txtWinLevel->SetKey(key, args);
+  txtLoseLevel->SetKey(key, std::move(args));
 }
 
 void PanelWinLose::UpdateBest() {
@@ -347,7 +350,7 @@ void PanelWinLose::HomeOnClick() {
 
 void PanelWinLose::GetX2Reward() {
   screens::Rewarded("Getx2Coin", [this] {
-    txtCoin->text = std::to_string(ParseCoins(txtCoin->text) * 2);
+    txtCoin->text = content::Strings::Number(ParseCoins(txtCoin->text) * 2);
     btnGetx2->gameObject().SetActive(false);
   });
 }

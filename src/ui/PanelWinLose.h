@@ -9,6 +9,7 @@
 #include "uistate/PanelWinLoseState.h"
 
 #include "platform/content/Registered.h"
+#include "platform/content/StringTable.h"
 #include "platform/engine/CancellationToken.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
@@ -136,6 +137,8 @@ class PanelWinLose : public content::Registered<PanelWinLose, PanelBase>, public
   void UpdateCoin();
   void UpdateUI();
   void UpdateBest();
+  /// Both result layouts name the map by string-table text `key`.
+  void ShowLevel(const char* key, std::vector<content::TextArg> args);
   void UpdateStars();
   void UpdateLoss();
   engine::Routine Open(Callback callBack);

@@ -8,6 +8,7 @@
 
 #include "core/MapBase.h"
 #include "level/goals/FinishPos.h"
+#include "platform/content/Strings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "rider/ChacracterBase.h"
@@ -31,26 +32,28 @@ int Stars(double seconds, double par) {
 }
 
 std::string TimeLabel(double seconds) {
-  return fmt::format("用时 {:.2f} 秒", seconds);
+  return content::Strings::Format("result.time", {seconds});
 }
 
 std::string StarRuleLabel(double par) {
   StarLimits limits = LimitsFor(par);
-  return fmt::format("三星 {} 秒内 · 两星 {} 秒内", limits.three, limits.two);
+  return content::Strings::Format("result.stars", {int64_t{limits.three}, int64_t{limits.two}});
 }
 
 std::string BrokenLabel(const ChacracterBase& rider) {
-  std::vector<const char*> off;
-  auto add = [&](const auto* part, const char* name) {
-    if (part && part->IsBreaked) off.push_back(name);
+  std::string off;
+  auto add = [&](const auto* part, const char* key) {
+    if (!part || !part->IsBreaked) return;
+    if (!off.empty()) off += content::Strings::Get("list.separator");
+    off += content::Strings::Get(key);
   };
-  add(rider.head, "头");
-  add(rider.armLeft, "左臂");
-  add(rider.armRight, "右臂");
-  add(rider.legLeft, "左腿");
-  add(rider.legRight, "右腿");
-  if (off.empty()) return "被陷阱击中";
-  return fmt::format("摔断了: {}", fmt::join(off, "、"));
+  add(rider.head, "part.head");
+  add(rider.armLeft, "part.armLeft");
+  add(rider.armRight, "part.armRight");
+  add(rider.legLeft, "part.legLeft");
+  add(rider.legRight, "part.legRight");
+  if (off.empty()) return content::Strings::Get("result.hit");
+  return content::Strings::Format("result.broken", {off});
 }
 
 int ReachedPercent(const ChacracterBase& rider, const MapBase& map) {
@@ -64,7 +67,7 @@ int ReachedPercent(const ChacracterBase& rider, const MapBase& map) {
 }
 
 std::string ReachedLabel(int percent) {
-  return fmt::format("完成路程 {}%", percent);
+  return content::Strings::Format("result.reach", {int64_t{percent}});
 }
 
 }  // namespace RunSummary

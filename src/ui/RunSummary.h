@@ -24,7 +24,7 @@ int Stars(double seconds, double par);
 std::string TimeLabel(double seconds);
 /// The rule a player learns the stars by: "三星 13 秒内 · 两星 19 秒内".
 std::string StarRuleLabel(double par);
-/// What broke off ("摔断了: 头、左腿"), or "被陷阱击中" when nothing did (a
+/// What broke off ("摔断了：头、左腿"), or "被陷阱击中" when nothing did (a
 /// hazard killed the rider).
 std::string BrokenLabel(const ChacracterBase& rider);
 /// How much of the course, start to finish, the rider covered before it died:

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "ui/BannerSafeArea.h"
 #include "ui/DimmedNotice.h"
+#include "ui/ScreenTextCheck.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -123,9 +124,11 @@ engine::GameObject* ScreenRoot::Build(engine::Engine& engine, const std::vector<
 }
 
 void ScreenRoot::AddToValidator() {
-  content::AssetValidator::AddCheck("ui",
-                                    [](const std::string& path, content::TemplateLibrary& templates,
-                                       content::LoadReport& report) {
-                                      ui::ScreenLoader::Load(path, report, templates.assetsDir());
-                                    });
+  content::AssetValidator::AddCheck(
+      "ui", [](const std::string& path, content::TemplateLibrary& templates,
+               content::LoadReport& report) {
+        std::unique_ptr<engine::GameObject> screen =
+            ui::ScreenLoader::Load(path, report, templates.assetsDir());
+        if (screen) ScreenTextCheck::Check(*screen, templates.assetsDir(), report);
+      });
 }

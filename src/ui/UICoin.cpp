@@ -7,6 +7,7 @@
 #include "audio/SoundManager.h"
 #include "core/DataManager.h"
 #include "platform/audio/AudioClipCodec.h"
+#include "platform/content/Strings.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Text.h"
@@ -18,7 +19,7 @@ int64_t SavedCoins() {
 }  // namespace
 
 void UICoin::OnEnable() {
-  if (txtCoin) txtCoin->text = std::to_string(SavedCoins());
+  if (txtCoin) txtCoin->text = content::Strings::Number(SavedCoins());
   UpdateCoin.Subscribe(this, [this] { OnUpdateCoin(); });
 }
 
@@ -29,9 +30,8 @@ void UICoin::OnDisable() {
 void UICoin::OnUpdateCoin() {
   int32_t start = currentCoins;
   if (txtCoin) {
-    const std::string& shown = txtCoin->text;
     // A label that is not a number (yet) counts from the last value written.
-    std::from_chars(shown.data(), shown.data() + shown.size(), start);
+    start = static_cast<int32_t>(content::Strings::ReadNumber(txtCoin->text).value_or(start));
   }
   // The label counts 32-bit numbers: the low 32 bits of the saved total.
   auto end = static_cast<int32_t>(static_cast<uint32_t>(SavedCoins()));
@@ -54,7 +54,7 @@ engine::Routine UICoin::Count(int32_t start, int32_t end) {
 
 void UICoin::Write(int32_t value) {
   currentCoins = value;
-  if (txtCoin) txtCoin->text = std::to_string(value);
+  if (txtCoin) txtCoin->text = content::Strings::Number(value);
 }
 
 void UICoin::Describe(content::TypeBuilder<UICoin>& t) {

@@ -8,6 +8,7 @@
 
 #include "core/BestTimes.h"
 #include "core/DataManager.h"
+#include "platform/content/Strings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -25,12 +26,15 @@ void UILevelItem::Init(int32_t i) {
 
 void UILevelItem::Refresh() {
   const SaveData& record = DataManager::Instance->SaveData;
-  txtLevel->text = index == 0 ? "教程" : std::to_string(index);
+  if (index == 0)
+    txtLevel->SetKey("levels.tutorial");
+  else
+    txtLevel->text = std::to_string(index);
   bool locked = record.MaxMapCompleted + 1 < index;
   lockFrame->gameObject().SetActive(locked);
   const auto& passed = record.MapDataSave;
   flag->gameObject().SetActive(std::find(passed.begin(), passed.end(), index) != passed.end());
-  btnSelect->SetState(!locked, "通过上一关后解锁");
+  btnSelect->SetState(!locked, content::Strings::Get("levels.locked"));
   std::optional<double> best = BestTimes::Of(index);
   txtBest->text = best ? BestTimes::Label(*best) : std::string();
 }

@@ -7,6 +7,7 @@
 #include "ads/NativeOverlayCollapController.h"
 #include "core/GamePlay.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/Strings.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -85,7 +86,7 @@ void UIManager::Update() {
   // Written only when it changes: at a steady rate it shows one number.
   if (fps == shownFps_) return;
   shownFps_ = fps;
-  fpsText->text = fmt::format("{} FPS", fps);
+  fpsText->text = content::Strings::Format("hud.fps", {int64_t{fps}});
 }
 
 PanelBase* UIManager::Find(const std::string& name) const {

@@ -13,6 +13,7 @@
 #include "ui/HoldButton.h"
 #include "ui/InAppReview.h"
 #include "ui/KeyRemapRow.h"
+#include "ui/LanguageSwitch.h"
 #include "ui/Loading.h"
 #include "ui/PanelGamePlay.h"
 #include "ui/PanelHome.h"
@@ -56,6 +57,7 @@ void RegisterUiComponents(content::ComponentRegistry& r) {
   r.Add<PanelWinLose>("PanelWinLose");
   r.Add<PopupReward>("PopupReward");
   r.Add<SavedSwitch>("SavedSwitch");
+  r.Add<LanguageSwitch>("LanguageSwitch");
   r.Add<TransitionScene>("TransitionScene");
   r.Add<UICoin>("UICoin");
   r.Add<UILevelItem>("UILevelItem");

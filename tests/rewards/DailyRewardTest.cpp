@@ -23,7 +23,7 @@ TEST_F(DailyRewardTest, ClaimsOncePerCalendarDayOnTheDevicesClock) {
   StartPlayed();
   EXPECT_TRUE(Shown("PanelHome/DailyNoti"));
   Open();
-  EXPECT_EQ(View(4).textDay->text, "天数4");
+  EXPECT_EQ(View(4).textDay->text, "第4天");
   EXPECT_TRUE(View(1).goClaimable->activeSelf());
   EXPECT_FALSE(View(7).textValueReward->gameObject().activeSelf())
       << "a vehicle day shows no amount";

@@ -94,12 +94,12 @@ TEST_F(LuckySpinTest, ANewVehicleIsWonAndEquippedAnOwnedOnePaysItsReplacement) {
   vm.Run(1.6);
   EXPECT_EQ(Save().WheelData, std::vector<WheelType>{WheelType::bike_5});
   ASSERT_TRUE(Shown("PanelLuckyPopup/btnEquip"));
-  EXPECT_EQ(Text("PanelLuckyPopup/txtEquip"), "Equip");
+  EXPECT_EQ(Text("PanelLuckyPopup/txtEquip"), "装备");
   EXPECT_FLOAT_EQ(Spin().IconReward->transform().localScale().x, 3);
   EXPECT_EQ(Save().UsedWheel, WheelType::Origin);
   Tap("PanelLuckyPopup/btnEquip");
   EXPECT_EQ(Save().UsedWheel, WheelType::bike_5);
-  EXPECT_EQ(Text("PanelLuckyPopup/txtEquip"), "Equiped");
+  EXPECT_EQ(Text("PanelLuckyPopup/txtEquip"), "已装备");
   EXPECT_FALSE(Interactable("PanelLuckyPopup/btnEquip"));
   EXPECT_EQ(Spin().luckyItems[2]->icon->sprite, ui::Sprite::Find("coin"))
       << "the slot now shows its replacement";

@@ -160,10 +160,10 @@ TEST_F(AccessibilityTest, TheKeysRowWaitsForTheNextKeyAndSavesItAsTheActionsKey)
   StartPlayed(0);
   Tap("PanelHome/btnSetting");
   vm.Run(0.5);
-  EXPECT_EQ(Text("KeyRemapRow/txtJump"), "Space/W");
+  EXPECT_EQ(Text("KeyRemapRow/txtJump"), "空格/W");
   EXPECT_FALSE(capture.Take(SDLK_k)) << "nothing waits before a tap";
   Tap("KeyRemapRow/btnJump");
-  EXPECT_EQ(Text("KeyRemapRow/txtJump"), KeyRemapRow::kWaiting);
+  EXPECT_EQ(Text("KeyRemapRow/txtJump"), "请按键");
   EXPECT_TRUE(capture.Take(SDLK_k));
   EXPECT_EQ(Text("KeyRemapRow/txtJump"), "K");
   EXPECT_EQ(app::KeyBindings::Load().KeysOf(app::PlayerAction::Jump),
@@ -173,7 +173,7 @@ TEST_F(AccessibilityTest, TheKeysRowWaitsForTheNextKeyAndSavesItAsTheActionsKey)
   Tap("KeyRemapRow/btnPause");
   Tap("KeyRemapRow/btnPause");
   EXPECT_FALSE(capture.listening()) << "a second tap stops the wait";
-  EXPECT_EQ(Text("KeyRemapRow/txtPause"), "Escape");
+  EXPECT_EQ(Text("KeyRemapRow/txtPause"), "退出");
   Tap("KeyRemapRow/btnLeft");
   Tap("PanelSetting/btnClose");
   vm.Run(1);

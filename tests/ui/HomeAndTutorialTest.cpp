@@ -100,7 +100,7 @@ TEST_F(HomeAndTutorialTest, AfterATutorialLossRetryRetriesAndHomesPlayWorks) {
   Die();
   vm.Run(1.05);
   ASSERT_TRUE(PanelWinLose::IsShow) << "a second after the death";
-  EXPECT_EQ(Text("PanelWinLose/txtLoseLevel"), "Level Tut");
+  EXPECT_EQ(Text("PanelWinLose/txtLoseLevel"), "教程关卡");
   EXPECT_FALSE(Shown("PanelWinLose/HandHome"));
   EXPECT_FALSE(Shown("PanelWinLose/btnSkip")) << "the tutorial is not skipped";
   EXPECT_TRUE(Shown("PanelWinLose/btnWatchLose"));

@@ -88,7 +88,7 @@ TEST_F(ResultSummaryTest, ALossShowsTheEquippedRiderWhatBrokeAndHowFarItGot) {
   vm.engine.CreateObject("Driver")->AddComponent<app::ReplayPlayer>()->replay = *crash;
   for (int i = 0; i < 60 * 20 && !PanelWinLose::IsShow; ++i) vm.Frame();
   ASSERT_TRUE(PanelWinLose::IsShow) << "the crash run loses its head";
-  EXPECT_EQ(Text("PanelWinLose/txtBroken"), "摔断了: 头");
+  EXPECT_EQ(Text("PanelWinLose/txtBroken"), "摔断了：头");
   std::string reach = Text("PanelWinLose/txtReach");
   int percent = std::stoi(reach.substr(reach.find(' ') + 1));
   EXPECT_GT(percent, 5) << reach << ": six seconds of riding got it some way";

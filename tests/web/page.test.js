@@ -212,3 +212,18 @@ test('coins won before the page is hidden are there after a reload', STEP, async
   assert.deepEqual(await coinCounter(page), won);
   await page.browserContext().close();
 });
+
+for (const [language, hint] of [['en-US', 'en'], ['zh-CN', 'zh']]) {
+  test(`a phone in ${language} reads the game in its language`, STEP, async () => {
+    const context = await browser.createBrowserContext();
+    const page = await phonePage(context);
+    await page.evaluateOnNewDocument((code) => {
+      Object.defineProperty(navigator, 'language', { get: () => code });
+      Object.defineProperty(navigator, 'languages', { get: () => [code] });
+    }, language);
+    await page.goto(`${server.url}game.html?script=fixtures/hint-${hint}.json`);
+    const line = await outcome(page);
+    assert.equal(line.ok, true, JSON.stringify(line));
+    await context.close();
+  });
+}

@@ -142,7 +142,7 @@ def finish_line():
     road = props.chequer(-1.5, -1.5, 3, 3, 1.0)
     picture(r, pillars + banner + board + road)
     label = t.child(r, "Label", (0, 19.4))
-    comp(label, "WorldText", text="FINISH", size=1.5, color=WHITE, sortingOrder=1)
+    comp(label, "WorldText", key="level.finish", size=1.5, color=WHITE, sortingOrder=1)
     return t.root
 
 

@@ -6,10 +6,11 @@
 
 #include "platform/content/JsonFile.h"
 #include "platform/content/LoadReport.h"
+#include "platform/content/StringTable.h"
+#include "platform/engine/GameObject.h"
 #include "platform/loader/TemplateLibrary.h"
 #include "platform/loader/TemplateLoader.h"
 #include "platform/loader/TiledMapLoader.h"
-#include "platform/engine/GameObject.h"
 
 namespace content {
 namespace fs = std::filesystem;
@@ -36,6 +37,8 @@ std::vector<std::string> AssetValidator::CheckFile(const std::string& path) {
     TiledMapLoader::Load(path, library, report);
   } else if (p.extension() == ".json" && folder == "templates") {
     TemplateLoader::Load(path, library, report);
+  } else if (p.extension() == ".json" && folder == "text") {
+    CheckStringTable(path, report);
   } else if (p.extension() == ".json") {
     auto it = Checks().find(folder);
     if (it != Checks().end())

@@ -28,9 +28,15 @@ int CircleSegments(float radius) {
 std::vector<std::string> DefaultFontPaths() {
   std::vector<std::string> out;
   if (const char* env = std::getenv("GAME_FONT"); env && *env) out.emplace_back(env);
-  for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                        "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"})
-    if (std::filesystem::exists(p)) out.emplace_back(p);
+  // The page packs its own cut of the game's font; the desktop has the whole of it.
+  for (const char* p : {kPackedFont, "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"})
+    if (std::filesystem::exists(p)) {
+      out.emplace_back(std::string(p) + (std::string_view(p).ends_with(".ttc") ? "#2" : ""));
+      break;
+    }
+  // Only where that font is missing.
+  constexpr const char* kFallback = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+  if (out.empty() && std::filesystem::exists(kFallback)) out.emplace_back(kFallback);
   return out;
 }
 
@@ -134,6 +140,10 @@ void Renderer::FillRotatedRect(Vec2 center, float w, float h, float degrees, Col
   Vec2 corners[4] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
   for (Vec2& p : corners) p = center + p.Rotated(-degrees);
   FillPolygon(corners, c);
+}
+
+float Renderer::TextWidth(std::string_view text, int pixelSize) {
+  return static_cast<float>(text_->fonts().Width(text, pixelSize));
 }
 
 Vec2 Renderer::MeasureText(std::string_view text, int pixelSize) {

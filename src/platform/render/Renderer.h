@@ -57,6 +57,8 @@ class Renderer {
                 Align align = Align::Left);
   /// Width and height the text would take.
   engine::Vec2 MeasureText(std::string_view text, int pixelSize);
+  /// The width alone, measured without drawing.
+  float TextWidth(std::string_view text, int pixelSize);
   /// Draws a texture into `dst`, rotated `degrees` about its centre, tinted.
   void DrawTexture(SDL_Texture* tex, const Rect& dst, float degrees, Color tint);
 
@@ -77,8 +79,13 @@ class Renderer {
   WorldView view_;
 };
 
-/// The fonts the game's texts use, in order: $GAME_FONT if set, DejaVu Sans
-/// Bold for Latin text, then Droid Sans Fallback for the Chinese texts.
+/// Where the browser page packs the game's font, cut down to the glyphs
+/// its string tables use.
+inline constexpr const char* kPackedFont = "/fonts/game-font.otf";
+
+/// The fonts the game's texts use, in order: $GAME_FONT if set, then Noto
+/// Sans CJK SC Bold (one family for Chinese and Latin letters, the page's
+/// packed cut of it or the system's), Droid Sans Fallback only without it.
 std::vector<std::string> DefaultFontPaths();
 
 }  // namespace render

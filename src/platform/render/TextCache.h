@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/FontSet.h"
+
 namespace render {
 
 /// White text textures by (text, size), tinted at draw time; the oldest are
@@ -16,7 +18,7 @@ namespace render {
 class TextCache {
  public:
   /// `fonts`: the font files in order of preference; a glyph missing from the
-  /// first is taken from the next that has it (Latin, then Chinese).
+  /// first is taken from the next that has it.
   TextCache(SDL_Renderer* sdl, std::vector<std::string> fonts);
   ~TextCache();
   TextCache(const TextCache&) = delete;
@@ -29,10 +31,9 @@ class TextCache {
   };
   /// The texture for `text` at `size` pixels; an empty entry when no font.
   Entry Get(std::string_view text, int size);
+  FontSet& fonts() { return fonts_; }
 
  private:
-  /// The fonts at `size`, in order; unopenable files are skipped.
-  const std::vector<TTF_Font*>& Fonts(int size);
   SDL_Surface* RenderRuns(const std::string& text, int size);
   using Key = std::pair<std::string, int>;
   struct Item {
@@ -40,11 +41,9 @@ class TextCache {
     Entry entry;
   };
   SDL_Renderer* sdl_;
-  std::vector<std::string> fontPaths_;
-  std::map<int, std::vector<TTF_Font*>> fonts_;
+  FontSet fonts_;
   std::list<Item> lru_;
   std::map<Key, std::list<Item>::iterator> index_;
-  bool warned_ = false;
 };
 
 }  // namespace render

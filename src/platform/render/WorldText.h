@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/content/Registered.h"
@@ -16,6 +17,9 @@ class WorldText : public content::Registered<WorldText>, public Drawable {
   static void Describe(content::TypeBuilder<WorldText>& t);
 
   std::string text;
+  /// A string-table id: the label reads its text, in the player's language,
+  /// in place of `text`.
+  std::string key;
   float size = 2.0f;
   Color color;
   float alpha = 1.0f;
@@ -25,6 +29,12 @@ class WorldText : public content::Registered<WorldText>, public Drawable {
   void OnDisable() override;
   void Draw(Renderer& r) override;
   int DrawOrder() const override { return static_cast<int>(DrawLayer::World) + sortingOrder; }
+  /// What the label reads now.
+  const std::string& Shown();
+
+ private:
+  std::string resolved_;
+  uint32_t generation_ = 0;
 };
 
 }  // namespace render

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/content/Strings.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
@@ -15,8 +16,9 @@ constexpr render::Color kText{255, 255, 255, 255};
 constexpr render::Color kBorder{255, 214, 0, 255};
 constexpr render::Color kFullScreen{24, 28, 44, 255};
 constexpr render::Color kCloseFill{0, 0, 0, 200};
-// Every test ad reads the same: the ad unit and format mean nothing to a player.
-constexpr const char* kPlainLabel = "Test ad";
+// Every test ad reads the same, in the player's language: the ad unit and
+// format mean nothing to a player.
+constexpr const char* kPlainLabel = "ad.test";
 
 render::Rect ToRender(const AdRect& a) {
   return {a.x, a.y, a.w, a.h};
@@ -130,18 +132,21 @@ void TestAdSurface::DrawPlaceholder(render::Renderer& r, const AdPlaceholder& p)
   r.DrawRect(ToRender(p.rect), kBorder, 2);
   constexpr int kTextSize = 16;
   float y = p.rect.y + (p.rect.h - kTextSize) / 2.0f;
-  r.DrawText(kPlainLabel, {p.rect.x + p.rect.w / 2.0f, y}, kTextSize, kText, render::Align::Center);
+  r.DrawText(content::Strings::Get(kPlainLabel), {p.rect.x + p.rect.w / 2.0f, y}, kTextSize, kText,
+             render::Align::Center);
 }
 
 void TestAdSurface::DrawFullScreen(render::Renderer& r) const {
   r.FillRect({0, 0, kCanvasWidth, kCanvasHeight}, kFullScreen);
   r.DrawRect({8, 8, kCanvasWidth - 16, kCanvasHeight - 16}, kBorder, 3);
   float cx = kCanvasWidth / 2.0f;
-  r.DrawText(kPlainLabel, {cx, kCanvasHeight / 2.0f - 80}, 48, kBorder, render::Align::Center);
+  r.DrawText(content::Strings::Get(kPlainLabel), {cx, kCanvasHeight / 2.0f - 80}, 48, kBorder,
+             render::Align::Center);
   if (!current_->completed) {
     double left = current_->ad.completeAfterSeconds - (Now() - current_->shownAt);
-    r.DrawText("Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s",
-               {cx, kCanvasHeight / 2.0f + 48}, 20, kText, render::Align::Center);
+    r.DrawText(
+        content::Strings::Format("ad.rewardin", {int64_t{static_cast<int>(std::ceil(left))}}),
+        {cx, kCanvasHeight / 2.0f + 48}, 20, kText, render::Align::Center);
     return;
   }
   AdRect c = CloseButtonRect();

@@ -27,7 +27,7 @@ struct AdRect {
 /// A box standing in for an ad view (banner, MREC, overlay) in its zone.
 struct AdPlaceholder {
   /// What it stands for (format and ad unit), for logs and tests; the box
-  /// itself reads only "Test ad", as a player needs no ad unit.
+  /// itself reads only "Test ad" (in the player's language), as a player needs no ad unit.
   std::string label;
   AdRect rect;
   Rgba background{40, 40, 48, 255};

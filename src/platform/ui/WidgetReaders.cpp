@@ -1,6 +1,10 @@
 #include "platform/ui/WidgetReaders.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/content/LoadReport.h"
+#include "platform/engine/Utf8.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -24,6 +28,53 @@ constexpr AnchorPreset kPresets[] = {
     {"bottom-right", {1, 1}, {1, 1}},       {"stretch", {0, 0}, {1, 1}},
     {"stretch-top", {0, 0}, {1, 0}},        {"stretch-bottom", {0, 1}, {1, 1}},
 };
+
+// A letter of some script; digits, signs, arrows and punctuation are not.
+bool IsLetter(uint32_t c) {
+  if (c < 0x80) return std::isalpha(static_cast<int>(c)) != 0;
+  return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x1FFF) ||
+         (c >= 0x3040 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+         (c >= 0xF900 && c <= 0xFAFF);
+}
+
+// A text with words needs translating, so it must come from the tables.
+bool HasLetters(std::string_view s) {
+  for (size_t i = 0; i < s.size();)
+    if (IsLetter(engine::NextCodePoint(s, i))) return true;
+  return false;
+}
+
+void ReadArgs(Fields& f, const std::string& where, const Fields::Json* j,
+              std::vector<content::TextArg>& out) {
+  if (!j) return;
+  if (!j->is_array()) return f.Problem(where, "expected a list of values");
+  for (const auto& v : *j) {
+    if (v.is_number_integer())
+      out.emplace_back(v.get<int64_t>());
+    else if (v.is_number())
+      out.emplace_back(v.get<double>());
+    else if (v.is_string())
+      out.emplace_back(v.get<std::string>());
+    else
+      f.Problem(where, "expected numbers or texts, got " + v.dump());
+  }
+}
+
+// "fits": [["result.bonus"], ["best.time", 88.88]]: other texts code puts there.
+void ReadFits(Fields& f, Text& t) {
+  const Fields::Json* j = f.Raw("fits");
+  if (!j) return;
+  if (!j->is_array()) return f.Problem("fits", "expected a list of [key, values...]");
+  for (const auto& item : *j) {
+    if (!item.is_array() || item.empty() || !item[0].is_string()) {
+      f.Problem("fits", "expected [key, values...], got " + item.dump());
+      continue;
+    }
+    auto& fit = t.fits.emplace_back(item[0].get<std::string>(), std::vector<content::TextArg>{});
+    Fields::Json values(item.begin() + 1, item.end());
+    ReadArgs(f, "fits", &values, fit.second);
+  }
+}
 
 void ReadAnchor(Fields& f, RectTransform& rt) {
   const Fields::Json* j = f.Raw("anchor");
@@ -94,8 +145,18 @@ void ReadImage(Fields& f, engine::GameObject& o) {
 void ReadText(Fields& f, engine::GameObject& o) {
   auto* t = o.AddComponent<Text>();
   f.Read("text", t->text);
+  if (HasLetters(t->text))
+    f.Problem("text", "\"" + t->text + "\" has words: give it a \"key\" from the string tables");
+  std::string key;
+  f.Read("key", key);
+  ReadArgs(f, "args", f.Raw("args"), t->args);
+  ReadFits(f, *t);
+  if (!key.empty()) t->SetKey(key, t->args);
   f.Read("size", t->fontSize);
   if (t->fontSize < 1) f.Problem("size", "must be at least 1");
+  f.Read("minSize", t->minFontSize);
+  if (t->minFontSize < 0 || t->minFontSize > t->fontSize)
+    f.Problem("minSize", "must be between 0 and the size");
   f.Read("color", t->color);
   f.ReadEnum("align", t->alignment,
              {{"left", render::Align::Left},

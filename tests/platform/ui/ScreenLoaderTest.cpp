@@ -47,7 +47,7 @@ TEST(ScreenLoader, BuildsTheTreeAndBindsComponentsToElementsByName) {
        "scroll": {"content": "List"},
        "children": [{"name": "badge", "image": {"color": "#FF8800", "radius": 12, "sprite": "coin"}},
                     {"name": "List", "anchor": "stretch-top", "size": [0, 400]}]},
-      {"name": "Title", "text": {"text": "按住即可前进", "size": 30, "align": "left"}}]})");
+      {"name": "Title", "text": {"key": "gameplay.hold", "size": 30, "align": "left"}}]})");
   ASSERT_TRUE(l.root) << ::testing::PrintToString(l.problems);
   auto* card = l.root->GetComponent<Scorecard>();
   ASSERT_TRUE(card);
