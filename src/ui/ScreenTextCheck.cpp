@@ -53,6 +53,10 @@ void CheckFit(const ui::Text& text, const std::string& shown, std::string_view l
 void CheckText(const ui::Text& text, const std::map<Language, StringTable>& tables,
                content::LoadReport& report) {
   std::string path = textlayout::ElementPath(text.gameObject());
+  // Old screens with words written in still load and draw them; a shipped one may not.
+  if (text.key.empty() && ui::HasWords(text.text))
+    report.File(fmt::format("{}: text \"{}\" has words: give it a \"key\" from the string tables",
+                            path, text.text));
   if (text.key.empty()) CheckFit(text, text.text, "any", path, report);
   for (const Candidate& c : CandidatesOf(text))
     for (const auto& [language, table] : tables) {

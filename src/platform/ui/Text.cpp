@@ -1,13 +1,22 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "platform/content/Strings.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/Utf8.h"
 
 namespace ui {
 namespace {
+
+bool IsLetter(uint32_t c) {
+  if (c < 0x80) return std::isalpha(static_cast<int>(c)) != 0;
+  return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x1FFF) ||
+         (c >= 0x3040 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+         (c >= 0xF900 && c <= 0xFAFF);
+}
 constexpr float kLineSpacing = 1.15f;
 
 int LineCount(std::string_view s) {
@@ -93,6 +102,12 @@ void Text::DrawGraphic(render::Renderer& r, float alpha) {
     rest.remove_prefix(nl + 1);
     y += lineH;
   }
+}
+
+bool HasWords(std::string_view s) {
+  for (size_t i = 0; i < s.size();)
+    if (IsLetter(engine::NextCodePoint(s, i))) return true;
+  return false;
 }
 
 }  // namespace ui

@@ -69,4 +69,9 @@ class Text : public engine::ComponentOf<Text, Graphic> {
   Fit fit_;
 };
 
+/// True when `s` holds a letter of some script (digits, signs, arrows and
+/// punctuation are not): a text with words needs translating, so a screen
+/// must take it from the string tables.
+bool HasWords(std::string_view s);
+
 }  // namespace ui

@@ -1,10 +1,8 @@
 #include "platform/ui/WidgetReaders.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/content/LoadReport.h"
-#include "platform/engine/Utf8.h"
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -28,21 +26,6 @@ constexpr AnchorPreset kPresets[] = {
     {"bottom-right", {1, 1}, {1, 1}},       {"stretch", {0, 0}, {1, 1}},
     {"stretch-top", {0, 0}, {1, 0}},        {"stretch-bottom", {0, 1}, {1, 1}},
 };
-
-// A letter of some script; digits, signs, arrows and punctuation are not.
-bool IsLetter(uint32_t c) {
-  if (c < 0x80) return std::isalpha(static_cast<int>(c)) != 0;
-  return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x1FFF) ||
-         (c >= 0x3040 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-         (c >= 0xF900 && c <= 0xFAFF);
-}
-
-// A text with words needs translating, so it must come from the tables.
-bool HasLetters(std::string_view s) {
-  for (size_t i = 0; i < s.size();)
-    if (IsLetter(engine::NextCodePoint(s, i))) return true;
-  return false;
-}
 
 void ReadArgs(Fields& f, const std::string& where, const Fields::Json* j,
               std::vector<content::TextArg>& out) {
@@ -145,8 +128,6 @@ void ReadImage(Fields& f, engine::GameObject& o) {
 void ReadText(Fields& f, engine::GameObject& o) {
   auto* t = o.AddComponent<Text>();
   f.Read("text", t->text);
-  if (HasLetters(t->text))
-    f.Problem("text", "\"" + t->text + "\" has words: give it a \"key\" from the string tables");
   std::string key;
   f.Read("key", key);
   ReadArgs(f, "args", f.Raw("args"), t->args);
