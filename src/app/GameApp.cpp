@@ -262,6 +262,7 @@ bool GameApp::WindowFrame() {
     engine_->Tick();
   }
   canvas_->Render(*engine_);
+  page_.Update(*engine_);
   return true;
 }
 

@@ -20,6 +20,14 @@ bool ArgumentsFromAnAddress() {
   return false;
 }
 
+double SecondsSincePageOpened() {
+  return 0;
+}
+
+void ShowScene(const std::string&) {}
+
+void KeepScreenAwake(bool) {}
+
 void ShowResult(const std::string& line) {
   std::cout << line << std::endl;
 }

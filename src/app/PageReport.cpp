@@ -1,0 +1,26 @@
+#include "app/PageReport.h"
+
+#include "core/GamePlay.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/host/Host.h"
+
+namespace app {
+
+void PageReport::Update(engine::Engine& engine) {
+  // The first scene (the boot scene) has no name of its own.
+  const std::string& active = engine.scenes().activeScene();
+  std::string scene = active.empty() ? "Boot" : active;
+  if (scene != scene_) {
+    scene_ = scene;
+    host::ShowScene(scene_);
+  }
+  // A paused run or a result screen stops game time: nobody is riding then.
+  bool awake = GamePlay::Instance && GamePlay::Instance->IsPlaying && engine::Time::TimeScale() > 0;
+  if (awake != awake_) {
+    awake_ = awake;
+    host::KeepScreenAwake(awake_);
+  }
+}
+
+}  // namespace app
