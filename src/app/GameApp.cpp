@@ -104,6 +104,7 @@ int GameApp::Run() {
     context_.reporters.push_back(
         [this](nlohmann::json& line) { line["scene"] = engine_->scenes().activeScene(); });
   } else {
+    page_.firstScene = Loading::kGameScene;
     BuildGameScene(*engine_, context_);
   }
   if (context_.exitCode != 0) return context_.exitCode;

@@ -8,9 +8,8 @@
 namespace app {
 
 void PageReport::Update(engine::Engine& engine) {
-  // The first scene (the boot scene) has no name of its own.
   const std::string& active = engine.scenes().activeScene();
-  std::string scene = active.empty() ? "Boot" : active;
+  const std::string& scene = active.empty() ? firstScene : active;
   if (scene != scene_) {
     scene_ = scene;
     host::ShowScene(scene_);

@@ -15,6 +15,10 @@ class PageReport {
  public:
   void Update(engine::Engine& engine);
 
+  /// The scene the run starts in, built before any switch names it: the boot
+  /// scene, or the game scene when the command line starts there.
+  std::string firstScene = "Boot";
+
  private:
   std::string scene_;
   bool awake_ = false;

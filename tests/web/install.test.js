@@ -190,3 +190,50 @@ test('a new build replaces the kept one on the next visit, and a half-copied one
     fs.rmSync(dir, { recursive: true, force: true });
   }
 });
+
+test('the first tap asks for full screen, and a level being played keeps the screen on', STEP, async () => {
+  const context = await browser.createBrowserContext();
+  const page = await phonePage(context);
+  // The phone's screen lock, as the page would meet it.
+  await page.evaluateOnNewDocument(() => {
+    window.wakeLocks = [];
+    Object.defineProperty(navigator, 'wakeLock', {
+      value: {
+        request: async (kind) => {
+          const sentinel = new EventTarget();
+          sentinel.kind = kind;
+          sentinel.released = false;
+          sentinel.release = async () => {
+            sentinel.released = true;
+            sentinel.dispatchEvent(new Event('release'));
+          };
+          window.wakeLocks.push(sentinel);
+          return sentinel;
+        },
+      },
+    });
+  });
+  await page.goto(`${server.url}game.html?level=1`);
+  await markTime(page, 'scene:Game');
+  await page.waitForFunction(() => window.wakeLocks.some((l) => !l.released), { timeout: 30000 });
+  assert.deepEqual(await page.evaluate(() => window.wakeLocks.map((l) => l.kind)), ['screen']);
+  assert.equal(await page.evaluate(() => document.fullscreenElement), null);
+  await page.touchscreen.tap(200, 450);
+  await page.waitForFunction(() => document.fullscreenElement === document.documentElement, {
+    timeout: 10000,
+  });
+  // Hidden, the lock goes; back in view with the level still on, it is taken again.
+  const setVisible = (visible) =>
+    page.evaluate((v) => {
+      Object.defineProperty(document, 'visibilityState', { value: v ? 'visible' : 'hidden', configurable: true });
+      Object.defineProperty(document, 'hidden', { value: !v, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, visible);
+  await setVisible(false);
+  await page.waitForFunction(() => window.wakeLocks.every((l) => l.released), { timeout: 10000 });
+  await setVisible(true);
+  await page.waitForFunction(() => window.wakeLocks.length === 2 && !window.wakeLocks[1].released, {
+    timeout: 10000,
+  });
+  await context.close();
+});

@@ -37,6 +37,14 @@ void ShowScene(const std::string& scene);
 /// asks again when it comes back into view. Nothing on the desktop.
 void KeepScreenAwake(bool awake);
 
+/// True where a run can be passed on as a link (the page).
+bool CanShareRuns();
+
+/// Hands a run's replay (its JSON text) to the page, which packs it into a
+/// link and offers it to the system's share sheet, else copies it. Nothing on
+/// the desktop.
+void ShareRun(const std::string& replay);
+
 /// Prints a run's result line on standard output, where scripts read it; the
 /// page also shows it in its element `outcome`.
 void ShowResult(const std::string& line);

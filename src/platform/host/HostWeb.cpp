@@ -20,6 +20,10 @@ EM_JS(void, AskScreenAwake, (int awake), {
   if (Module.keepScreenAwake) Module.keepScreenAwake(!!awake);
 });
 
+EM_JS(void, OfferRun, (const char* replay), {
+  if (Module.shareRun) Module.shareRun(UTF8ToString(replay));
+});
+
 EM_JS(double, PageAgeMs, (), { return performance.now(); });
 
 struct Loop {
@@ -72,6 +76,14 @@ void ShowScene(const std::string& scene) {
 
 void KeepScreenAwake(bool awake) {
   AskScreenAwake(awake ? 1 : 0);
+}
+
+bool CanShareRuns() {
+  return true;
+}
+
+void ShareRun(const std::string& replay) {
+  OfferRun(replay.c_str());
 }
 
 void ShowResult(const std::string& line) {
