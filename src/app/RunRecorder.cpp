@@ -112,6 +112,7 @@ void RunRecorder::Settle(bool won) {
   won_ = won;
   settledAt_ = engine::Time::RealtimeSinceStartup();
   double seconds = static_cast<double>(take_->steps()) / kStepsPerSecond;
+  runSeconds_ = seconds;
   newBest_ = won && BestTimes::Offer(take_->replay().level, seconds);
   if (!UIManager::Instance) return;
   PanelWinLose& result = UIManager::Instance->Get<PanelWinLose>();
@@ -121,7 +122,8 @@ void RunRecorder::Settle(bool won) {
 
 void RunRecorder::Finish() {
   auto& world = gameObject().engine()->System<physics::PhysicsWorld>();
-  take_->Close(stampHash ? std::optional(physics::WorldHash(world.box2d())) : std::nullopt);
+  take_->Close(stampHash ? std::optional(physics::WorldHash(world.box2d())) : std::nullopt,
+               won_ ? std::optional(runSeconds_) : std::nullopt);
   lastRun_ = take_->replay();
   if (newBest_) {
     std::string path = BestRun::PathOf(runsDir, lastRun_->level);

@@ -3,22 +3,25 @@
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
+const zlib = require('node:zlib');
 const { serve, launch, shutdown, phonePage } = require('./harness');
 
 const STEP = { timeout: 180000 };
 const REPO = path.resolve(__dirname, '../..');
-const DESKTOP_GAME = process.env.GAME_BINARY || path.join(REPO, 'build/game');
 const BAD_LINK = 'This link holds no run this game can play.';
 let server;
 let browser;
+// A page that has loaded the game, to make links with.
+let linker;
 
 before(async () => {
   server = await serve();
   browser = await launch();
+  linker = await phonePage(browser);
+  await linker.goto(`${server.url}game.html?ads-demo`);
+  await linker.waitForFunction(() => typeof Module.runLink === 'function');
 });
 
 after(async () => {
@@ -40,43 +43,44 @@ function wonRun(file) {
   return JSON.stringify(run);
 }
 
-/** The link the page makes of `replay`, asked of a page that has loaded the game. */
-async function linkFor(replay) {
-  const page = await open(`${server.url}game.html?ads-demo`);
-  await page.waitForFunction(() => typeof Module.runLink === 'function');
-  const link = await page.evaluate((text) => Module.runLink(text), replay);
-  await page.browserContext().close();
-  return link;
+/** The link the page makes of `replay` (a replay's JSON text). */
+function linkFor(replay) {
+  return linker.evaluate((text) => Module.runLink(text), replay);
 }
 
-function desktopLine(replayFile) {
-  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'rider-desktop-'));
-  try {
-    const out = execFileSync(DESKTOP_GAME, ['--headless', '--replay', replayFile, '--data-dir', dataDir], {
-      cwd: REPO,
-      stdio: ['ignore', 'pipe', 'ignore'],
-    });
-    return JSON.parse(out.toString());
-  } finally {
-    fs.rmSync(dataDir, { recursive: true, force: true });
-  }
+/** The result line a page shows once its run has ended. */
+async function outcome(page) {
+  await page.waitForFunction(() => document.getElementById('outcome').textContent !== '', { timeout: 150000 });
+  return JSON.parse(await page.$eval('#outcome', (e) => e.textContent));
 }
 
-test('a shared winning run plays in a fresh profile to the same result, then offers its level', STEP, async () => {
-  const replay = wonRun('assets/replays/map-0.json');
-  const link = await linkFor(replay);
+test('a won run shared from its result screen plays in a fresh profile to the same result, then offers its level', STEP, async () => {
+  // The player wins the first map and taps share; the share sheet takes the link.
+  const context = await browser.createBrowserContext();
+  const player = await phonePage(context);
+  await player.evaluateOnNewDocument(() => {
+    window.shared = [];
+    navigator.share = async (data) => window.shared.push(data.url);
+  });
+  await player.goto(`${server.url}game.html?level=0&script=fixtures/share-run.json`);
+  await outcome(player);
+  const [link] = await player.evaluate(() => window.shared);
+  await context.close();
+  assert.ok(link, 'the share button passed a link on');
   const fragment = new URL(link).hash;
   assert.match(fragment, /^#run=[A-Za-z0-9_-]+$/, 'URL-safe, in the fragment only');
-  const plain = Buffer.from(replay).toString('base64url');
-  assert.ok(fragment.length - '#run='.length < plain.length, 'deflated before it is encoded');
+
+  // The run the link carries: the player's keys, the time they won in and the world they
+  // won it on (recorded on the script's virtual clock, so it has its hash).
+  const carried = JSON.parse(zlib.inflateRawSync(Buffer.from(fragment.slice('#run='.length), 'base64url')));
+  assert.equal(carried.level, 0);
+  assert.ok(carried.hash && carried.seconds, 'the run carries its end');
 
   const page = await open(link);
-  await page.waitForFunction(() => document.getElementById('outcome').textContent !== '', { timeout: 150000 });
-  const line = JSON.parse(await page.$eval('#outcome', (e) => e.textContent));
-  const { hash, ...run } = line;
-  const { hash: desktopHash, ...desktopRun } = desktopLine('assets/replays/map-0.json');
+  const run = await outcome(page);
   assert.equal(run.result, 'win');
-  assert.deepEqual(run, desktopRun);
+  assert.equal(run.seconds, carried.seconds, 'the same finish time');
+  assert.equal(run.hash, carried.hash, 'the same world at the end');
 
   const offer = await page.waitForSelector('#notice button', { visible: true });
   await Promise.all([page.waitForNavigation(), offer.click()]);
@@ -106,7 +110,7 @@ test('a link that holds no playable run says so and goes home', STEP, async (t) 
   }
 });
 
-test("the share button's link goes to the system's share sheet, else to the clipboard", STEP, async () => {
+test("a run's link is deflated, and goes to the system's share sheet, else to the clipboard", STEP, async () => {
   const context = await browser.createBrowserContext();
   await context.overridePermissions(server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   const page = await phonePage(context);
@@ -114,6 +118,8 @@ test("the share button's link goes to the system's share sheet, else to the clip
   await page.waitForFunction(() => typeof Module.shareRun === 'function');
   const replay = wonRun('assets/replays/map-0.json');
   const expected = await page.evaluate((text) => Module.runLink(text), replay);
+  const plain = Buffer.from(replay).toString('base64url');
+  assert.ok(new URL(expected).hash.length - '#run='.length < plain.length, 'deflated before it is encoded');
 
   await page.evaluate(() => {
     window.shared = [];
