@@ -28,7 +28,7 @@ class Loading : public content::Registered<Loading> {
   static constexpr float kDuration = 6.0f;
   static constexpr float kCheckAoaEvery = 0.7f;
   /// The least time the splash shows, however long the page took to load.
-  static constexpr float kShortest = 1.0f;
+  static constexpr float kShortest = 0.5f;
   /// The scene the splash leads to.
   static inline const char* kGameScene = "Game";
 

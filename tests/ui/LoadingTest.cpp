@@ -68,12 +68,13 @@ TEST_F(LoadingTest, TheBarAndTheWheelTakeSixSecondsThenTheGameSceneComesIn) {
 }
 
 // In the page, its own bar stands while the game's files arrive; the splash takes over from
-// there and ends six seconds after the page opened, or a second after a slow load.
+// there and ends six seconds after the page opened, or half a second after a slow load.
 TEST_F(LoadingTest, AfterThePagesOwnBarTheSplashGoesOnFromItsShare) {
   struct Case {
     float shownBefore, share, seconds;
   };
-  for (Case c : {Case{3.0f, 0.5f, 3.0f}, Case{4.5f, 0.75f, 1.5f}, Case{20.0f, 20.0f / 21, 1.0f}}) {
+  for (Case c :
+       {Case{3.0f, 0.5f, 3.0f}, Case{4.5f, 0.75f, 1.5f}, Case{20.0f, 20.0f / 20.5f, 0.5f}}) {
     SCOPED_TRACE(c.shownBefore);
     StartSplash(c.shownBefore);
     float from = loading->start->anchoredPosition().x;
