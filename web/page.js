@@ -291,6 +291,17 @@ Module.showScene = function (scene) {
   });
 };
 
+// A page whose main draws no scene (the bench page, a command line the game refused) loses
+// the bar too, once its first frames are out.
+Module.postRun = Module.postRun || [];
+Module.postRun.push(function () {
+  requestAnimationFrame(function () {
+    requestAnimationFrame(function () {
+      if (Module.hideBoot) Module.hideBoot();
+    });
+  });
+});
+
 // Full screen and upright on the first tap, where the browser lets a page ask (an installed
 // page opens full screen already).
 (function () {
