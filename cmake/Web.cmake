@@ -40,6 +40,10 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 
 add_compile_options(-fexceptions -mtail-call)
 add_link_options(-mtail-call)
+# The page is downloaded on a phone: code sized for it (a tenth less to fetch than -O3, and
+# the physics libraries keep their own optimisation), and binaryen's size passes at the link.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz")
 # libc++ 13 keeps coroutines in std::experimental (platform/compat/Coroutine.h).
 set(GAME_WARNINGS ${GAME_WARNINGS} -Wno-deprecated-experimental-coroutine)
 
@@ -58,12 +62,22 @@ add_custom_command(OUTPUT "${GAME_WEB_FONT}"
   VERBATIM)
 add_custom_target(game_web_font DEPENDS "${GAME_WEB_FONT}")
 
+# The assets as the page packs them (sounds as IMA ADPCM), written again only where the
+# source changed; the stamp changes with them, and the page links again.
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+set(GAME_WEB_ASSETS "${CMAKE_BINARY_DIR}/page-assets")
+add_custom_target(web_assets
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/web/stage_assets.py
+    ${PROJECT_SOURCE_DIR}/assets ${GAME_WEB_ASSETS}/assets ${GAME_WEB_ASSETS}/stamp
+  BYPRODUCTS ${GAME_WEB_ASSETS}/stamp
+  COMMENT "Staging the page's assets")
+
 # The page: assets and fonts packed at the paths the game looks for, the save folder kept in
 # IndexedDB by web/page.js, HTTP through the browser's fetch, audio resumed on the first tap.
 function(game_web_page target)
-  set(files "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
+  add_dependencies(${target} web_assets game_web_font)
+  set(files "SHELL:--preload-file ${GAME_WEB_ASSETS}/assets@/assets"
     "SHELL:--preload-file ${GAME_WEB_FONT}@/fonts/game-font.otf")
-  add_dependencies(${target} game_web_font)
   target_link_options(${target} PRIVATE
     -fexceptions -sALLOW_MEMORY_GROWTH=1 -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sMINIFY_HTML=0 -sEXIT_RUNTIME=0
@@ -75,7 +89,19 @@ function(game_web_page target)
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/page.js"
     "SHELL:--shell-file ${PROJECT_SOURCE_DIR}/web/shell.html"
     ${files})
-  set_target_properties(${target} PROPERTIES SUFFIX ".html"
-    LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/page.js;${PROJECT_SOURCE_DIR}/web/shell.html;${GAME_WEB_FONT}")
+  set_target_properties(${target} PROPERTIES SUFFIX ".html" LINK_DEPENDS
+    "${PROJECT_SOURCE_DIR}/web/page.js;${PROJECT_SOURCE_DIR}/web/shell.html;${GAME_WEB_ASSETS}/stamp;${GAME_WEB_FONT}")
+endfunction()
+
+# The installable page around the game's: manifest, icons, service worker, gzip copies and
+# the first screen's download measured into size.json.
+function(game_web_finish target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/web/finish_page.py
+      ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR}/web ${GAME_WEB_FONT}
+    VERBATIM)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/sw.js"
+    "${PROJECT_SOURCE_DIR}/web/manifest.webmanifest" "${PROJECT_SOURCE_DIR}/web/icon-192.png"
+    "${PROJECT_SOURCE_DIR}/web/icon-512.png")
 endfunction()
 

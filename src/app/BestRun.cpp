@@ -13,6 +13,10 @@ namespace {
 constexpr size_t kMostBytes = 16u << 20;
 }
 
+std::string BestRun::RunsDirIn(const std::string& dataDir) {
+  return dataDir + "/runs";
+}
+
 std::string BestRun::PathOf(const std::string& runsDir, int map) {
   return runsDir + "/" + BestTimes::MapName(map) + ".json";
 }

@@ -14,6 +14,8 @@ struct BestRun {
   Replay replay;
   GhostRun ghost;
 
+  /// The folder of best runs in the data folder `dataDir`.
+  static std::string RunsDirIn(const std::string& dataDir);
   /// The file of map `map` in `runsDir`.
   static std::string PathOf(const std::string& runsDir, int map);
   /// Null with `error` set when `text` is not a replay with a ghost.

@@ -1,6 +1,7 @@
 #include "app/BootScene.h"
 
 #include "app/CoreServices.h"
+#include "platform/host/Host.h"
 
 #include "ui/Loading.h"
 #include "ui/PanelNoInternet.h"
@@ -16,6 +17,7 @@ void BuildBootScene(engine::Engine& engine, const AppContext& context) {
   auto* loading = root->GetComponentInChildren<Loading>(true);
   auto* notice = root->GetComponentInChildren<PanelNoInternet>(true);
   if (loading && notice) loading->panelNoInternet = &notice->gameObject();
+  if (loading) loading->shownBefore = static_cast<float>(host::SecondsSincePageOpened());
 }
 
 bool StartsInBootScene(const AppOptions& options) {

@@ -107,6 +107,7 @@ int GameApp::Run() {
     context_.reporters.push_back(
         [this](nlohmann::json& line) { line["scene"] = engine_->scenes().activeScene(); });
   } else {
+    page_.firstScene = Loading::kGameScene;
     BuildGameScene(*engine_, context_);
   }
   if (context_.exitCode != 0) return context_.exitCode;
@@ -274,6 +275,7 @@ bool GameApp::WindowFrame() {
     engine_->Tick();
   }
   canvas_->Render(*engine_);
+  page_.Update(*engine_);
   return true;
 }
 

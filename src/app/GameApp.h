@@ -6,6 +6,7 @@
 #include "ads/AdsConfig.h"
 #include "app/AppContext.h"
 #include "app/Canvas.h"
+#include "app/PageReport.h"
 #include "app/SimulatedPause.h"
 #include "app/WindowEvents.h"
 #include "platform/engine/Engine.h"
@@ -58,6 +59,7 @@ class GameApp {
   std::optional<ads::AdsConfig> ads_;
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<WindowEvents> events_;
+  PageReport page_;
   /// Frames run on the virtual clock so far.
   long framesRun_ = 0;
   /// Where a headless run stops, once known (-1 before its first frame).

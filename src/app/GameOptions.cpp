@@ -24,6 +24,7 @@ constexpr OptionEntry kOptions[] = {
     {"replay", V::ReadFile, "FILE", "play a recorded replay (the file names its level)"},
     {"record", V::WriteFile, "FILE", "write the run's inputs and its hash to FILE"},
     {"stamp", V::None, {}, "write the run's world hash into the --replay file"},
+    {"ghost", V::None, {}, "a --replay rides against the player's best run of its map"},
     {"progress", V::None, {}, "add how far the level was driven to the outcome"},
     {"play-sound", V::None, {}, "a headless run plays its sound on the audio device, in real time"},
     {"seconds", V::Number, "S", "a headless run or a screenshot lasts S seconds", 0, kDay},

@@ -1,12 +1,27 @@
 #include "app/GhostRider.h"
 
+#include "app/BestRun.h"
+#include "core/BestTimes.h"
 #include "platform/anim/BoneDriver.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "rewards/RiderArt.h"
 
 namespace app {
+
+GhostRider* GhostRider::SpawnBest(engine::Engine& engine, const std::string& runsDir, int map) {
+  if (!BestTimes::Of(map)) return nullptr;
+  std::string error;
+  std::optional<BestRun> best = BestRun::Load(BestRun::PathOf(runsDir, map), error);
+  if (!best) {
+    engine::Log::Warningf("{}; no ghost rides along", error);
+    return nullptr;
+  }
+  engine::Log::Debugf("ghost: the best run of map {} rides along", map);
+  return Spawn(engine, std::move(best->ghost));
+}
 
 GhostRider* GhostRider::Spawn(engine::Engine& engine, GhostRun run) {
   engine::GameObject* root = engine.CreateObject("Ghost");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/ActiveRider.h"
@@ -25,6 +26,10 @@ class GhostRider : public engine::ComponentOf<GhostRider> {
 
   /// Makes the ghost object for `run` (the figure appears with the rider).
   static GhostRider* Spawn(engine::Engine& engine, GhostRun run);
+  /// The ghost of the best run of map `map` kept in `runsDir`, when the map
+  /// has a best time and its run reads; null (with a warning when the file
+  /// does not read) otherwise.
+  static GhostRider* SpawnBest(engine::Engine& engine, const std::string& runsDir, int map);
 
   void FixedUpdate() override;
   void Update() override;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "app/BestRun.h"
+#include "app/GhostRider.h"
 #include "app/LevelOutcome.h"
 #include "app/LevelPars.h"
 #include "app/Replay.h"
@@ -108,6 +110,9 @@ void LevelMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
   if (replay) {
     run->AddComponent<ReplayPlayer>()->replay = *replay;
     context.defaultSeconds = kReplayTimeLimit;
+    // Someone else's run (a shared link) against the player's own best.
+    if (o.Has("ghost") && !bonus)
+      GhostRider::SpawnBest(engine, BestRun::RunsDirIn(context.dataDir), level);
   }
   ReplayRecorder* recorder = nullptr;
   if (auto path = o.Get("record")) {

@@ -3,6 +3,7 @@
 #include "app/BestRun.h"
 #include "app/GhostRider.h"
 #include "app/LevelOutcome.h"
+#include "app/RunShare.h"
 #include "app/RunWatch.h"
 #include "core/BestTimes.h"
 #include "core/GamePlay.h"
@@ -37,9 +38,10 @@ RunRecorder* RunRecorder::AddTo(engine::Engine& engine, const std::string& dataD
                                 bool stampHash) {
   engine::GameObject* runs = engine.CreateObject("Runs");
   auto* recorder = runs->AddComponent<RunRecorder>();
-  recorder->runsDir = dataDir + "/runs";
+  recorder->runsDir = BestRun::RunsDirIn(dataDir);
   recorder->stampHash = stampHash;
   runs->AddComponent<RunWatch>()->recorder = recorder;
+  runs->AddComponent<RunShare>()->recorder = recorder;
   return recorder;
 }
 
@@ -102,15 +104,7 @@ void RunRecorder::Begin(ChacracterBase& rider) {
 }
 
 void RunRecorder::SpawnGhost(int map) {
-  std::string path = BestRun::PathOf(runsDir, map);
-  if (!BestTimes::Of(map)) return;
-  std::string error;
-  std::optional<BestRun> best = BestRun::Load(path, error);
-  if (!best) {
-    engine::Log::Warningf("{}; no ghost rides along", error);
-    return;
-  }
-  ghost_ = GhostRider::Spawn(*gameObject().engine(), std::move(best->ghost));
+  ghost_ = GhostRider::SpawnBest(*gameObject().engine(), runsDir, map);
 }
 
 void RunRecorder::Settle(bool won) {
@@ -118,6 +112,7 @@ void RunRecorder::Settle(bool won) {
   won_ = won;
   settledAt_ = engine::Time::RealtimeSinceStartup();
   double seconds = static_cast<double>(take_->steps()) / kStepsPerSecond;
+  runSeconds_ = seconds;
   newBest_ = won && BestTimes::Offer(take_->replay().level, seconds);
   if (!UIManager::Instance) return;
   PanelWinLose& result = UIManager::Instance->Get<PanelWinLose>();
@@ -127,7 +122,8 @@ void RunRecorder::Settle(bool won) {
 
 void RunRecorder::Finish() {
   auto& world = gameObject().engine()->System<physics::PhysicsWorld>();
-  take_->Close(stampHash ? std::optional(physics::WorldHash(world.box2d())) : std::nullopt);
+  take_->Close(stampHash ? std::optional(physics::WorldHash(world.box2d())) : std::nullopt,
+               won_ ? std::optional(runSeconds_) : std::nullopt);
   lastRun_ = take_->replay();
   if (newBest_) {
     std::string path = BestRun::PathOf(runsDir, lastRun_->level);

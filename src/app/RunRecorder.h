@@ -58,7 +58,8 @@ class RunRecorder : public engine::ComponentOf<RunRecorder> {
   bool settled_ = false;
   bool won_ = false;
   bool newBest_ = false;
-  double settledAt_ = 0;  // real seconds
+  double settledAt_ = 0;   // real seconds
+  double runSeconds_ = 0;  // the run's own, to its result
 };
 
 }  // namespace app

@@ -42,9 +42,10 @@ void RunTake::Jumped(const Movement* m) {
   replay_.RecordJump(steps() - 1);
 }
 
-void RunTake::Close(std::optional<std::string> hash) {
+void RunTake::Close(std::optional<std::string> hash, std::optional<double> seconds) {
   replay_.Record(steps(), {});
   replay_.hash = std::move(hash);
+  replay_.seconds = seconds;
 }
 
 void RunTake::Sample() {

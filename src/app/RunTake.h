@@ -32,8 +32,10 @@ class RunTake {
   void Step(const engine::Input& input);
   /// A jump of the drive `m`; others' jumps are not this run's.
   void Jumped(const Movement* m);
-  /// Ends the run: its keys end with it, `hash` is the world's at its end.
-  void Close(std::optional<std::string> hash);
+  /// Ends the run: its keys end with it, `hash` is the world's at its end and
+  /// `seconds` the time it took to its result (a win's, which a shared run
+  /// carries to show what it is to beat).
+  void Close(std::optional<std::string> hash, std::optional<double> seconds);
 
   bool IsOf(const ChacracterBase* rider) const { return rider_.get() == rider; }
   ChacracterBase* rider() const { return rider_.get(); }

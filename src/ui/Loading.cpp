@@ -1,5 +1,7 @@
 #include "ui/Loading.h"
 
+#include <algorithm>
+
 #include "ads/AdmobAOAManager.h"
 #include "ads/AdsManager.h"
 #include "platform/anim/AnimationState.h"
@@ -38,21 +40,34 @@ void Loading::Describe(content::TypeBuilder<Loading>& t) {
 void Loading::Start() {
   operation_ = gameObject().engine()->scenes().LoadSceneAsync(kGameScene);
   operation_->allowSceneActivation = false;
-  fill->fillAmount = 0;
-  tfill = tween::DOFillAmount(fill->fillAmount, 1, kDuration, fill.get());
+  const float share = StartShare();
+  fill->fillAmount = share;
+  barTicks_ = static_cast<int>(share * kBarQuarters);
+  tfill = tween::DOFillAmount(fill->fillAmount, 1, Remaining(), fill.get());
   tfill->OnComplete([this] { OnBarFull(); });
   ui::RectTransform* wheel = Wheel.get();
   float y = wheel->anchoredPosition().y;
-  wheel->SetAnchoredPosition({start->anchoredPosition().x, y});
+  float from = start->anchoredPosition().x;
+  float to = end->anchoredPosition().x;
+  wheel->SetAnchoredPosition({from + (to - from) * share, y});
   twheel = tween::To([wheel] { return wheel->anchoredPosition().x; },
                      [wheel, y](float x) {
                        wheel->SetAnchoredPosition({x, y});
                      },
-                     end->anchoredPosition().x, kDuration);
+                     to, Remaining());
   twheel->SetTarget(wheel);
   if (anim::AnimationState* state = skeletonGraphic->state())
     introPlaying = state->SetAnimation(0, kIntro, false) != nullptr;
   screens::PlayOnce(sfxLogo);
+}
+
+float Loading::Remaining() const {
+  return std::max(kDuration - std::max(shownBefore, 0.0f), kShortest);
+}
+
+float Loading::StartShare() const {
+  float before = std::max(shownBefore, 0.0f);
+  return before / (before + Remaining());
 }
 
 void Loading::OnBarFull() {

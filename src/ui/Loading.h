@@ -27,6 +27,8 @@ class Loading : public content::Registered<Loading> {
   static void Describe(content::TypeBuilder<Loading>& t);
   static constexpr float kDuration = 6.0f;
   static constexpr float kCheckAoaEvery = 0.7f;
+  /// The least time the splash shows, however long the page took to load.
+  static constexpr float kShortest = 0.5f;
   /// The scene the splash leads to.
   static inline const char* kGameScene = "Game";
 
@@ -44,12 +46,19 @@ class Loading : public content::Registered<Loading> {
   const audio::AudioClip* sfxLogo = nullptr;
   const audio::AudioClip* sfxBarTick = nullptr;
   const audio::AudioClip* sfxBarFull = nullptr;
+  /// Seconds a loading bar already stood before the game started (the
+  /// page's, while its files arrived): the bar and the wheel go on from
+  /// that share of the six seconds, and fill the rest in what is left.
+  float shownBefore = 0;
 
  private:
   void OnBarFull();
   void PlayIdleWhenIntroEnds();
   void CheckAoa();
   void TickBar();
+  /// The share of the bar the splash starts from, and the seconds it fills the rest in.
+  float StartShare() const;
+  float Remaining() const;
 
   tween::TweenPtr tfill;
   tween::TweenPtr twheel;

@@ -179,6 +179,7 @@ void PanelWinLose::UpdateUI() {
   // Bonus maps keep no runs: nothing to watch, no best time.
   btnWatch->gameObject().SetActive(!maps.isMapBouns);
   btnWatchLose->gameObject().SetActive(!maps.isMapBouns);
+  if (btnShare) btnShare->gameObject().SetActive(CanShare && !maps.isMapBouns);
   UpdateBest();
   if (IsWin)
     UpdateStars();
@@ -238,6 +239,10 @@ void PanelWinLose::UpdateLoss() {
 void PanelWinLose::WatchOnClick() {
   // Watching moves nothing on, so the shop tutorial's hand does not hold it.
   WatchAsked.Raise();
+}
+
+void PanelWinLose::ShareOnClick() {
+  ShareAsked.Raise();
 }
 
 void PanelWinLose::HideForWatch() {
@@ -371,6 +376,7 @@ void PanelWinLose::AddEvent() {
   btnGetx2->AddEvent(ui::Action(this, &PanelWinLose::GetX2Reward));
   btnWatch->AddEvent(ui::Action(this, &PanelWinLose::WatchOnClick));
   btnWatchLose->AddEvent(ui::Action(this, &PanelWinLose::WatchOnClick));
+  if (btnShare) btnShare->AddEvent(ui::Action(this, &PanelWinLose::ShareOnClick));
   btnPlayLevelBouns->AddEvent(ui::Action(this, &PanelWinLose::PlayLevelBouns));
   btnNoThanksLevelBouns->AddEvent(ui::Action(this, &PanelWinLose::NextLevel));
 }
@@ -386,6 +392,7 @@ void PanelWinLose::RemoveEvent() {
   btnGetx2->RemoveEvent(ui::Action(this, &PanelWinLose::GetX2Reward));
   btnWatch->RemoveEvent(ui::Action(this, &PanelWinLose::WatchOnClick));
   btnWatchLose->RemoveEvent(ui::Action(this, &PanelWinLose::WatchOnClick));
+  if (btnShare) btnShare->RemoveEvent(ui::Action(this, &PanelWinLose::ShareOnClick));
   btnPlayLevelBouns->RemoveEvent(ui::Action(this, &PanelWinLose::PlayLevelBouns));
   btnNoThanksLevelBouns->RemoveEvent(ui::Action(this, &PanelWinLose::NextLevel));
 }
@@ -401,6 +408,7 @@ void PanelWinLose::Describe(content::TypeBuilder<PanelWinLose>& t) {
       .Field("btnRePlay", &PanelWinLose::btnRePlay, content::Required)
       .Field("btnWatch", &PanelWinLose::btnWatch, content::Required)
       .Field("btnWatchLose", &PanelWinLose::btnWatchLose, content::Required)
+      .Field("btnShare", &PanelWinLose::btnShare)
       .Field("txtBest", &PanelWinLose::txtBest, content::Required)
       .Field("txtBestLose", &PanelWinLose::txtBestLose, content::Required)
       .Field("txtTime", &PanelWinLose::txtTime, content::Required)

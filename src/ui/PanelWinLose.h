@@ -44,6 +44,10 @@ class PanelWinLose : public content::Registered<PanelWinLose, PanelBase>, public
   static inline engine::Event<> WatchAsked;
   /// The watched run ended: its result would open now.
   static inline engine::Event<> WatchOver;
+  /// Raised by the share button to pass the run just won on (as a link).
+  static inline engine::Event<> ShareAsked;
+  /// Where runs can be passed on (the page); elsewhere the share button stays hidden.
+  static inline bool CanShare = false;
 
   engine::Ref<ui::CanvasGroup> _canvasGroup;
   engine::Ref<engine::GameObject> goWin;
@@ -57,6 +61,8 @@ class PanelWinLose : public content::Registered<PanelWinLose, PanelBase>, public
   /// Watch the run just ended, on the win and on the lose layout.
   engine::Ref<ButtonBase> btnWatch;
   engine::Ref<ButtonBase> btnWatchLose;
+  /// Passes the won run on, where it can be (`CanShare`).
+  engine::Ref<ButtonBase> btnShare;
   /// The map's best time, on both layouts.
   engine::Ref<ui::Text> txtBest;
   engine::Ref<ui::Text> txtBestLose;
@@ -119,6 +125,7 @@ class PanelWinLose : public content::Registered<PanelWinLose, PanelBase>, public
   void PlayLevelBouns();
   void GetX2Reward();
   void WatchOnClick();
+  void ShareOnClick();
   /// Steps aside for the watch without closing: nothing is credited and game
   /// time runs.
   void HideForWatch();

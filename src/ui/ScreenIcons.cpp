@@ -230,6 +230,15 @@ void Eye(render::Renderer& r, const ui::ToCanvas& m, const Rect& l, Color c) {
   Dot(r, m, q, 0.36f, 0.36f, 0.28f, 0.28f, c);
 }
 
+// Three dots, the first joined to the other two: passing something on.
+void Share(render::Renderer& r, const ui::ToCanvas& m, const Rect& l, Color c) {
+  Rect q = Square(l);
+  const Vec2 dots[3] = {{0.7f, 0.22f}, {0.3f, 0.5f}, {0.7f, 0.78f}};
+  Bar(r, m, q, dots[0], dots[1], 0.09f, c);
+  Bar(r, m, q, dots[1], dots[2], 0.09f, c);
+  for (Vec2 d : dots) Dot(r, m, q, d.x - 0.13f, d.y - 0.13f, 0.26f, 0.26f, c);
+}
+
 void Cross(render::Renderer& r, const ui::ToCanvas& m, const Rect& l, Color c) {
   Rect q = Square(l);
   Bar(r, m, q, {0.2f, 0.2f}, {0.8f, 0.8f}, 0.16f, c);
@@ -283,6 +292,7 @@ void AddScreenIcons() {
   Add("film", Film);
   Add("eye", Eye);
   Add("cross", Cross);
+  Add("share", Share);
   Add("star_gold", StarIn(0xFFC93C));
   Add("star_silver", StarIn(0xC3CAD9));
 }

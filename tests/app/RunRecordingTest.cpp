@@ -201,10 +201,16 @@ TEST(RunRecording, AScriptWinsWatchesAndTheKeptRunWinsHeadless) {
   std::optional<app::BestRun> kept = app::BestRun::Load(best, error);
   ASSERT_TRUE(kept) << error << "\n" << run.output;
   EXPECT_TRUE(kept->replay.hash) << "a run on the virtual clock is checked by its hash";
+  // Played as a shared run is, against the player's best: its own ghost.
   gametest::GameRun replayed =
-      gametest::RunGame("--headless --seconds 60 " + data + " --replay '" + best + "'", "");
+      gametest::RunGame("--headless --seconds 60 " + data + " --replay '" + best + "' --ghost");
   EXPECT_EQ(replayed.code, 0) << replayed.output;
-  EXPECT_EQ(nlohmann::json::parse(replayed.output)["result"], "win") << replayed.output;
+  EXPECT_NE(replayed.output.find("[debug] ghost: the best run of map 1 rides along"),
+            std::string::npos)
+      << replayed.output;
+  std::string out = replayed.output.substr(0, replayed.output.find_last_not_of('\n') + 1);
+  std::string line = out.substr(out.rfind('\n') + 1);
+  EXPECT_EQ(nlohmann::json::parse(line)["result"], "win") << replayed.output;
 }
 
 }  // namespace

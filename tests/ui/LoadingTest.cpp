@@ -24,15 +24,17 @@ class LoadingTest : public adstest::AdsFixture {
   }
   ~LoadingTest() override { PanelNoInternetState::IsShow = false; }
 
-  void StartSplash() {
+  /// The splash, after a page's own bar stood `shownBefore` seconds.
+  void StartSplash(float shownBefore = 0) {
     Start();
     // The splash names its sounds; the game's clips must be findable.
     audio::AudioSystem::Of(vm.engine).SetClipFolder(SourceDir() + "/assets/audio");
     ScreenRoot::BuildCanvas(vm.engine, {SourceDir() + "/assets/ui/boot/Splash.json"},
                             SourceDir() + "/assets/");
-    vm.Frame();
     loading = vm.engine.Find("Splash")->GetComponent<Loading>();
     ASSERT_TRUE(loading);
+    loading->shownBefore = shownBefore;
+    vm.Frame();
   }
   bool InGameScene() { return vm.engine.Find("GameSceneMarker") != nullptr; }
   float Fill() { return loading->fill->fillAmount; }
@@ -63,6 +65,32 @@ TEST_F(LoadingTest, TheBarAndTheWheelTakeSixSecondsThenTheGameSceneComesIn) {
   EXPECT_TRUE(InGameScene());
   EXPECT_EQ(vm.engine.scenes().activeScene(), Loading::kGameScene);
   EXPECT_FALSE(vm.engine.Find("Splash")) << "the boot scene is gone";
+}
+
+// In the page, its own bar stands while the game's files arrive; the splash takes over from
+// there and ends six seconds after the page opened, or half a second after a slow load.
+TEST_F(LoadingTest, AfterThePagesOwnBarTheSplashGoesOnFromItsShare) {
+  struct Case {
+    float shownBefore, share, seconds;
+  };
+  for (Case c :
+       {Case{3.0f, 0.5f, 3.0f}, Case{4.5f, 0.75f, 1.5f}, Case{20.0f, 20.0f / 20.5f, 0.5f}}) {
+    SCOPED_TRACE(c.shownBefore);
+    StartSplash(c.shownBefore);
+    float from = loading->start->anchoredPosition().x;
+    float to = loading->end->anchoredPosition().x;
+    EXPECT_NEAR(Fill(), c.share, 0.02f);
+    EXPECT_NEAR(WheelX(), from + c.share * (to - from), 0.02f * (to - from));
+    vm.Run(c.seconds - 0.15);
+    EXPECT_FALSE(InGameScene());
+    EXPECT_LT(Fill(), 1.0f);
+    vm.Run(0.3);
+    EXPECT_TRUE(InGameScene());
+    vm.engine.Destroy(vm.engine.Find("Ads"));
+    vm.engine.Destroy(vm.engine.Find("Services"));
+    vm.engine.Destroy(vm.engine.Find("GameSceneMarker"));
+    vm.Frame();
+  }
 }
 
 TEST_F(LoadingTest, TheNoConnectionNoticeAndAStoppedClockBothFreezeTheSplash) {

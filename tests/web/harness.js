@@ -2,7 +2,7 @@
 // phone profile, and the page's console.
 'use strict';
 const fs = require('node:fs');
-const http = require('node:http');
+const { spawn } = require('node:child_process');
 const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
@@ -10,13 +10,7 @@ const puppeteer = require('puppeteer-core');
 const ROOT = path.resolve(process.env.GAME_WEB_DIR || path.join(__dirname, '../../build-web'));
 // The tests' own files, served beside the page under /fixtures/.
 const FIXTURES = path.join(__dirname, 'fixtures');
-const TYPES = {
-  '.html': 'text/html',
-  '.js': 'text/javascript',
-  '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
-  '.json': 'application/json',
-};
+const SERVER = path.resolve(__dirname, '../../tools/web/serve.py');
 
 // A phone held upright: 412 x 915 CSS pixels at 2.625 device pixels each, touch.
 const PHONE = {
@@ -28,37 +22,28 @@ const PHONE = {
   isLandscape: false,
 };
 
-/** The file a request path names: under FIXTURES for /fixtures/, else under ROOT. */
-function fileFor(urlPath) {
-  const name = path.normalize(decodeURIComponent(urlPath));
-  const [base, rest] = name.startsWith('/fixtures/')
-    ? [FIXTURES, name.slice('/fixtures/'.length)]
-    : [ROOT, name];
-  const file = path.join(base, rest);
-  return file.startsWith(base + path.sep) ? file : null;
-}
-
-/** Serves ROOT and FIXTURES on 127.0.0.1 at a free port; resolves to { url, close }. */
-function serve() {
-  const server = http.createServer((req, res) => {
-    const file = fileFor(new URL(req.url, 'http://x').pathname);
-    if (!file || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, {
-      'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-      // Cross-origin isolation gives the page a clock fine enough for the bench page.
-      'Cross-Origin-Opener-Policy': 'same-origin',
-      'Cross-Origin-Embedder-Policy': 'require-corp',
-    });
-    fs.createReadStream(file).pipe(res);
+/**
+ * Serves `root` (the build, by default) and FIXTURES on 127.0.0.1 at a free port with the
+ * page's own server (tools/web/serve.py, as `make serve-web` does); resolves to { url, close }.
+ */
+function serve(root = ROOT) {
+  const server = spawn('python3', [SERVER, root, '--port', '0', '--mount', `/fixtures/=${FIXTURES}`], {
+    stdio: ['ignore', 'pipe', 'inherit'],
   });
-  return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => {
+  return new Promise((resolve, reject) => {
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error(`the page's server ended (status ${code})`)));
+    server.stdout.once('data', (line) => {
+      const url = /serving (\S+)/.exec(line.toString());
+      if (!url) return reject(new Error(`the page's server said: ${line}`));
       resolve({
-        url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((done) => server.close(done)),
+        url: url[1],
+        close: () =>
+          new Promise((done) => {
+            server.removeAllListeners('exit');
+            server.once('exit', done);
+            server.kill();
+          }),
       });
     });
   });
@@ -118,4 +103,4 @@ async function phonePage(browser) {
   return page;
 }
 
-module.exports = { serve, launch, shutdown, phonePage, PHONE, ROOT };
+module.exports = { serve, launch, shutdown, phonePage, PHONE, ROOT, FIXTURES };

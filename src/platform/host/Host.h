@@ -25,6 +25,26 @@ bool HeadlessRunsDraw();
 /// others' (a campaign tag, a cache-buster) as well as the game's.
 bool ArgumentsFromAnAddress();
 
+/// Seconds since the page began to load: its own loading bar stood that long
+/// before the game started, and the splash goes on from there. 0 on the desktop.
+double SecondsSincePageOpened();
+
+/// Tells the page which scene is on screen (it marks the page with it, where
+/// tests and the page's own script look). Nothing on the desktop.
+void ShowScene(const std::string& scene);
+
+/// Keeps the phone's screen on while `awake` (a level being played); the page
+/// asks again when it comes back into view. Nothing on the desktop.
+void KeepScreenAwake(bool awake);
+
+/// True where a run can be passed on as a link (the page).
+bool CanShareRuns();
+
+/// Hands a run's replay (its JSON text) to the page, which packs it into a
+/// link and offers it to the system's share sheet, else copies it. Nothing on
+/// the desktop.
+void ShareRun(const std::string& replay);
+
 /// Prints a run's result line on standard output, where scripts read it; the
 /// page also shows it in its element `outcome`.
 void ShowResult(const std::string& line);

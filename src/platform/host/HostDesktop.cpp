@@ -20,6 +20,20 @@ bool ArgumentsFromAnAddress() {
   return false;
 }
 
+double SecondsSincePageOpened() {
+  return 0;
+}
+
+void ShowScene(const std::string&) {}
+
+void KeepScreenAwake(bool) {}
+
+bool CanShareRuns() {
+  return false;
+}
+
+void ShareRun(const std::string&) {}
+
 void ShowResult(const std::string& line) {
   std::cout << line << std::endl;
 }

@@ -12,6 +12,20 @@ EM_JS(void, ShowOnPage, (const char* line), {
   if (Module.showResult) Module.showResult(UTF8ToString(line));
 });
 
+EM_JS(void, MarkScene, (const char* scene), {
+  if (Module.showScene) Module.showScene(UTF8ToString(scene));
+});
+
+EM_JS(void, AskScreenAwake, (int awake), {
+  if (Module.keepScreenAwake) Module.keepScreenAwake(!!awake);
+});
+
+EM_JS(void, OfferRun, (const char* replay), {
+  if (Module.shareRun) Module.shareRun(UTF8ToString(replay));
+});
+
+EM_JS(double, PageAgeMs, (), { return performance.now(); });
+
 struct Loop {
   std::function<bool()> frame;
   std::function<void()> end;
@@ -50,6 +64,26 @@ bool HeadlessRunsDraw() {
 
 bool ArgumentsFromAnAddress() {
   return true;
+}
+
+double SecondsSincePageOpened() {
+  return PageAgeMs() / 1000.0;
+}
+
+void ShowScene(const std::string& scene) {
+  MarkScene(scene.c_str());
+}
+
+void KeepScreenAwake(bool awake) {
+  AskScreenAwake(awake ? 1 : 0);
+}
+
+bool CanShareRuns() {
+  return true;
+}
+
+void ShareRun(const std::string& replay) {
+  OfferRun(replay.c_str());
 }
 
 void ShowResult(const std::string& line) {
