@@ -127,7 +127,7 @@ bool GameApp::ReadInputs() {
 bool GameApp::StartServices() {
   // The services object outlives scene switches and reads its cache from the
   // save store, so both come before the first scene.
-  store::SaveStore::Open(context_.dataDir);
+  bootWrites_.emplace(store::SaveStore::Open(context_.dataDir));
   services::ServicesConfig config;
   config.assetsDir = context_.assetsDir;
   config.dataDir = context_.dataDir;
@@ -146,6 +146,7 @@ void GameApp::VirtualFrame() {
   if (pause_) pause_->BeforeFrame(static_cast<double>(framesRun_) * kFrame, *engine_, clock);
   clock.Advance(kFrame);
   engine_->Tick();
+  bootWrites_.reset();
   ++framesRun_;
 }
 
@@ -260,6 +261,7 @@ bool GameApp::WindowFrame() {
   } else {
     if (Finished()) return false;
     engine_->Tick();
+    bootWrites_.reset();
   }
   canvas_->Render(*engine_);
   return true;
