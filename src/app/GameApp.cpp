@@ -21,6 +21,7 @@
 #include "app/KeyCapture.h"
 #include "app/NotificationLine.h"
 #include "app/ScriptMode.h"
+#include "app/StartupCost.h"
 #include "app/WindowEvents.h"
 #include "platform/engine/Log.h"
 #include "platform/host/Host.h"
@@ -264,6 +265,10 @@ bool GameApp::WindowFrame() {
     bootWrites_.reset();
   }
   canvas_->Render(*engine_);
+  if (context_.options.Has("first-frame")) {
+    std::cout << StartupCost().dump() << std::endl;
+    return false;
+  }
   return true;
 }
 
