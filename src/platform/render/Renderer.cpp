@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -39,15 +40,64 @@ Renderer::Renderer(SDL_Renderer* sdl, std::vector<std::string> fonts)
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+  if (scratch_) SDL_DestroyTexture(scratch_);
+}
 
 void Renderer::Geometry(std::span<const SDL_Vertex> v, std::span<const int> idx, bool opaque) {
-  // The software renderer blends each triangle through a scratch surface of
-  // its size; opaque ones need none of that. Blending stays the default.
+  // The software renderer blends each triangle through a scratch surface it
+  // makes for it; opaque ones need none of that, and several blended ones
+  // share one scratch target made once. Blending stays the default.
+  if (!opaque && idx.size() > 3 && BlendThroughScratch(v, idx)) return;
   if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(sdl_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                      static_cast<int>(idx.size()));
   if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+bool Renderer::BlendThroughScratch(std::span<const SDL_Vertex> v, std::span<const int> idx) {
+  if (!scratchTried_) {
+    scratchTried_ = true;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) &&
+        std::string_view(info.name) == "software")
+      scratch_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth,
+                                   kHeight);
+    if (scratch_) SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+  }
+  if (!scratch_ || SDL_GetRenderTarget(sdl_)) return false;
+  float x0 = kWidth, y0 = kHeight, x1 = 0, y1 = 0;
+  for (int i : idx) {
+    const SDL_FPoint& p = v[static_cast<size_t>(i)].position;
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  SDL_Rect box{static_cast<int>(std::floor(std::max(x0, 0.0f))),
+               static_cast<int>(std::floor(std::max(y0, 0.0f))), 0, 0};
+  box.w = static_cast<int>(std::ceil(std::min(x1, static_cast<float>(kWidth)))) - box.x + 1;
+  box.h = static_cast<int>(std::ceil(std::min(y1, static_cast<float>(kHeight)))) - box.y + 1;
+  box.w = std::min(box.w, kWidth - box.x);
+  box.h = std::min(box.h, kHeight - box.y);
+  if (box.w <= 0 || box.h <= 0) return true;  // wholly off the canvas
+  // Whole pixels moved, so each triangle covers the pixels it covers on the canvas.
+  moved_.assign(v.begin(), v.end());
+  for (SDL_Vertex& m : moved_) {
+    m.position.x -= static_cast<float>(box.x);
+    m.position.y -= static_cast<float>(box.y);
+  }
+  SDL_SetRenderTarget(sdl_, scratch_);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+  SDL_Rect local{0, 0, box.w, box.h};
+  SDL_RenderFillRect(sdl_, &local);
+  SDL_RenderGeometry(sdl_, nullptr, moved_.data(), static_cast<int>(moved_.size()), idx.data(),
+                     static_cast<int>(idx.size()));
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(sdl_, nullptr);
+  SDL_RenderCopy(sdl_, scratch_, &local, &box);
+  return true;
 }
 
 void Renderer::Clear(Color c) {
@@ -82,15 +132,15 @@ void Renderer::DrawLine(Vec2 a, Vec2 b, Color c, float thickness) {
 
 void Renderer::FillCircle(Vec2 center, float radius, Color c) {
   int n = CircleSegments(radius);
-  std::vector<SDL_Vertex> v;
-  std::vector<int> idx;
-  v.push_back(Vertex(center, c));
+  fan_.clear();
+  fanIndices_.clear();
+  fan_.push_back(Vertex(center, c));
   for (int i = 0; i <= n; ++i) {
     float a = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(n);
-    v.push_back(Vertex(center + Vec2{std::cos(a), std::sin(a)} * radius, c));
-    if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
+    fan_.push_back(Vertex(center + Vec2{std::cos(a), std::sin(a)} * radius, c));
+    if (i > 0) fanIndices_.insert(fanIndices_.end(), {0, i, i + 1});
   }
-  Geometry(v, idx, c.a == 255);
+  Geometry(fan_, fanIndices_, c.a == 255);
 }
 
 void Renderer::DrawCircle(Vec2 center, float radius, Color c, float thickness) {
@@ -107,10 +157,9 @@ void Renderer::DrawCircle(Vec2 center, float radius, Color c, float thickness) {
 void Renderer::FillPolygon(std::span<const Vec2> points, Color c) {
   std::vector<int> idx = Triangulate(points);
   if (idx.empty()) return;
-  std::vector<SDL_Vertex> v;
-  v.reserve(points.size());
-  for (Vec2 p : points) v.push_back(Vertex(p, c));
-  Geometry(v, idx, c.a == 255);
+  fan_.clear();
+  for (Vec2 p : points) fan_.push_back(Vertex(p, c));
+  Geometry(fan_, idx, c.a == 255);
 }
 
 void Renderer::FillMesh(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
