@@ -40,64 +40,15 @@ Renderer::Renderer(SDL_Renderer* sdl, std::vector<std::string> fonts)
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
-Renderer::~Renderer() {
-  if (scratch_) SDL_DestroyTexture(scratch_);
-}
+Renderer::~Renderer() = default;
 
 void Renderer::Geometry(std::span<const SDL_Vertex> v, std::span<const int> idx, bool opaque) {
   // The software renderer blends each triangle through a scratch surface it
-  // makes for it; opaque ones need none of that, and several blended ones
-  // share one scratch target made once. Blending stays the default.
-  if (!opaque && idx.size() > 3 && BlendThroughScratch(v, idx)) return;
+  // makes for it; opaque ones need none of that. Blending stays the default.
   if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(sdl_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                      static_cast<int>(idx.size()));
   if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-}
-
-bool Renderer::BlendThroughScratch(std::span<const SDL_Vertex> v, std::span<const int> idx) {
-  if (!scratchTried_) {
-    scratchTried_ = true;
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) &&
-        std::string_view(info.name) == "software")
-      scratch_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth,
-                                   kHeight);
-    if (scratch_) SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
-  }
-  if (!scratch_ || SDL_GetRenderTarget(sdl_)) return false;
-  float x0 = kWidth, y0 = kHeight, x1 = 0, y1 = 0;
-  for (int i : idx) {
-    const SDL_FPoint& p = v[static_cast<size_t>(i)].position;
-    x0 = std::min(x0, p.x);
-    y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x);
-    y1 = std::max(y1, p.y);
-  }
-  SDL_Rect box{static_cast<int>(std::floor(std::max(x0, 0.0f))),
-               static_cast<int>(std::floor(std::max(y0, 0.0f))), 0, 0};
-  box.w = static_cast<int>(std::ceil(std::min(x1, static_cast<float>(kWidth)))) - box.x + 1;
-  box.h = static_cast<int>(std::ceil(std::min(y1, static_cast<float>(kHeight)))) - box.y + 1;
-  box.w = std::min(box.w, kWidth - box.x);
-  box.h = std::min(box.h, kHeight - box.y);
-  if (box.w <= 0 || box.h <= 0) return true;  // wholly off the canvas
-  // Whole pixels moved, so each triangle covers the pixels it covers on the canvas.
-  moved_.assign(v.begin(), v.end());
-  for (SDL_Vertex& m : moved_) {
-    m.position.x -= static_cast<float>(box.x);
-    m.position.y -= static_cast<float>(box.y);
-  }
-  SDL_SetRenderTarget(sdl_, scratch_);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
-  SDL_Rect local{0, 0, box.w, box.h};
-  SDL_RenderFillRect(sdl_, &local);
-  SDL_RenderGeometry(sdl_, nullptr, moved_.data(), static_cast<int>(moved_.size()), idx.data(),
-                     static_cast<int>(idx.size()));
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderTarget(sdl_, nullptr);
-  SDL_RenderCopy(sdl_, scratch_, &local, &box);
-  return true;
 }
 
 void Renderer::Clear(Color c) {
@@ -155,11 +106,11 @@ void Renderer::DrawCircle(Vec2 center, float radius, Color c, float thickness) {
 }
 
 void Renderer::FillPolygon(std::span<const Vec2> points, Color c) {
-  std::vector<int> idx = Triangulate(points);
-  if (idx.empty()) return;
+  Triangulate(points, fanIndices_, ears_);
+  if (fanIndices_.empty()) return;
   fan_.clear();
   for (Vec2 p : points) fan_.push_back(Vertex(p, c));
-  Geometry(fan_, idx, c.a == 255);
+  Geometry(fan_, fanIndices_, c.a == 255);
 }
 
 void Renderer::FillMesh(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {

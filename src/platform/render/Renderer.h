@@ -69,24 +69,17 @@ class Renderer {
   void SetClip(const Rect& r);
   void ResetClip();
 
-  /// Triangles that do not overlap one another (a fan, a triangulated
-  /// polygon, a mesh), blended onto the canvas unless `opaque`.
+  /// Triangles over `v`, blended onto the canvas unless `opaque`.
   void Geometry(std::span<const SDL_Vertex> v, std::span<const int> idx, bool opaque);
 
  private:
-  bool BlendThroughScratch(std::span<const SDL_Vertex> v, std::span<const int> idx);
-
   SDL_Renderer* sdl_;
   std::unique_ptr<TextCache> text_;
   WorldView view_;
-  // A transparent canvas-sized target the blended triangles of one call are
-  // drawn on before it is blended onto the canvas at once; null where the
-  // renderer has no target textures.
-  SDL_Texture* scratch_ = nullptr;
-  bool scratchTried_ = false;
-  std::vector<SDL_Vertex> moved_;
+  // Room the shapes are built in, kept so drawing allocates nothing.
   std::vector<SDL_Vertex> fan_;
   std::vector<int> fanIndices_;
+  std::vector<int> ears_;
 };
 
 /// The fonts the game's texts use, in order: $GAME_FONT if set, DejaVu Sans

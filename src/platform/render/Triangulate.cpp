@@ -13,17 +13,18 @@ bool Inside(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 }
 }  // namespace
 
-std::vector<int> Triangulate(std::span<const Vec2> points) {
-  std::vector<int> out;
+void Triangulate(std::span<const Vec2> points, std::vector<int>& out, std::vector<int>& remaining) {
+  out.clear();
   int n = static_cast<int>(points.size());
-  if (n < 3) return out;
+  if (n < 3) return;
   float area = 0;
   for (int i = 0; i < n; ++i) {
     Vec2 a = points[static_cast<size_t>(i)];
     Vec2 b = points[static_cast<size_t>((i + 1) % n)];
     area += a.x * b.y - b.x * a.y;
   }
-  std::vector<int> idx(static_cast<size_t>(n));
+  std::vector<int>& idx = remaining;
+  idx.resize(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) idx[static_cast<size_t>(i)] = area >= 0 ? i : n - 1 - i;
   auto P = [&](int i) { return points[static_cast<size_t>(idx[static_cast<size_t>(i)])]; };
   int guard = 0;
@@ -47,7 +48,6 @@ std::vector<int> Triangulate(std::span<const Vec2> points) {
     if (!clipped) break;  // degenerate input: draw what was found
   }
   if (idx.size() == 3) out.insert(out.end(), idx.begin(), idx.end());
-  return out;
 }
 
 }  // namespace render
