@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "DefaultFilters.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace bench {
@@ -34,8 +35,24 @@ b2BodyDef DefOf(const b2Body& b) {
   return d;
 }
 
-void CopyFixtures(b2Body& from, b2Body& to) {
-  for (b2Fixture* f = from.GetFixtureList(); f; f = f->GetNext()) {
+using Filters = std::unordered_map<const b2Fixture*, b2Filter>;
+
+b2Filter FilterOf(const b2Fixture& f, const Filters& filters) {
+  auto found = filters.find(&f);
+  return found == filters.end() ? f.GetFilterData() : found->second;
+}
+
+bool operator==(const b2Filter& a, const b2Filter& b) {
+  return a.categoryBits == b.categoryBits && a.maskBits == b.maskBits &&
+         a.groupIndex == b.groupIndex;
+}
+
+void CopyFixtures(b2Body& from, b2Body& to, const Filters& filters) {
+  // Created in reverse, so the copy's fixture list runs in the game's order.
+  std::vector<b2Fixture*> order;
+  for (b2Fixture* f = from.GetFixtureList(); f; f = f->GetNext()) order.push_back(f);
+  std::reverse(order.begin(), order.end());
+  for (b2Fixture* f : order) {
     b2FixtureDef d;
     d.shape = f->GetShape();
     d.friction = f->GetFriction();
@@ -43,8 +60,7 @@ void CopyFixtures(b2Body& from, b2Body& to) {
     d.restitutionThreshold = f->GetRestitutionThreshold();
     d.density = f->GetDensity();
     d.isSensor = f->IsSensor();
-    d.filter = f->GetFilterData();
-    d.userData = f->GetUserData();  // the pair filter reads the game's collider from it
+    d.filter = FilterOf(*f, filters);
     to.CreateFixture(&d);
   }
   b2MassData mass;
@@ -111,9 +127,8 @@ b2Joint* CopyJoint(b2World& w, b2Joint& j, b2Body* a, b2Body* b) {
 
 }  // namespace
 
-BareWorld::BareWorld(b2World& game, b2ContactFilter& filter)
-    : game_(game), filter_(filter), bare_(std::make_unique<b2World>(game.GetGravity())) {
-  bare_->SetContactFilter(&filter_);
+BareWorld::BareWorld(physics::PhysicsWorld& game)
+    : rules_(game), game_(game.box2d()), bare_(std::make_unique<b2World>(game_.GetGravity())) {
   Rebuild();
 }
 
@@ -141,10 +156,11 @@ void BareWorld::Rebuild() {
   std::vector<b2Body*> order;
   for (b2Body* b = game_.GetBodyList(); b; b = b->GetNext()) order.push_back(b);
   std::reverse(order.begin(), order.end());
+  Filters filters = DefaultFilters(rules_);
   for (b2Body* b : order) {
     b2BodyDef d = DefOf(*b);
     b2Body* copy = bare_->CreateBody(&d);
-    CopyFixtures(*b, *copy);
+    CopyFixtures(*b, *copy, filters);
     copies[b] = copy;
     bodies_.emplace_back(b, copy);
   }
@@ -199,8 +215,21 @@ void BareWorld::CopyMotors() {
   }
 }
 
+void BareWorld::CopyFilters() {
+  // Colliders change layers and ignore each other as a run goes on (a
+  // death, a break-off).
+  Filters filters = DefaultFilters(rules_);
+  for (auto [game, bare] : bodies_)
+    for (b2Fixture *g = game->GetFixtureList(), *b = bare->GetFixtureList(); g && b;
+         g = g->GetNext(), b = b->GetNext())
+      if (b2Filter f = FilterOf(*g, filters); !(f == b->GetFilterData())) b->SetFilterData(f);
+}
+
 void BareWorld::Sync(int gameSteps) {
-  if (ShapeOf() != shape_) Rebuild();
+  if (ShapeOf() != shape_)
+    Rebuild();
+  else
+    CopyFilters();
   CopyMotors();
   CopyState(gameSteps);
   Step();

@@ -6,18 +6,22 @@
 #include <utility>
 #include <vector>
 
+namespace physics {
+class PhysicsWorld;
+}
+
 namespace bench {
 
 /// A plain Box2D copy of a game's world: the same bodies, fixtures and
-/// joints with no game code attached but the pair filter (so it finds the
-/// same contacts). Brought to the game world's state now and then, it runs
-/// freely for a few steps, so a timed step of it is what Box2D alone spends
-/// on that world. The bodies the game moves by code (platforms, lifts, a
-/// drone) travel as the game moved them since the last sync, as a plain Box2D
-/// program would move them: as kinematic bodies with a velocity.
+/// joints with no game code attached, and Box2D's default contact filter
+/// reading filter data made from the game's collision rules. Brought to the game world's state now
+/// and then, it runs freely for a few steps, so a timed step of it is what Box2D alone spends on
+/// that world. The bodies the game moves by code (platforms, lifts, a drone) travel as the game
+/// moved them since the last sync, as a plain Box2D program would move them: as kinematic bodies
+/// with a velocity.
 class BareWorld {
  public:
-  BareWorld(b2World& game, b2ContactFilter& filter);
+  explicit BareWorld(physics::PhysicsWorld& game);
 
   /// Copies the game world's state and motors (rebuilding first when bodies,
   /// fixtures or joints came or went) and settles it by one step, so the
@@ -26,6 +30,8 @@ class BareWorld {
   void Sync(int gameSteps);
   /// One step as the game takes it.
   void Step();
+  /// Contacts the copy holds now.
+  int ContactCount() const { return bare_->GetContactCount(); }
 
  private:
   using Shape = std::vector<const void*>;
@@ -33,9 +39,10 @@ class BareWorld {
   void Rebuild();
   void CopyState(int gameSteps);
   void CopyMotors();
+  void CopyFilters();
 
+  physics::PhysicsWorld& rules_;
   b2World& game_;
-  b2ContactFilter& filter_;
   std::unique_ptr<b2World> bare_;
   Shape shape_;
   std::vector<std::pair<b2Body*, b2Body*>> bodies_;    // game, bare

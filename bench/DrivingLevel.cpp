@@ -3,11 +3,13 @@
 #include <time.h>
 
 #include "AllocationCounter.h"
+#include "app/LevelMode.h"
 #include "app/ReplayPlayer.h"
 #include "core/GamePlay.h"
 #include "core/SaveKeys.h"
 #include "core/SourceDir.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/store/SaveStore.h"
 #include "ui/PanelWinLose.h"
 #include "ui/UIManager.h"
@@ -15,10 +17,6 @@
 namespace bench {
 namespace {
 
-constexpr int kWarmUpFrames = 1500;
-// Box2D's block pools grow in 16 KB steps whenever a run reaches a new peak
-// of contacts of one kind; on map 29 the last growth comes in the ninth run.
-constexpr long kWarmUpRuns = 12;
 constexpr int kResultScreenWaits = 500;
 
 double Now() {
@@ -46,8 +44,8 @@ DrivingLevel::DrivingLevel(int map) {
   if (!solution) return;
   solution_ = std::move(*solution);
   Drive();
-  Start(map);
-  Steps(50);
+  app::LevelMode::StartLevel(map);
+  Steps(1);
 }
 
 void DrivingLevel::Drive() {
@@ -71,7 +69,6 @@ void DrivingLevel::Restart() {
     if (!result.IsShowing) error = "the result screen did not open after the finish";
     result.RePlayLevel();
   }
-  Steps(60);
 }
 
 bool DrivingLevel::Over() const {
@@ -81,17 +78,16 @@ bool DrivingLevel::Over() const {
 void FrameTally::Measure(DrivingLevel& level, BareWorld& bare) {
   bare.Sync(level.runs == run ? kBlock : 0);
   run = level.runs;
+  gameContacts += level.w.engine.System<physics::PhysicsWorld>().box2d().GetContactCount();
+  bareContacts += bare.ContactCount();
   size_t before = Allocations();
   double t0 = Now();
   for (int i = 0; i < kBlock; ++i) level.w.Frame(0.02);
   double t1 = Now();
-  size_t during = Allocations() - before;
-  before = Allocations();
+  allocations += Allocations() - before;
   double t2 = Now();
   for (int i = 0; i < kBlock; ++i) bare.Step();
   double t3 = Now();
-  if (level.Over()) return;
-  allocations += during + (Allocations() - before);
   frameTime += t1 - t0;
   bareTime += t3 - t2;
   frames += kBlock;
@@ -113,16 +109,9 @@ double FrameTally::AllocationsPerFrame() const {
   return static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
-void WarmUp(DrivingLevel& level, BareWorld& bare) {
-  for (int i = 0; i < kWarmUpFrames / FrameTally::kBlock || level.runs <= kWarmUpRuns; ++i) {
-    long run = level.runs;
-    if (level.Over()) level.Restart();
-    bare.Sync(i > 0 && level.runs == run ? FrameTally::kBlock : 0);
-    for (int k = 0; k < FrameTally::kBlock; ++k) {
-      level.Steps(1);
-      bare.Step();
-    }
-  }
+double FrameTally::ContactsOverGame() const {
+  return gameContacts > 0 ? static_cast<double>(bareContacts) / static_cast<double>(gameContacts)
+                          : 0;
 }
 
 }  // namespace bench

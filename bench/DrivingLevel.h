@@ -14,9 +14,13 @@ namespace bench {
 /// physics step per frame: the scene of the rider-frame benchmark on the
 /// desktop and in the browser. A run may end apart from the recording (the
 /// solution was played at another frame rate); it is then played again.
+/// Built, it has played one frame: the first run's first frame, where every
+/// object's start hook runs, is the only frame a measurement leaves out.
 struct DrivingLevel : apptest::GameLevel {
   explicit DrivingLevel(int map);
-  /// Plays the map again in place, with a new rider, and lets it get going.
+  /// Plays the map again in place with a new rider, as the player does from
+  /// the pause after a death or from the result screen after the finish
+  /// (whose opening waits are played first, outside any run).
   void Restart();
   /// The run is over: the rider died or reached the finish.
   bool Over() const;
@@ -30,33 +34,32 @@ struct DrivingLevel : apptest::GameLevel {
   engine::ObjectRef player_;
 };
 
-/// Frame and bare-step times and allocations, summed over the measured frames.
-/// Time is the thread's CPU time where the platform has it (the browser has
-/// only a wall clock), read around blocks of frames so reading the clock
-/// costs nothing worth counting.
+/// Frame and bare-step times, contacts and the game's allocations, summed
+/// over every frame measured. Both times are the thread's CPU time where the
+/// platform has it (the browser has only a wall clock, for both), read around
+/// blocks of frames so reading the clock costs nothing worth counting.
 struct FrameTally {
   static constexpr int kBlock = 10;
   double frameTime = 0, bareTime = 0;
   size_t allocations = 0;
   long frames = 0;
+  long gameContacts = 0, bareContacts = 0;
   long run = 0;  // the run of the last block
 
   /// A block of game frames, then as many steps of the bare copy of its
   /// world, which starts from the state the game's first frame started
   /// from (its movers at the speed they had over the last block of the same
-  /// run). A block in which a run ends (a death or the finish, which start
-  /// the result screen's timers) belongs with the restart and is not counted.
+  /// run). Every block counts, the ones in which a run ends (a death, a
+  /// break-off, the finish) and the frames after that end alike.
   void Measure(DrivingLevel& level, BareWorld& bare);
 
   double FrameUs() const;
   double BareStepUs() const;
   double FrameOverBare() const;
   double AllocationsPerFrame() const;
+  /// The bare copy's contacts over the game's, from the same state at the
+  /// start of each block: about 1 when the copy finds what the game finds.
+  double ContactsOverGame() const;
 };
-
-/// Plays both worlds a while first, and several whole runs to their end
-/// (restarting as needed), so Box2D's block pools and our lists have grown to
-/// the level's size before measuring.
-void WarmUp(DrivingLevel& level, BareWorld& bare);
 
 }  // namespace bench

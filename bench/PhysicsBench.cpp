@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/LoadReport.h"
+#include "platform/engine/EngineFixture.h"
 #include "platform/loader/TemplateLibrary.h"
 #include "platform/loader/TiledMapLoader.h"
-#include "platform/engine/EngineFixture.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace {

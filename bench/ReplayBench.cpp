@@ -22,7 +22,8 @@ double ThreadSeconds() {
 // A shipped solution played headless in this process, as `game --headless
 // --replay` plays it (60 frames a second on the virtual clock, nothing
 // drawn), from the level's start to its result. `times_real_time` is game time over
-// the CPU time of the frames (loading left out; the time column has it in).
+// the CPU time of building the game's screens and level flow, starting the map
+// and playing it.
 void BM_HeadlessReplay(benchmark::State& state) {
   bool bonus = state.range(1) != 0;
   std::string name = (bonus ? "bonus-" : "map-") + std::to_string(state.range(0));
@@ -31,6 +32,7 @@ void BM_HeadlessReplay(benchmark::State& state) {
   if (!replay) return state.SkipWithError(error.c_str());
   double game = 0, cpu = 0;
   for (auto _ : state) {
+    double t0 = ThreadSeconds();
     apptest::GameLevel level;
     if (!level.error.empty()) return state.SkipWithError(level.error.c_str());
     engine::GameObject* run = level.w.engine.CreateObject("LevelRun");
@@ -40,7 +42,6 @@ void BM_HeadlessReplay(benchmark::State& state) {
       app::LevelMode::StartBonus(replay->level);
     else
       app::LevelMode::StartLevel(replay->level);
-    double t0 = ThreadSeconds();
     long frames = 0;
     for (; !outcome->Done() && frames < 90 * 60; ++frames) level.w.Frame(1.0 / 60.0);
     cpu += ThreadSeconds() - t0;

@@ -10,26 +10,33 @@ void Report(const bench::FrameTally& tally, benchmark::State& state) {
   state.counters["bare_step_us"] = tally.BareStepUs();
   state.counters["frame_over_bare"] = tally.FrameOverBare();
   state.counters["allocs_per_frame"] = tally.AllocationsPerFrame();
+  state.counters["bare_contacts_over_game"] = tally.ContactsOverGame();
 }
 
-// A frame of the game with the rider driving (rider components, drive, screens,
-// physics step with its contact events) against plain Box2D stepping a copy of
-// the same world from the same state. When a run ends the map starts again,
-// outside the measurement. Allocations are counted over the game frames and
-// the bare steps. An iteration is a block of ten frames.
-void BM_RiderFrameVsBareBox2D(benchmark::State& state) {
+// Blocks of ten frames of the game with the rider driving, each followed by
+// plain Box2D stepping a copy of the same world from the same state.
+// `killEvery`: kill the rider at the start of every so many blocks (0: never).
+void Drive(benchmark::State& state, long killEvery) {
   bench::DrivingLevel level(static_cast<int>(state.range(0)));
   if (!level.error.empty()) return state.SkipWithError(level.error.c_str());
-  physics::PhysicsWorld& world = level.w.engine.System<physics::PhysicsWorld>();
-  bench::BareWorld bare(world.box2d(), world.contactFilter());
-  bench::WarmUp(level, bare);
+  bench::BareWorld bare(level.w.engine.System<physics::PhysicsWorld>());
   bench::FrameTally tally;
+  long block = 0;
   for (auto _ : state) {
     if (level.Over()) level.Restart();
+    if (killEvery > 0 && ++block % killEvery == 0) level.rider()->Die();
     tally.Measure(level, bare);
   }
   if (!level.error.empty()) return state.SkipWithError(level.error.c_str());
   Report(tally, state);
+}
+
+// A frame of the game (rider components, drive, screens, physics step with
+// its contact events) against Box2D's step of the same bodies, over whole
+// runs: from the first run's second frame on, every frame, those where a run
+// ends included; when a run ends the map is played again.
+void BM_RiderFrameVsBareBox2D(benchmark::State& state) {
+  Drive(state, 0);
 }
 // Map 1 is a short, light drive; map 29 the level set's most hazardous: sixteen
 // hazards (a crossbow and a drone among them) and four mechanisms that move.
@@ -44,24 +51,7 @@ BENCHMARK(BM_RiderFrameVsBareBox2D)
 // place (the old rider is destroyed while the camera follows it): the frames
 // of each new run must be as cheap and allocation-free as the first run's.
 void BM_RiderFrameVsBareBox2DRestarting(benchmark::State& state) {
-  constexpr int kRunBlocks = 5;
-  bench::DrivingLevel level(static_cast<int>(state.range(0)));
-  if (!level.error.empty()) return state.SkipWithError(level.error.c_str());
-  physics::PhysicsWorld& world = level.w.engine.System<physics::PhysicsWorld>();
-  bench::BareWorld bare(world.box2d(), world.contactFilter());
-  bench::WarmUp(level, bare);
-  bench::FrameTally tally;
-  long block = 0;
-  for (auto _ : state) {
-    if (++block % kRunBlocks == 0) {
-      level.rider()->Die();
-      level.Steps(5);
-      level.Restart();
-    }
-    tally.Measure(level, bare);
-  }
-  if (!level.error.empty()) return state.SkipWithError(level.error.c_str());
-  Report(tally, state);
+  Drive(state, 5);
 }
 BENCHMARK(BM_RiderFrameVsBareBox2DRestarting)
     ->ArgName("map")

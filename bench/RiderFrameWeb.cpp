@@ -22,7 +22,7 @@ constexpr long kBlocksPerBatch = 5;
 struct Run {
   bench::DrivingLevel level{kMap};
   physics::PhysicsWorld& world = level.w.engine.System<physics::PhysicsWorld>();
-  bench::BareWorld bare{world.box2d(), world.contactFilter()};
+  bench::BareWorld bare{world};
   bench::FrameTally tally;
   long blocks = 0;
   double nativeUs = 0;
@@ -56,7 +56,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   run->nativeUs = app::AppOptions::Parse(argc, argv, kOptions).GetNumber("native").value_or(0);
-  bench::WarmUp(run->level, run->bare);
   host::RunFrames(
       [run] {
         for (long i = 0; i < kBlocksPerBatch && run->blocks < kBlocks; ++i, ++run->blocks) {

@@ -1,5 +1,8 @@
 #include "app/Canvas.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "platform/engine/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screenshot.h"
@@ -22,6 +25,13 @@ std::unique_ptr<Canvas> Canvas::Offscreen() {
 }
 
 std::unique_ptr<Canvas> Canvas::Window(const std::string& title) {
+#ifndef __EMSCRIPTEN__
+  // The canvas is small and the game draws it in software within its
+  // budget; a GL renderer costs more to start (Mesa's driver, its LLVM: 90 MB
+  // and a probe of the CPUs) than it saves. SDL_RENDER_DRIVER still chooses.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+#endif
   std::unique_ptr<Canvas> c(new Canvas());
   // Most desktop screens are shorter than 960 pixels: open at three quarters.
   // A page sizes its canvas itself, at the screen's pixel density.
@@ -39,6 +49,8 @@ std::unique_ptr<Canvas> Canvas::Window(const std::string& title) {
     return nullptr;
   }
   SDL_RenderSetLogicalSize(c->sdl_, kW, kH);
+  SDL_RendererInfo info{};
+  c->vsync_ = SDL_GetRendererInfo(c->sdl_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   c->renderer_ = std::make_unique<render::Renderer>(c->sdl_, render::DefaultFontPaths());
   return c;
 }
@@ -53,7 +65,19 @@ Canvas::~Canvas() {
 void Canvas::Render(engine::Engine& engine) {
   renderer_->Clear(kBackground);
   engine.System<render::DrawList>().DrawAll(*renderer_);
-  if (window_) SDL_RenderPresent(sdl_);
+  if (!window_) return;
+  SDL_RenderPresent(sdl_);
+  if (!vsync_) KeepFrameRate();
+}
+
+void Canvas::KeepFrameRate() {
+  // Without vsync (the software renderer) a frame waits out its sixtieth of
+  // a second, as the display would hold it.
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / 60;
+  Clock::time_point now = Clock::now();
+  if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);
+  nextFrame_ = std::max(now, nextFrame_) + kFrame;
 }
 
 bool Canvas::SavePng(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -30,10 +31,13 @@ class Canvas {
 
  private:
   Canvas() = default;
+  void KeepFrameRate();
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<render::Renderer> renderer_;
+  bool vsync_ = false;
+  std::chrono::steady_clock::time_point nextFrame_;
 };
 
 }  // namespace app

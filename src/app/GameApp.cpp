@@ -21,6 +21,7 @@
 #include "app/KeyCapture.h"
 #include "app/NotificationLine.h"
 #include "app/ScriptMode.h"
+#include "app/StartupCost.h"
 #include "app/WindowEvents.h"
 #include "core/LanguageChoice.h"
 #include "platform/content/Strings.h"
@@ -131,7 +132,7 @@ bool GameApp::ReadInputs() {
 bool GameApp::StartServices() {
   // The services object outlives scene switches and reads its cache from the
   // save store, so both come before the first scene.
-  store::SaveStore::Open(context_.dataDir);
+  bootWrites_.emplace(store::SaveStore::Open(context_.dataDir));
   ChooseLanguage();
   services::ServicesConfig config;
   config.assetsDir = context_.assetsDir;
@@ -159,6 +160,7 @@ void GameApp::VirtualFrame() {
   if (pause_) pause_->BeforeFrame(static_cast<double>(framesRun_) * kFrame, *engine_, clock);
   clock.Advance(kFrame);
   engine_->Tick();
+  bootWrites_.reset();
   ++framesRun_;
 }
 
@@ -273,9 +275,14 @@ bool GameApp::WindowFrame() {
   } else {
     if (Finished()) return false;
     engine_->Tick();
+    bootWrites_.reset();
   }
   canvas_->Render(*engine_);
   page_.Update(*engine_);
+  if (context_.options.Has("first-frame")) {
+    std::cout << StartupCost().dump() << std::endl;
+    return false;
+  }
   return true;
 }
 

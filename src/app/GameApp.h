@@ -10,6 +10,7 @@
 #include "app/SimulatedPause.h"
 #include "app/WindowEvents.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/WriteBatch.h"
 
 namespace app {
 
@@ -60,6 +61,10 @@ class GameApp {
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<WindowEvents> events_;
   PageReport page_;
+  // The boot's writes (first-launch keys, the notifications it schedules),
+  // from the store's opening to the end of the first frame; last, so it
+  // ends before anything above closes the store.
+  std::optional<store::WriteBatch> bootWrites_;
   /// Frames run on the virtual clock so far.
   long framesRun_ = 0;
   /// Where a headless run stops, once known (-1 before its first frame).

@@ -43,6 +43,7 @@ constexpr OptionEntry kOptions[] = {
     {"ca-file", V::ReadFile, "FILE", "trust the certificate authorities of FILE"},
     {"deep-link", V::Text, "URL", "start as an install that came through this deep link"},
     {"list-notifications", V::None, {}, "print the scheduled reminders, one JSON line each"},
+    {"first-frame", V::None, {}, "print what the start cost at the first frame shown, then quit"},
     {"open-from-notification", V::Text, "DATA", "start as if opened from the reminder of DATA"},
     {"ads-config", V::ReadFile, "FILE", "the ad configuration (else the assets' config/ads.json)"},
     {"ads-fill", V::Number, "R", "the local ad SDKs' fill rate", 0, 1},

@@ -14,16 +14,20 @@ std::vector<std::string> CheckLevelList(const engine::GameObject& flowRoot,
   const auto* maps = flowRoot.GetComponentInChildren<MapController>(true);
   if (!maps) return problems;
   for (size_t p = 0; p < maps->maps.size(); ++p) {
-    const content::TemplateRef& map = maps->maps[p];
-    const MapBase* base = map.root ? map.root->GetComponent<MapBase>() : nullptr;
+    const content::DeferredTemplate& map = maps->maps[p];
+    std::string problem;
+    std::shared_ptr<const engine::GameObject> root = map.Get(problem);
+    const MapBase* base = root ? root->GetComponent<MapBase>() : nullptr;
     int want = static_cast<int>(p) - 1;
-    if (!base)
-      problems.push_back(fmt::format("{}: maps[{}] ({}): has no MapBase", file, p, map.path));
+    if (!root)
+      problems.push_back(fmt::format("{}: maps[{}] ({}): {}", file, p, map.path(), problem));
+    else if (!base)
+      problems.push_back(fmt::format("{}: maps[{}] ({}): has no MapBase", file, p, map.path()));
     else if (base->Index != want)
       problems.push_back(fmt::format(
           "{}: maps[{}] ({}): Index: is {}, must be {} (its position minus one, so a win records "
           "the map it completes)",
-          file, p, map.path, base->Index, want));
+          file, p, map.path(), base->Index, want));
   }
   return problems;
 }

@@ -8,6 +8,7 @@
 #include "core/SaveKeys.h"
 #include "platform/content/TypeBuilder.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/store/SaveStore.h"
 
 void MapController::Describe(content::TypeBuilder<MapController>& t) {
@@ -20,8 +21,15 @@ void MapController::Awake() {
   Instance.Set(this);
 }
 
-MapBase* MapController::Build(const content::TemplateRef& map) {
-  engine::GameObject* object = engine::Engine::Current().Instantiate(*map.root);
+MapBase* MapController::Build(const content::DeferredTemplate& map) {
+  // Each map is read the first time it is played.
+  std::string problem;
+  std::shared_ptr<const engine::GameObject> root = map.Get(problem);
+  if (!root) {
+    engine::Log::Errorf("{}: {}", map.path(), problem);
+    return nullptr;
+  }
+  engine::GameObject* object = engine::Engine::Current().Instantiate(*root);
   object->SetActive(true);
   object->transform().SetParent(grid, true);
   return object->GetComponent<MapBase>();

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/content/DeferredTemplate.h"
 #include "platform/content/Registered.h"
-#include "platform/content/TemplateRef.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/InstanceSlot.h"
 
@@ -25,8 +25,8 @@ class MapController : public content::Registered<MapController> {
 
   /// Parent of every spawned map.
   engine::Transform* grid = nullptr;
-  std::vector<content::TemplateRef> maps;
-  std::vector<content::TemplateRef> mapBouns;
+  std::vector<content::DeferredTemplate> maps;
+  std::vector<content::DeferredTemplate> mapBouns;
   bool isMapBouns = false;
   MapBase* czMap = nullptr;
   int32_t czIndexMap = 0;
@@ -61,5 +61,5 @@ class MapController : public content::Registered<MapController> {
 
  private:
   void SpawnNormal(int position);
-  MapBase* Build(const content::TemplateRef& map);
+  MapBase* Build(const content::DeferredTemplate& map);
 };

@@ -16,10 +16,6 @@
 #include "ui/ScreenServices.h"
 
 namespace {
-sdk::DeviceOs& Os() {
-  return sdk::DeviceServices::Of(engine::Engine::Current()).os();
-}
-
 bool OfflinePlayNotice() {
   auto* remote = services::RemoteConfigControl::Instance.get();
   return remote && remote->GetValue(services::EnumRemoteVarible::offline_play_on_off).AsBool();
@@ -27,7 +23,7 @@ bool OfflinePlayNotice() {
 }  // namespace
 
 void PanelNoInternet::Update() {
-  sdk::NetworkReachability net = Os().Reachability();
+  sdk::NetworkReachability net = device_->os().Reachability();
   if (!_isShow) {
     if (net == sdk::NetworkReachability::NotReachable && OfflinePlayNotice()) OnShow();
   } else if (net != sdk::NetworkReachability::NotReachable) {
@@ -57,13 +53,15 @@ void PanelNoInternet::OnHide() {
 
 void PanelNoInternet::OpenWifiSettings() {
   try {
-    Os().OpenWifiSettings();
+    device_->os().OpenWifiSettings();
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("PanelNoInternet: ") + e.what());
   }
 }
 
 void PanelNoInternet::Awake() {
+  // Asked every frame; the engine's systems outlive its objects.
+  device_ = &sdk::DeviceServices::Of(engine::Engine::Current());
   _btnOk->AddEvent(ui::Action(this, &PanelNoInternet::OpenWifiSettings));
 }
 

@@ -10,6 +10,9 @@ class AudioClip;
 namespace engine {
 class GameObject;
 }
+namespace sdk {
+class DeviceServices;
+}
 class ButtonBase;
 
 /// The no-connection notice: while the device has no network and the remote
@@ -35,4 +38,5 @@ class PanelNoInternet : public content::Registered<PanelNoInternet>, public Pane
  private:
   bool _isShow = false;
   bool _isShowMREC = false;
+  sdk::DeviceServices* device_ = nullptr;
 };

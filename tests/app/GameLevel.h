@@ -13,6 +13,10 @@
 #include "rider/ChacracterBase.h"
 #include "rider/CharacterManager.h"
 #include "ui/ScreenRoot.h"
+#include "uistate/PanelNoInternetState.h"
+#include "uistate/PanelPauseState.h"
+#include "uistate/PanelRatingState.h"
+#include "uistate/PanelWinLoseState.h"
 
 namespace apptest {
 
@@ -41,7 +45,12 @@ struct GameLevel {
     }
     w.engine.Instantiate(*flow);
   }
-  ~GameLevel() { store::SaveStore::CloseCurrent(); }
+  ~GameLevel() {
+    store::SaveStore::CloseCurrent();
+    // The screens' shown flags outlive them and would hold the next level's time still.
+    PanelWinLoseState::IsShow = PanelPauseState::IsShow = PanelRatingState::IsShow =
+        PanelNoInternetState::IsShow = false;
+  }
   GameLevel(const GameLevel&) = delete;
   GameLevel& operator=(const GameLevel&) = delete;
 

@@ -27,14 +27,14 @@ struct LevelFlowTest : ::testing::Test, leveltest::LevelGame {
     PanelWinLose::IsShow = PanelPause::IsShow = PanelRating::IsShow = PanelNoInternet::IsShow =
         false;
   }
-  static content::TemplateRef Map(int index) {
+  static content::DeferredTemplate Map(int index) {
     auto root = std::make_shared<engine::GameObject>("Map" + std::to_string(index));
     auto* map = root->AddComponent<MapBase>();
     map->Index = index;
     engine::GameObject* spawn = root->CreateChild("Spawn");
     spawn->transform().SetLocalPosition({static_cast<float>(index), 5});
     map->SpawnPos = &spawn->transform();
-    return {"map" + std::to_string(index), root};
+    return content::DeferredTemplate("map" + std::to_string(index), root);
   }
   static content::TemplateRef Rider(CharacterType type) {
     auto root = std::make_shared<engine::GameObject>("Rider");

@@ -8,10 +8,10 @@
 
 namespace {
 
-content::TemplateRef Map(const std::string& path, int index) {
+content::DeferredTemplate Map(const std::string& path, int index) {
   auto root = std::make_shared<engine::GameObject>(path);
   root->AddComponent<MapBase>()->Index = index;
-  return {path, root};
+  return content::DeferredTemplate(path, root);
 }
 
 TEST(LevelListRule, EachMapIsNumberedOneBelowItsPlaceSoAWinRecordsTheMapItCompletes) {

@@ -46,7 +46,7 @@ struct RiderRun {
     EXPECT_TRUE(flow && map && report.ok()) << problem << ::testing::PrintToString(report.errors());
     if (!flow || !map) return;
     w.engine.Instantiate(*flow);
-    MapController::Instance->maps = {content::TemplateRef{mapFile, map}};
+    MapController::Instance->maps = {content::DeferredTemplate(mapFile, map)};
     MapController::Instance->SpawnMap(0);
     CharacterManager::Instance->SpawnCharacter();
     GamePlay::Instance->PlayNow();

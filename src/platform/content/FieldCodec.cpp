@@ -90,6 +90,22 @@ std::string FieldCodec<TemplateRef>::Read(const nlohmann::json& j, TemplateRef& 
   return {};
 }
 
+std::string FieldCodec<DeferredTemplate>::Read(const nlohmann::json& j, DeferredTemplate& out,
+                                               FieldContext& ctx) {
+  if (!j.is_string()) return "expected template path, " + Got(j);
+  std::string problem;
+  DeferredTemplate::Build build = ctx.DeferTemplate(j.get<std::string>(), problem);
+  if (!build) return problem;
+  out = DeferredTemplate(j.get<std::string>(), std::move(build));
+  return {};
+}
+
+DeferredTemplate::Build FieldContext::DeferTemplate(const std::string& path, std::string& problem) {
+  std::shared_ptr<const engine::GameObject> root = LoadTemplate(path, problem);
+  if (!root) return nullptr;
+  return [root](std::string&) { return root; };
+}
+
 std::string ObjectIdContext::Reference(const nlohmann::json& j, Bind bind, bool& none) {
   if (!j.is_number_integer() || j.get<long long>() < 0 ||
       j.get<long long>() > std::numeric_limits<int>::max())

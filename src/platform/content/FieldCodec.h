@@ -119,6 +119,13 @@ struct FieldCodec<TemplateRef> {
   static std::string Read(const nlohmann::json& j, TemplateRef& out, FieldContext& ctx);
 };
 
+/// A template named by its path, read when it is first asked for.
+template <>
+struct FieldCodec<DeferredTemplate> {
+  static std::string TypeName() { return "template path"; }
+  static std::string Read(const nlohmann::json& j, DeferredTemplate& out, FieldContext& ctx);
+};
+
 /// What a reference field may point at: an object, its transform, or a
 /// component (or interface) found on it by type.
 template <class U>

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/content/DeferredTemplate.h"
+
 namespace engine {
 class GameObject;
 }
@@ -27,6 +29,10 @@ class FieldContext {
   /// with `problem` set.
   virtual std::shared_ptr<const engine::GameObject> LoadTemplate(const std::string& path,
                                                                  std::string& problem) = 0;
+  /// How to build the template at `path` when it is first asked for, or
+  /// null with `problem` set when no such template can be; builds it now
+  /// where the context cannot wait.
+  virtual DeferredTemplate::Build DeferTemplate(const std::string& path, std::string& problem);
   /// A data file named by a field (a skeleton, a picture) as a full path,
   /// or "" when it would leave the asset folder.
   virtual std::string AssetPath(const std::string& path) { return path; }

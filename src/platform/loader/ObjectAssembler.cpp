@@ -1,12 +1,14 @@
 #include "platform/loader/ObjectAssembler.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/content/LoadReport.h"
-#include "platform/loader/TemplateLibrary.h"
 #include "platform/engine/GameObject.h"
+#include "platform/loader/TemplateLibrary.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ShapeCheck.h"
 
@@ -121,6 +123,26 @@ void ObjectAssembler::Defer(int id, std::function<std::string(engine::GameObject
 std::shared_ptr<const engine::GameObject> ObjectAssembler::LoadTemplate(const std::string& path,
                                                                         std::string& problem) {
   return templates_.Get(path, report_, problem);
+}
+
+DeferredTemplate::Build ObjectAssembler::DeferTemplate(const std::string& path,
+                                                       std::string& problem) {
+  std::string file = templates_.Resolve(path);
+  std::error_code error;
+  if (file.empty() || !std::filesystem::is_regular_file(file, error)) {
+    problem = "no template file " + path;
+    return nullptr;
+  }
+  return [assets = templates_.assetsDir(), path](std::string& why) {
+    TemplateLibrary library(assets);
+    LoadReport report(path);
+    auto root = library.Get(path, report, why);
+    if (root) return root;
+    std::string lines;
+    for (const std::string& line : report.errors()) lines += line + "\n";
+    why = lines + why;
+    return root;
+  };
 }
 
 std::string ObjectAssembler::AssetPath(const std::string& path) {

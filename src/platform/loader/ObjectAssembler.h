@@ -48,6 +48,8 @@ class ObjectAssembler : public ObjectIdContext {
   void Defer(int id, std::function<std::string(engine::GameObject&)> bind) override;
   std::shared_ptr<const engine::GameObject> LoadTemplate(const std::string& path,
                                                          std::string& problem) override;
+  /// Checks that the file is there; builds it from its own library when asked.
+  DeferredTemplate::Build DeferTemplate(const std::string& path, std::string& problem) override;
   std::string AssetPath(const std::string& path) override;
 
  private:

@@ -64,9 +64,6 @@ class PhysicsWorld : public engine::EngineSystem, private b2DestructionListener 
   const b2World& box2d() const { return world_; }
   /// The static body that joints without a connected body hold on to.
   b2Body* ground() const { return ground_; }
-  /// Which fixtures may touch (layers and ignored pairs), for a plain Box2D
-  /// copy of this world that must find the same contacts.
-  b2ContactFilter& contactFilter() { return filter_; }
 
  private:
   friend class Collider2D;

@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -48,8 +49,8 @@ Renderer::Renderer(SDL_Renderer* sdl, std::vector<std::string> fonts)
 Renderer::~Renderer() = default;
 
 void Renderer::Geometry(std::span<const SDL_Vertex> v, std::span<const int> idx, bool opaque) {
-  // The software renderer blends each triangle through a scratch surface of
-  // its size; opaque ones need none of that. Blending stays the default.
+  // The software renderer blends each triangle through a scratch surface it
+  // makes for it; opaque ones need none of that. Blending stays the default.
   if (opaque) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(sdl_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                      static_cast<int>(idx.size()));
@@ -88,15 +89,15 @@ void Renderer::DrawLine(Vec2 a, Vec2 b, Color c, float thickness) {
 
 void Renderer::FillCircle(Vec2 center, float radius, Color c) {
   int n = CircleSegments(radius);
-  std::vector<SDL_Vertex> v;
-  std::vector<int> idx;
-  v.push_back(Vertex(center, c));
+  fan_.clear();
+  fanIndices_.clear();
+  fan_.push_back(Vertex(center, c));
   for (int i = 0; i <= n; ++i) {
     float a = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(n);
-    v.push_back(Vertex(center + Vec2{std::cos(a), std::sin(a)} * radius, c));
-    if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
+    fan_.push_back(Vertex(center + Vec2{std::cos(a), std::sin(a)} * radius, c));
+    if (i > 0) fanIndices_.insert(fanIndices_.end(), {0, i, i + 1});
   }
-  Geometry(v, idx, c.a == 255);
+  Geometry(fan_, fanIndices_, c.a == 255);
 }
 
 void Renderer::DrawCircle(Vec2 center, float radius, Color c, float thickness) {
@@ -111,12 +112,11 @@ void Renderer::DrawCircle(Vec2 center, float radius, Color c, float thickness) {
 }
 
 void Renderer::FillPolygon(std::span<const Vec2> points, Color c) {
-  std::vector<int> idx = Triangulate(points);
-  if (idx.empty()) return;
-  std::vector<SDL_Vertex> v;
-  v.reserve(points.size());
-  for (Vec2 p : points) v.push_back(Vertex(p, c));
-  Geometry(v, idx, c.a == 255);
+  Triangulate(points, fanIndices_, ears_);
+  if (fanIndices_.empty()) return;
+  fan_.clear();
+  for (Vec2 p : points) fan_.push_back(Vertex(p, c));
+  Geometry(fan_, fanIndices_, c.a == 255);
 }
 
 void Renderer::FillMesh(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {

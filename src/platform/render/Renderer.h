@@ -71,12 +71,17 @@ class Renderer {
   void SetClip(const Rect& r);
   void ResetClip();
 
- private:
+  /// Triangles over `v`, blended onto the canvas unless `opaque`.
   void Geometry(std::span<const SDL_Vertex> v, std::span<const int> idx, bool opaque);
 
+ private:
   SDL_Renderer* sdl_;
   std::unique_ptr<TextCache> text_;
   WorldView view_;
+  // Room the shapes are built in, kept so drawing allocates nothing.
+  std::vector<SDL_Vertex> fan_;
+  std::vector<int> fanIndices_;
+  std::vector<int> ears_;
 };
 
 /// Where the browser page packs the game's font, cut down to the glyphs

@@ -56,10 +56,9 @@ float SpriteRenderer::ToPixels(const Renderer& r, float length) const {
 void SpriteRenderer::DrawShape(Renderer& r, const SpriteShape& s, Vec2 shift, Color c) const {
   switch (s.kind) {
     case SpriteShape::Kind::Polygon: {
-      std::vector<Vec2> screen;
-      screen.reserve(s.points.size());
-      for (Vec2 p : s.points) screen.push_back(ToScreen(r, p + shift));
-      r.FillPolygon(screen, c);
+      screen_.clear();
+      for (Vec2 p : s.points) screen_.push_back(ToScreen(r, p + shift));
+      r.FillPolygon(screen_, c);
       break;
     }
     case SpriteShape::Kind::Rect: {

@@ -34,6 +34,8 @@ class SpriteRenderer : public content::Registered<SpriteRenderer>, public Drawab
   engine::Vec2 ToScreen(const Renderer& r, engine::Vec2 local) const;
   /// A local length in canvas pixels.
   float ToPixels(const Renderer& r, float length) const;
+  // A polygon's corners on the canvas, kept so drawing allocates nothing.
+  mutable std::vector<engine::Vec2> screen_;
 };
 
 }  // namespace render

@@ -40,13 +40,14 @@ float TwiceArea(std::span<const Vec2> p) {
   return twice;
 }
 
-std::vector<int> Triangulate(std::span<const Vec2> points) {
-  std::vector<int> out;
+void Triangulate(std::span<const Vec2> points, std::vector<int>& out, std::vector<int>& remaining) {
+  out.clear();
   int n = static_cast<int>(points.size());
-  if (n < 3) return out;
+  if (n < 3) return;
   // Walked counter-clockwise whatever the outline's winding.
   bool ccw = TwiceArea(points) >= 0.0f;
-  std::vector<int> idx(static_cast<size_t>(n));
+  std::vector<int>& idx = remaining;
+  idx.resize(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) idx[static_cast<size_t>(i)] = ccw ? i : n - 1 - i;
   // A self-intersecting outline may have no ear left; stop instead of looping.
   size_t guard = idx.size() * idx.size();
@@ -62,6 +63,11 @@ std::vector<int> Triangulate(std::span<const Vec2> points) {
     }
   }
   if (idx.size() == 3) out.insert(out.end(), idx.begin(), idx.end());
+}
+
+std::vector<int> Triangulate(std::span<const Vec2> points) {
+  std::vector<int> out, remaining;
+  Triangulate(points, out, remaining);
   return out;
 }
 

@@ -11,9 +11,14 @@ namespace render {
 float TwiceArea(std::span<const engine::Vec2> points);
 
 /// Splits a simple polygon (either winding) into triangles by ear clipping,
-/// each wound counter-clockwise. Returns indices into `points`, three per
-/// triangle. The game's one triangulator: the drawn fills and the colliders'
-/// pieces both come from it.
+/// each wound counter-clockwise: `out` becomes indices into `points`, three
+/// per triangle. `remaining` is working room; both keep their capacity, so a
+/// caller that keeps them draws without allocating once they have grown. The
+/// game's one triangulator: the drawn fills and the colliders' pieces both
+/// come from it.
+void Triangulate(std::span<const engine::Vec2> points, std::vector<int>& out,
+                 std::vector<int>& remaining);
+/// The same, into a new list (a collider's pieces, made once).
 std::vector<int> Triangulate(std::span<const engine::Vec2> points);
 
 }  // namespace render

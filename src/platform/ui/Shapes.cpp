@@ -41,8 +41,11 @@ void FanAndDraw(render::Renderer& r, Mesh& m, bool closed) {
   for (int i = 1; i + 1 < n; ++i) m.indices.insert(m.indices.end(), {0, i, i + 1});
   if (closed && n > 2) m.indices.insert(m.indices.end(), {0, n - 1, 1});
   if (m.indices.empty()) return;
-  SDL_RenderGeometry(r.sdl(), nullptr, m.vertices.data(), n, m.indices.data(),
-                     static_cast<int>(m.indices.size()));
+  // An opaque shape needs no blending, which the software renderer does
+  // through a surface it makes for each triangle.
+  bool opaque = std::all_of(m.vertices.begin(), m.vertices.end(),
+                            [](const SDL_Vertex& v) { return v.color.a == 255; });
+  r.Geometry(m.vertices, m.indices, opaque);
 }
 
 int ArcSegments(float radius) {
