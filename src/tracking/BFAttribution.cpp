@@ -10,10 +10,8 @@
 
 namespace Brightfold {
 
-BFAttribution* BFAttribution::instance = nullptr;
-
 void BFAttribution::Awake() {
-  instance = this;
+  instance.Set(this);
   if (_autoTracking)
     BFFirebase::OnFirebaseInitialized.Subscribe(this, [this] { TrackingAttribution({}); });
 }
@@ -25,7 +23,6 @@ void BFAttribution::OnApplicationQuit() {
 void BFAttribution::OnDestroy() {
   BFTracking::FinishPending();
   BFFirebase::OnFirebaseInitialized.Unsubscribe(this);
-  if (instance == this) instance = nullptr;
 }
 
 void BFAttribution::TrackingAttribution(const std::string& firebaseAppInstanceId) {

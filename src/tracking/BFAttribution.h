@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/InstanceSlot.h"
 #include "tracking/BFMMP.h"
 
 namespace Brightfold {
@@ -13,7 +14,7 @@ namespace Brightfold {
 /// that is registered under one of the known names.
 class BFAttribution : public engine::ComponentOf<BFAttribution> {
  public:
-  static BFAttribution* instance;
+  static inline engine::InstanceSlot<BFAttribution> instance;
   /// Adapter class names, tried in this order.
   static constexpr const char* kAdapterNames[] = {
       "Brightfold.Attribution.BFAdjustAdapter", "Brightfold.Attribution.BFAppsFlyerAdapter",

@@ -8,16 +8,15 @@
 
 namespace Brightfold {
 
-BFFirebase* BFFirebase::instance = nullptr;
 bool BFFirebase::IsInitialized = false;
 
 void BFFirebase::Awake() {
-  instance = this;
+  instance.Set(this);
 }
 
 void BFFirebase::OnDestroy() {
   if (instance != this) return;
-  instance = nullptr;
+  instance.Release(this);
   IsInitialized = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/InstanceSlot.h"
 #include "platform/sdk/CallbackGuard.h"
 
 namespace Brightfold {
@@ -11,7 +12,7 @@ namespace Brightfold {
 /// then marks the core ready and raises `OnFirebaseInitialized`.
 class BFFirebase : public engine::ComponentOf<BFFirebase> {
  public:
-  static BFFirebase* instance;
+  static inline engine::InstanceSlot<BFFirebase> instance;
   /// The core has started; cleared when the running instance goes away.
   static bool IsInitialized;
   static inline engine::Event<> OnFirebaseInitialized;

@@ -39,6 +39,7 @@
 #include "services/FirebaseManager.h"
 #include "services/NotificationHelper.h"
 #include "services/RemoteConfigControl.h"
+#include "tracking/BFAttribution.h"
 #include "tracking/BFFirebase.h"
 #include "ui/ButtonBase.h"
 #include "ui/Control.h"
