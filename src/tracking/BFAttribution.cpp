@@ -2,6 +2,7 @@
 
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ComponentType.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ObjectRef.h"
@@ -16,12 +17,18 @@ void BFAttribution::Awake() {
     BFFirebase::OnFirebaseInitialized.Subscribe(this, [this] { TrackingAttribution({}); });
 }
 
+net::HttpRequests& BFAttribution::requests() {
+  if (!requests_.made)
+    requests_.made = std::make_unique<net::HttpRequests>(gameObject().engine()->mainQueue());
+  return *requests_.made;
+}
+
 void BFAttribution::OnApplicationQuit() {
-  BFTracking::FinishPending();
+  BFTracking::FinishPending(requests());
 }
 
 void BFAttribution::OnDestroy() {
-  BFTracking::FinishPending();
+  BFTracking::FinishPending(requests());
   BFFirebase::OnFirebaseInitialized.Unsubscribe(this);
 }
 

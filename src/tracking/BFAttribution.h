@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/InstanceSlot.h"
+#include "platform/net/HttpRequests.h"
 #include "tracking/BFMMP.h"
 
 namespace Brightfold {
@@ -26,9 +28,22 @@ class BFAttribution : public engine::ComponentOf<BFAttribution> {
   /// Adds the first adapter found to this object; null when there is none.
   Attribution::BFMMP* initCurrentMMP();
 
+  /// The install tracking's requests, answered on the main thread.
+  net::HttpRequests& requests();
+
   void Awake() override;
   void OnApplicationQuit() override;
   void OnDestroy() override;
+
+ private:
+  // Made at the first report; a copy (a cloned object) makes its own.
+  struct OwnRequests {
+    OwnRequests() = default;
+    OwnRequests(const OwnRequests&) {}
+    OwnRequests& operator=(const OwnRequests&) { return *this; }
+    std::unique_ptr<net::HttpRequests> made;
+  };
+  OwnRequests requests_;
 };
 
 }  // namespace Brightfold

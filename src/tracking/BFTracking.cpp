@@ -3,12 +3,13 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include "platform/engine/Log.h"
 #include "platform/net/HttpClient.h"
-#include "platform/net/HttpGetTask.h"
 #include "platform/sdk/SdkRegistry.h"
 #include "platform/store/SaveStore.h"
+#include "tracking/BFAttribution.h"
 
 namespace Brightfold {
 
@@ -137,9 +138,9 @@ std::string BFTracking::BuildUrl(const std::string& firebaseAppInstanceId,
 }
 
 struct BFTracking::Pending {
-  std::shared_ptr<net::HttpGetTask> task;
   std::string successLine;
   std::function<void()> onSuccess;
+  std::optional<net::HttpResponse> response;
   bool finished = false;
 };
 
@@ -148,7 +149,7 @@ std::vector<std::shared_ptr<BFTracking::Pending>> BFTracking::pending_;
 void BFTracking::Finish(Pending& report) {
   if (report.finished) return;
   report.finished = true;
-  const net::HttpResponse& response = report.task->response();
+  const net::HttpResponse& response = *report.response;
   if (!response.transportOk) {
     engine::Log::Error(response.error);
   } else if (!response.Ok()) {
@@ -159,15 +160,14 @@ void BFTracking::Finish(Pending& report) {
   }
 }
 
-void BFTracking::FinishPending() {
-  auto deadline = std::chrono::steady_clock::now() + kQuitWait;
+void BFTracking::FinishPending(net::HttpRequests& requests) {
+  requests.FinishBy(std::chrono::steady_clock::now() + kQuitWait);
   for (const std::shared_ptr<Pending>& report : pending_) {
-    if (report->task->WaitUntil(deadline)) {
+    if (report->response) {
       Finish(*report);
       continue;
     }
     // Its flag stays as it was: an unsent attribution report goes at the next start.
-    report->task->Abort();
     report->finished = true;
     engine::Log::Error("BF Tracking: a report still unanswered at quitting is abandoned");
   }
@@ -184,11 +184,15 @@ engine::Routine BFTracking::Send(std::string url, std::string successLine,
   options.connectTimeoutMs = settings.connectTimeoutMs;
   options.timeoutMs = settings.timeoutMs;
   options.caFile = settings.caFile;
+  BFAttribution* attribution = BFAttribution::instance;
+  if (!attribution) co_return;  // the scene that sends it is gone
   auto report = std::make_shared<Pending>(
-      Pending{net::HttpGetTask::Start(url, options), std::move(successLine), std::move(onSuccess)});
+      Pending{std::move(successLine), std::move(onSuccess), std::nullopt, false});
   pending_.push_back(report);
+  attribution->requests().Get(url, options,
+                              [report](net::HttpResponse r) { report->response = std::move(r); });
   Pending* sent = report.get();
-  co_await engine::WaitUntil([sent] { return sent->finished || sent->task->done(); });
+  co_await engine::WaitUntil([sent] { return sent->finished || sent->response.has_value(); });
   Finish(*report);
   std::erase(pending_, report);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Routine.h"
+#include "platform/net/HttpRequests.h"
 
 namespace Brightfold {
 
@@ -55,10 +56,10 @@ class BFTracking {
   static engine::Routine AppOpen(double delayTime, std::string firebaseAppInstanceId);
   /// The attribution report; sets the flag only on success.
   static engine::Routine TrackMMP(std::string attributionId, std::string firebaseAppInstanceId);
-  /// Waits for the reports still in flight, all together at most `kQuitWait`,
-  /// and takes their answers, so quitting loses no report that got through;
-  /// one still unanswered then is aborted and stays unsent.
-  static void FinishPending();
+  /// Waits for the reports still in flight on `requests`, all together at most
+  /// `kQuitWait`, and takes their answers, so quitting loses no report that
+  /// got through; one still unanswered then is aborted and stays unsent.
+  static void FinishPending(net::HttpRequests& requests);
   static constexpr std::chrono::milliseconds kQuitWait{1000};
 
  private:

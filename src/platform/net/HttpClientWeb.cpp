@@ -3,8 +3,9 @@
 
 namespace net {
 
-// The browser build has no libcurl; requests go through HttpRequests and
-// HttpGetTask, which use the page's fetch.
+// The browser build has no libcurl; requests go through HttpRequests, which
+// uses the page's fetch.
+
 bool HttpClient::IsSecureOrLoopback(const std::string& url) {
   return url::IsSecureOrLoopback(url);
 }

@@ -61,11 +61,19 @@ struct HttpRequests::Impl {
   std::set<Pending*> inFlight;
 };
 
-HttpRequests::HttpRequests(engine::MainThreadQueue& queue) : impl_(std::make_unique<Impl>(queue)) {}
+HttpRequests::HttpRequests(engine::MainThreadQueue& queue) : impl_(std::make_shared<Impl>(queue)) {}
 
 // A fetch in flight runs to its end; its callback then only frees it.
 HttpRequests::~HttpRequests() {
   for (Pending* p : impl_->inFlight) p->inFlight = nullptr;
+}
+
+// Nothing can wait in the page: what is not answered yet is stopped.
+bool HttpRequests::FinishBy(std::chrono::steady_clock::time_point) {
+  bool all = impl_->inFlight.empty();
+  for (Pending* p : impl_->inFlight) p->inFlight = nullptr;
+  impl_->inFlight.clear();
+  return all;
 }
 
 void HttpRequests::Get(const std::string& url, const HttpRequestOptions& options, Done done) {
