@@ -24,6 +24,8 @@ constexpr OptionEntry kOptions[] = {
     {"replay", V::ReadFile, "FILE", "play a recorded replay (the file names its level)"},
     {"record", V::WriteFile, "FILE", "write the run's inputs and its hash to FILE"},
     {"stamp", V::None, {}, "write the run's world hash into the --replay file"},
+    {"framing", V::WriteFile, "FILE",
+     "write what the screen shows of the rider and the road, every 0.25 s, to FILE"},
     {"progress", V::None, {}, "add how far the level was driven to the outcome"},
     {"play-sound", V::None, {}, "a headless run plays its sound on the audio device, in real time"},
     {"seconds", V::Number, "S", "a headless run or a screenshot lasts S seconds", 0, kDay},

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/FramingReport.h"
 #include "app/LevelOutcome.h"
 #include "app/LevelPars.h"
 #include "app/Replay.h"
@@ -116,6 +117,7 @@ void LevelMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
     recorder->replay.level = level;
     recorder->replay.bonus = bonus;
   }
+  if (auto path = o.Get("framing")) run->AddComponent<FramingReport>()->path = *path;
   auto* outcome = run->AddComponent<LevelOutcome>();
   if (recorder) recorder->outcome = outcome;
   outcome->level = level;
