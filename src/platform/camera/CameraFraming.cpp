@@ -81,8 +81,10 @@ WorldBox CameraFraming::Wanted(const FramingInput& in, const WorldBox& body,
 Framing CameraFraming::Update(float dt, const FramingInput& in, const FramingSettings& s) {
   bool snap = false;
   Track(dt, in.subject, s, snap);
-  // Framed at once until the subject's extent is known: a new rider's first frames.
-  started_ = in.body.has_value();
+  // Framed at once when the subject's extent first shows: a new rider's first frame.
+  snap = snap || (in.body && !hadBody_);
+  hadBody_ = in.body.has_value();
+  started_ = true;
   WorldBox body = in.body.value_or(WorldBox{in.subject - Vec2{kDefaultHalf, kDefaultHalf},
                                             in.subject + Vec2{kDefaultHalf, kDefaultHalf}});
   const Band band = ClearBand(in, s);

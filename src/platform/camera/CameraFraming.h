@@ -73,7 +73,7 @@ class CameraFraming {
   /// is paused: nothing moves).
   Framing Update(float dt, const FramingInput& in, const FramingSettings& s);
   /// Forgets the subject's motion: the next update starts still, framed at once.
-  void Reset() { started_ = false; }
+  void Reset() { started_ = hadBody_ = false; }
   /// The subject's averaged velocity.
   engine::Vec2 velocity() const { return velocity_; }
 
@@ -84,6 +84,7 @@ class CameraFraming {
                           const FramingSettings& s) const;
 
   bool started_ = false;
+  bool hadBody_ = false;
   engine::Vec2 last_;
   engine::Vec2 velocity_;
   engine::Vec2 offset_;
