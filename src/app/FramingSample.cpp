@@ -59,7 +59,7 @@ std::optional<FramingSample> FramingSample::Take(double t) {
   s.rider = OnScreen(view, *box);
   float speed = rider->rbBody->velocity().x;
   const auto& world = physics::PhysicsWorld::Of(rider->gameObject());
-  if (auto road = RoadAhead(world, *box, speed, kRoadSeconds, kProbes))
+  if (auto road = RoadAhead(world, *box, speed, kRoadSeconds, kProbes, kRoadDepth))
     s.ground = OnScreen(view, *road);
   AddCovers(s, *cover);
   return s;

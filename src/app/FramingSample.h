@@ -12,13 +12,10 @@
 namespace app {
 
 /// What the player sees of a run at one moment, in screen pixels: the
-/// rider, the road under it and ahead of it (two seconds of travel), and
+/// rider, the road under it and ahead of it (`RoadAhead`), and
 /// what covers the view (the controls, the banner and the top buttons),
 /// with the covers that the rider or that road run into.
 struct FramingSample {
-  /// Seconds of travel ahead that count as the road the player must see.
-  static constexpr float kRoadSeconds = 2.0f;
-
   double t = 0;
   render::Rect screen;
   render::Rect rider;

@@ -83,14 +83,12 @@ bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
          f(a, 1) < f(b, 1) + f(b, 3) && f(b, 1) < f(a, 1) + f(a, 3);
 }
 
-/// What the player saw of a solution: the rider on screen, clear of every
-/// control, the banner and the top buttons, and at least 12 % of the
-/// screen's height, at every sample; the road under and ahead of it clear
-/// of them nearly always (a steep drop coming into view can still clip a
-/// control for a quarter second).
+/// What the player saw of a solution, at every sample: the rider on screen
+/// and at least 12 % of the screen's height, and neither it nor the road
+/// under and ahead of it under a control, the banner or the top buttons.
 void ExpectFramed(const MapCase& m) {
   std::ifstream in(FramingFile(m));
-  int samples = 0, roadCovered = 0;
+  int samples = 0;
   for (std::string text; std::getline(in, text);) {
     nlohmann::json s = nlohmann::json::parse(text);
     const nlohmann::json& r = s["rider"];
@@ -102,10 +100,9 @@ void ExpectFramed(const MapCase& m) {
                 r[1].get<double>() + r[3].get<double>() <= s["screen"][1])
         << "off screen: " << at;
     for (const nlohmann::json& b : s["blocked"]) EXPECT_FALSE(Overlap(r, b)) << "covered: " << at;
-    if (!s["overlaps"].empty()) ++roadCovered;
+    EXPECT_TRUE(s["overlaps"].empty()) << "the road is covered: " << at;
   }
   EXPECT_GT(samples, 0) << m.name << ": no framing report";
-  EXPECT_LE(roadCovered * 10, samples) << m.name << ": the road ahead is covered too often";
 }
 
 TEST(Solutions, EveryShippedMapIsWonByItsRecordedSolution) {

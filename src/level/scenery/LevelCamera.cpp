@@ -16,9 +16,10 @@
 namespace {
 // Probes of the road ahead a frame: enough to see a drop, cheap enough for every frame.
 constexpr int kRoadProbes = 12;
-// The camera sees the road a little farther than the lead it shows, so a
-// change of the road is eased in before it is on screen.
-constexpr float kRoadSeconds = 2.6f;
+// The camera sees the road a little farther and deeper than the player
+// must, so a change of the road is eased in before it matters.
+constexpr float kLookSeconds = kRoadSeconds + 0.6f;
+constexpr float kLookDepth = kRoadDepth + 4;
 }  // namespace
 
 void LevelCamera::OnEnable() {
@@ -59,5 +60,6 @@ void LevelCamera::LateUpdate() {
   if (!body) return rig->SetSubjectExtent(std::nullopt, std::nullopt);
   float speed = rider->rbBody->velocity().x;
   const auto& world = physics::PhysicsWorld::Of(rider->gameObject());
-  rig->SetSubjectExtent(body, RoadAhead(world, *body, speed, kRoadSeconds, kRoadProbes));
+  rig->SetSubjectExtent(body,
+                        RoadAhead(world, *body, speed, kLookSeconds, kRoadProbes, kLookDepth));
 }

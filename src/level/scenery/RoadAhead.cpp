@@ -6,15 +6,13 @@
 
 namespace {
 constexpr float kFinest = 0.5f;
-// How far down a probe looks: deeper than this is a pit, not a road.
-constexpr float kDepth = 40.0f;
 // The road's surface is drawn with a lip this deep, which shows with it.
 constexpr float kLip = 0.5f;
 }  // namespace
 
 std::optional<engine::WorldBox> RoadAhead(const physics::PhysicsWorld& world,
                                           const engine::WorldBox& rider, float speedX,
-                                          float seconds, int probes) {
+                                          float seconds, int probes, float depth) {
   float ahead = speedX * seconds;
   float from = std::min(rider.min.x, rider.min.x + ahead);
   float to = std::max(rider.max.x, rider.max.x + ahead);
@@ -24,7 +22,7 @@ std::optional<engine::WorldBox> RoadAhead(const physics::PhysicsWorld& world,
   int count = std::clamp(static_cast<int>((to - from) / kFinest) + 1, 2, std::max(probes, 2));
   for (int i = 0; i < count; ++i) {
     float at = from + (to - from) * static_cast<float>(i) / static_cast<float>(count - 1);
-    auto hit = world.RaycastStatic({at, top}, {at, rider.min.y - kDepth});
+    auto hit = world.RaycastStatic({at, top}, {at, rider.min.y - depth});
     if (!hit) continue;
     engine::WorldBox b{{at, hit->y - kLip}, {at, hit->y}};
     road = road ? road->Union(b) : b;
