@@ -87,8 +87,8 @@ void MapMode::FrameWorld(engine::Engine& engine, engine::GameObject& cameraObjec
   b2Vec2 c = box->GetCenter();
   b2Vec2 size = box->upperBound - box->lowerBound;
   rig->SetPosition({c.x, c.y});
-  float fit = std::min(render::Renderer::kWidth / std::max(size.x, 1.0f),
-                       render::Renderer::kHeight / std::max(size.y, 1.0f));
+  float fit = std::min(static_cast<float>(render::CanvasShape::width()) / std::max(size.x, 1.0f),
+                       static_cast<float>(render::CanvasShape::height()) / std::max(size.y, 1.0f));
   rig->SetPixelsPerUnit(0.9f * fit);
 }
 
