@@ -1,5 +1,7 @@
 #include "app/MapMode.h"
 
+#include "app/FloatingProps.h"
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 
@@ -41,6 +43,7 @@ int MapMode::ValidateAssetsIfAsked(const AppOptions& options) {
   if (!options.Has("validate-assets")) return -1;
   std::string assets = ResolveAssetsDir(options);
   ScreenRoot::AddToValidator();
+  AddFloatingPropsToValidator();
   int files = 0;
   std::vector<std::string> problems = content::AssetValidator(assets).CheckAll(&files);
   for (const std::string& p : CheckLevelFlow(assets)) problems.push_back(p);

@@ -6,16 +6,20 @@
 
 #include "platform/content/JsonFile.h"
 #include "platform/content/LoadReport.h"
+#include "platform/engine/GameObject.h"
 #include "platform/loader/TemplateLibrary.h"
 #include "platform/loader/TemplateLoader.h"
 #include "platform/loader/TiledMapLoader.h"
-#include "platform/engine/GameObject.h"
 
 namespace content {
 namespace fs = std::filesystem;
 namespace {
 std::map<std::string, AssetValidator::Check>& Checks() {
   static std::map<std::string, AssetValidator::Check> checks;
+  return checks;
+}
+std::vector<AssetValidator::MapCheck>& MapChecks() {
+  static std::vector<AssetValidator::MapCheck> checks;
   return checks;
 }
 }  // namespace
@@ -26,6 +30,10 @@ void AssetValidator::AddCheck(std::string folder, Check check) {
   Checks()[std::move(folder)] = std::move(check);
 }
 
+void AssetValidator::AddMapCheck(MapCheck check) {
+  MapChecks().push_back(std::move(check));
+}
+
 std::vector<std::string> AssetValidator::CheckFile(const std::string& path) {
   TemplateLibrary library(assetsDir_);
   LoadReport report(path);
@@ -33,7 +41,9 @@ std::vector<std::string> AssetValidator::CheckFile(const std::string& path) {
   std::string rel = fs::relative(p, assetsDir_).generic_string();
   std::string folder = rel.substr(0, rel.find('/'));
   if (p.extension() == ".tmj") {
-    TiledMapLoader::Load(path, library, report);
+    std::unique_ptr<engine::GameObject> map = TiledMapLoader::Load(path, library, report);
+    if (map)
+      for (const MapCheck& check : MapChecks()) check(path, *map, report);
   } else if (p.extension() == ".json" && folder == "templates") {
     TemplateLoader::Load(path, library, report);
   } else if (p.extension() == ".json") {
