@@ -134,11 +134,21 @@ def curve(path, prop, keys, interpolation="linear"):
 
 
 def blast(t, name="Blast", at=(0, 0), count=60):
-    """An explosion: fire that cools into smoke."""
+    """An explosion that reads on a phone: a white-hot flash that swells and
+    fades, fire that cools into smoke, and dark debris thrown out and falling
+    (the hazard plays every particle system under the blast)."""
+    flash = t.obj("Flash", components=[comp(
+        "ParticleSystem", count=6, lifetime=0.3, minSpeed=0, maxSpeed=3, spread=360,
+        gravity=[0, 0], startSize=9, endSize=16, startColor="#fffff2c0",
+        endColor="#00ffb040", sortingOrder=62)])
+    debris = t.obj("Debris", components=[comp(
+        "ParticleSystem", count=24, lifetime=1.1, minSpeed=10, maxSpeed=26, angle=90, spread=160,
+        gravity=[0, -40], startSize=0.9, endSize=0.6, startColor="#2a2420",
+        endColor="#802a2420", sortingOrder=61)])
     return t.obj(name, position=list(at), components=[comp(
         "ParticleSystem", count=count, lifetime=0.9, minSpeed=6, maxSpeed=22, spread=360,
-        gravity=[0, -6], startSize=2.4, endSize=0.4, startColor="#ffd34d",
-        endColor="#00404040", sortingOrder=60)])
+        gravity=[0, -6], startSize=3.2, endSize=0.6, startColor="#ffd34d",
+        endColor="#00404040", sortingOrder=60)], children=[flash, debris])
 
 
 # --- pictures -----------------------------------------------------------
