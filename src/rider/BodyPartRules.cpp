@@ -1,6 +1,7 @@
 #include "rider/BodyPartRules.h"
 
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/camera/CameraRig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/FixedJoint2D.h"
@@ -30,4 +31,12 @@ void BodyPartRules::ReleaseIk(anim::SkeletonAnimation* skeleton, const std::stri
 
 void BodyPartRules::SetGravity(physics::Rigidbody2D* body, float scale) {
   if (body) body->SetGravityScale(scale);
+}
+
+void BodyPartRules::Felt(SoundManager::AudioClip sound) {
+  if (SoundManager::Instance) {
+    SoundManager::Instance->PlaySound(sound, false);
+    SoundManager::Instance->PlayVibrate();
+  }
+  if (camera::CameraRig* rig = camera::CameraRig::Main()) rig->Shake(0);
 }

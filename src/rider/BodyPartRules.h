@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundManager.h"
+
 namespace physics {
 class HingeJoint2D;
 class Rigidbody2D;
@@ -24,4 +26,7 @@ struct BodyPartRules {
   /// Sets the mix of the IK constraint `name` to 0 so the drawn limb follows its body.
   static void ReleaseIk(anim::SkeletonAnimation* skeleton, const std::string& name);
   static void SetGravity(physics::Rigidbody2D* body, float scale);
+  /// What a part breaking off does to the player: `sound`, a buzz and a
+  /// shake of the camera (none with screen shake off).
+  static void Felt(SoundManager::AudioClip sound);
 };

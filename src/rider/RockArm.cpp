@@ -34,10 +34,7 @@ void RockArm::BreakJoin() {
     if (j) j->SetEnabled(false);
   BodyPartRules::SetGravity(rbElbow, 1.0f);
   BodyPartRules::ReleaseIk(skeletonAnimation, IkName);
-  if (SoundManager::Instance) {
-    SoundManager::Instance->PlaySound(_sfxFall, false);
-    SoundManager::Instance->PlayVibrate();
-  }
+  BodyPartRules::Felt(_sfxFall);
   IsBreaked = true;
   if (chacracterBase) chacracterBase->CheckDie();
   PlayFxBlood();

@@ -37,10 +37,7 @@ void RockHead::BreakJoin() {
     if (b) b->SetEnabled(false);
   for (const std::string& name : ikNames) BodyPartRules::ReleaseIk(skeletonAnimation, name);
   for (physics::Rigidbody2D* rb : rbBodys) BodyPartRules::SetGravity(rb, 1.0f);
-  if (!IsBreaked && SoundManager::Instance) {
-    SoundManager::Instance->PlaySound(_sfxSmash, false);
-    SoundManager::Instance->PlayVibrate();
-  }
+  if (!IsBreaked) BodyPartRules::Felt(_sfxSmash);
   IsBreaked = true;
   if (chacracterBase) chacracterBase->CheckDie();
   if (_fxBlood) _fxBlood->Play();

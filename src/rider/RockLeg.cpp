@@ -35,10 +35,7 @@ void RockLeg::BreakJoin() {
     if (j) BodyPartRules::ReleaseWithFixed(*j);
   BodyPartRules::SetGravity(rbKnee, 1.0f);
   BodyPartRules::ReleaseIk(skeletonAnimation, IkName);
-  if (!IsBreaked && SoundManager::Instance) {
-    SoundManager::Instance->PlaySound(_sfxFall, false);
-    SoundManager::Instance->PlayVibrate();
-  }
+  if (!IsBreaked) BodyPartRules::Felt(_sfxFall);
   IsBreaked = true;
   if (chacracterBase) chacracterBase->CheckDie();
   PlayFxBlood();
