@@ -31,6 +31,7 @@ void AddCovers(FramingSample& s, const PlayCover& cover) {
   for (const render::Rect& r : cover.controls) s.blocked.emplace_back("controls", r);
   if (cover.banner) s.blocked.emplace_back("banner", *cover.banner);
   for (const render::Rect& r : cover.buttons) s.blocked.emplace_back("buttons", r);
+  if (cover.hint) s.blocked.emplace_back("hint", *cover.hint);
   for (const auto& [kind, r] : s.blocked) {
     bool hit = Overlap(s.rider, r) || (s.ground && Overlap(*s.ground, r));
     if (hit && std::find(s.overlaps.begin(), s.overlaps.end(), kind) == s.overlaps.end())

@@ -20,7 +20,8 @@ struct FramingSample {
   render::Rect screen;
   render::Rect rider;
   std::optional<render::Rect> ground;
-  /// Each cover with its kind: "controls", "banner" or "buttons".
+  /// Each cover with its kind: "controls", "banner", "buttons" or "hint"
+  /// (the tutorial's, while it shows).
   std::vector<std::pair<std::string, render::Rect>> blocked;
   /// The kinds of cover hit, once each, in the order of `blocked`.
   std::vector<std::string> overlaps;

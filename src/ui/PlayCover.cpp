@@ -5,6 +5,7 @@
 #include "ads/BannerArea.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/ButtonBase.h"
 #include "ui/Control.h"
 #include "ui/HoldButton.h"
@@ -12,9 +13,15 @@
 #include "ui/UIManager.h"
 
 namespace {
+std::optional<render::Rect> ShownRect(const engine::Component* element) {
+  if (!element || !element->gameObject().activeInHierarchy()) return std::nullopt;
+  auto* rect = element->GetComponent<ui::RectTransform>();
+  if (!rect) return std::nullopt;
+  return rect->CanvasBounds();
+}
+
 void AddShown(std::vector<render::Rect>& out, const engine::Component* element) {
-  if (!element || !element->gameObject().activeInHierarchy()) return;
-  if (auto* rect = element->GetComponent<ui::RectTransform>()) out.push_back(rect->CanvasBounds());
+  if (std::optional<render::Rect> r = ShownRect(element)) out.push_back(*r);
 }
 
 render::Rect CanvasOf(const ui::RectTransform& rect) {
@@ -36,12 +43,14 @@ std::optional<PlayCover> PlayCover::OfGamePlay() {
 void PlayCover::Fill(const PanelGamePlay& panel) {
   controls.clear();
   buttons.clear();
+  hint.reset();
   banner.reset();
   if (auto* rect = panel.GetComponent<ui::RectTransform>()) canvas = CanvasOf(*rect);
   for (const engine::Component* b : {static_cast<engine::Component*>(panel.btnHome.get()),
                                      static_cast<engine::Component*>(panel.btnReplay.get()),
                                      static_cast<engine::Component*>(panel.btnPause.get())})
     AddShown(buttons, b);
+  hint = ShownRect(panel.txtTut.get());
   if (const Control* c = panel.gameControl.get()) {
     AddShown(controls, c->btnleft.get());
     AddShown(controls, c->btnright.get());
@@ -54,6 +63,7 @@ void PlayCover::Fill(const PanelGamePlay& panel) {
 float PlayCover::TopInset() const {
   float bottom = canvas.y;
   for (const render::Rect& b : buttons) bottom = std::max(bottom, b.y + b.h);
+  if (hint) bottom = std::max(bottom, hint->y + hint->h);
   return bottom - canvas.y;
 }
 

@@ -8,11 +8,13 @@
 class PanelGamePlay;
 
 /// What covers the level while it is played, in canvas pixels: the driving
-/// controls, the buttons along the top and the banner's room at the bottom.
+/// controls, the buttons along the top, the tutorial's hint under them while
+/// it shows, and the banner's room at the bottom.
 /// The camera keeps the road clear of all of it.
 struct PlayCover {
   std::vector<render::Rect> controls;
   std::vector<render::Rect> buttons;
+  std::optional<render::Rect> hint;
   std::optional<render::Rect> banner;
   /// The canvas the rectangles lie on.
   render::Rect canvas;
@@ -23,8 +25,8 @@ struct PlayCover {
   /// Refills this with the cover of `panel` as drawn now, keeping the lists'
   /// room (for a caller asking every frame).
   void Fill(const PanelGamePlay& panel);
-  /// Canvas pixels covered from the top and from the bottom: the band
-  /// between them is clear from edge to edge.
+  /// Canvas pixels covered from the top (the buttons and the hint) and from
+  /// the bottom: the band between them is clear from edge to edge.
   float TopInset() const;
   float BottomInset() const;
 };

@@ -154,12 +154,17 @@ def blast(t, name="Blast", at=(0, 0), count=60):
 # --- pictures -----------------------------------------------------------
 
 def spike_row(count, base_y, tip_y, left, width=1.0):
-    """Two-tone steel spikes side by side, pointing up (or down when the tip is lower)."""
+    """Two-tone steel spikes side by side, pointing up (or down when the tip is
+    lower), each edged in dark iron."""
     half = width / 2
     tip = tip_y
     glint = tip_y - (tip_y - base_y) * 0.18
     step = [width, 0]
+    # A dark edge round each spike, so pale steel reads on snow and sky alike.
+    edge = 0.28 if tip_y > base_y else -0.28
     shapes = [
+        poly([(left - 0.07, base_y), (left + width + 0.07, base_y), (left + half, tip + edge)],
+             IRON, repeat=count, step=step),
         poly([(left, base_y), (left + half, base_y), (left + half, tip)], STEEL_LIGHT,
              repeat=count, step=step),
         poly([(left + half, base_y), (left + width, base_y), (left + half, tip)], STEEL_SHADE,
