@@ -78,15 +78,8 @@ WorldBox CameraFraming::Wanted(const FramingInput& in, const WorldBox& body,
   return in.road ? want.Union(*in.road) : want;
 }
 
-Framing CameraFraming::Update(float dt, const FramingInput& in, const FramingSettings& s) {
-  bool snap = false;
-  Track(dt, in.subject, s, snap);
-  // Framed at once when the subject's extent first shows: a new rider's first frame.
-  snap = snap || (in.body && !hadBody_);
-  hadBody_ = in.body.has_value();
-  started_ = true;
-  WorldBox body = in.body.value_or(WorldBox{in.subject - Vec2{kDefaultHalf, kDefaultHalf},
-                                            in.subject + Vec2{kDefaultHalf, kDefaultHalf}});
+void CameraFraming::Ease(float dt, bool snap, const FramingInput& in, const WorldBox& body,
+                         const FramingSettings& s) {
   const Band band = ClearBand(in, s);
   WorldBox want = Wanted(in, body, s);
   float fit = std::min(in.screen.x / std::max(want.width(), 1e-3f),
@@ -101,24 +94,42 @@ Framing CameraFraming::Update(float dt, const FramingInput& in, const FramingSet
   float k = snap ? 1.0f : Approach(dt, s.easeTime);
   ppu_ += (ppuGoal - ppu_) * k;
   offset_ += (goal - in.subject - offset_) * k;
+}
 
+Framing CameraFraming::Hold(const FramingInput& in, const WorldBox& body,
+                            const FramingSettings& s) const {
+  const Band band = ClearBand(in, s);
   // The subject never shrinks under its share, however far the view eased out.
-  float ppu = std::max(ppu_, s.minSubjectShare * in.screen.y / std::max(body.height(), 1e-3f));
-  ppu = std::min(ppu, std::max(s.maxPixelsPerUnit, band.height() / std::max(body.height(), 1e-3f)));
+  float tall = std::max(body.height(), 1e-3f);
+  float ppu = std::max(ppu_, s.minSubjectShare * in.screen.y / tall);
+  ppu = std::min(ppu, std::max(s.maxPixelsPerUnit, band.height() / tall));
   Vec2 c = in.subject + offset_;
-  Vec2 halfView{in.screen.x * 0.5f / ppu, in.screen.y * 0.5f / ppu};
+  Vec2 half{in.screen.x * 0.5f / ppu, in.screen.y * 0.5f / ppu};
   if (in.bounds) {
     // The covered rows may show below the level's bottom: the earth is drawn on below it.
     ViewBounds b = *in.bounds;
     b.bottom -= in.bottomInset / ppu;
-    c = b.Contain(c, halfView);
+    c = b.Contain(c, half);
   }
   // The subject stays in the band and on screen whatever the rest did.
   c.y = std::min(c.y, CenterYFor(body.min.y, band.bottom, in.screen.y, ppu));
   c.y = std::max(c.y, CenterYFor(body.max.y, band.top, in.screen.y, ppu));
-  float leftmost = body.max.x - halfView.x + s.margin / ppu;
-  c.x = std::clamp(c.x, leftmost, std::max(leftmost, body.min.x + halfView.x - s.margin / ppu));
+  float leftmost = body.max.x - half.x + s.margin / ppu;
+  c.x = std::clamp(c.x, leftmost, std::max(leftmost, body.min.x + half.x - s.margin / ppu));
   return {c, ppu};
+}
+
+Framing CameraFraming::Update(float dt, const FramingInput& in, const FramingSettings& s) {
+  bool snap = false;
+  Track(dt, in.subject, s, snap);
+  // Framed at once when the subject's extent first shows: a new rider's first frame.
+  snap = snap || (in.body && !hadBody_);
+  hadBody_ = in.body.has_value();
+  started_ = true;
+  WorldBox body = in.body.value_or(WorldBox{in.subject - Vec2{kDefaultHalf, kDefaultHalf},
+                                            in.subject + Vec2{kDefaultHalf, kDefaultHalf}});
+  Ease(dt, snap, in, body, s);
+  return Hold(in, body, s);
 }
 
 }  // namespace camera

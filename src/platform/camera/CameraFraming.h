@@ -79,6 +79,14 @@ class CameraFraming {
 
  private:
   void Track(float dt, engine::Vec2 subject, const FramingSettings& s, bool& snap);
+  /// Eases the zoom and the view's offset from the subject towards what
+  /// fits the wanted box in the clear band (at once when `snap`).
+  void Ease(float dt, bool snap, const FramingInput& in, const engine::WorldBox& body,
+            const FramingSettings& s);
+  /// The eased view, held so the subject keeps its share, stays in the
+  /// band and the view in the bounds.
+  Framing Hold(const FramingInput& in, const engine::WorldBox& body,
+               const FramingSettings& s) const;
   /// What should be in view at the current velocity.
   engine::WorldBox Wanted(const FramingInput& in, const engine::WorldBox& body,
                           const FramingSettings& s) const;

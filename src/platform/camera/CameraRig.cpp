@@ -123,11 +123,14 @@ engine::Vec2 CameraRig::Frame(float dt, engine::Vec2 goal) {
   s.minSubjectShare = minSubjectShare_;
   s.easeTime = easeTime_;
   render::WorldView screen;
-  FramingInput in{
-      goal,        body_,
-      road_,       {static_cast<float>(screen.width), static_cast<float>(screen.height)},
-      coveredTop_, coveredBottom_,
-      bounds_};
+  FramingInput in;
+  in.subject = goal;
+  in.body = body_;
+  in.road = road_;
+  in.screen = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  in.topInset = coveredTop_;
+  in.bottomInset = coveredBottom_;
+  in.bounds = bounds_;
   Framing f = framing_.Update(dt, in, s);
   zoom_ = f.pixelsPerUnit;
   return f.center;
