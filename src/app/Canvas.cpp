@@ -4,19 +4,19 @@
 #include <thread>
 
 #include "platform/engine/Log.h"
+#include "platform/render/CanvasShape.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screenshot.h"
 
 namespace app {
 namespace {
-constexpr int kW = render::Renderer::kWidth;
-constexpr int kH = render::Renderer::kHeight;
 const render::Color kBackground = render::Color::Hex(0x9AD3F0);
 }  // namespace
 
 std::unique_ptr<Canvas> Canvas::Offscreen() {
   std::unique_ptr<Canvas> c(new Canvas());
-  c->surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  c->surface_ = SDL_CreateRGBSurfaceWithFormat(
+      0, render::CanvasShape::width(), render::CanvasShape::height(), 32, SDL_PIXELFORMAT_ARGB8888);
   if (!c->surface_) return nullptr;
   c->sdl_ = SDL_CreateSoftwareRenderer(c->surface_);
   if (!c->sdl_) return nullptr;
@@ -35,9 +35,10 @@ std::unique_ptr<Canvas> Canvas::Window(const std::string& title) {
   std::unique_ptr<Canvas> c(new Canvas());
   // Most desktop screens are shorter than 960 pixels: open at three quarters.
   // A page sizes its canvas itself, at the screen's pixel density.
-  c->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                kW * 3 / 4, kH * 3 / 4,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+  c->window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       render::CanvasShape::width() * 3 / 4, render::CanvasShape::height() * 3 / 4,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!c->window_) {
     engine::Log::Errorf("The window could not be opened: {}", SDL_GetError());
     return nullptr;
@@ -48,7 +49,7 @@ std::unique_ptr<Canvas> Canvas::Window(const std::string& title) {
     engine::Log::Errorf("No renderer for the window: {}", SDL_GetError());
     return nullptr;
   }
-  SDL_RenderSetLogicalSize(c->sdl_, kW, kH);
+  c->FitToWindow();
   SDL_RendererInfo info{};
   c->vsync_ = SDL_GetRendererInfo(c->sdl_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   c->renderer_ = std::make_unique<render::Renderer>(c->sdl_, render::DefaultFontPaths());
@@ -62,7 +63,21 @@ Canvas::~Canvas() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
+void Canvas::FitToWindow() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) return;
+  if (render::CanvasShape::FitTo(w, h))
+    engine::Log::Debugf("canvas: {}x{} for a screen of {}x{}", render::CanvasShape::width(),
+                        render::CanvasShape::height(), w, h);
+  int lw = 0, lh = 0;
+  SDL_RenderGetLogicalSize(sdl_, &lw, &lh);
+  if (lw != render::CanvasShape::width() || lh != render::CanvasShape::height())
+    SDL_RenderSetLogicalSize(sdl_, render::CanvasShape::width(), render::CanvasShape::height());
+}
+
 void Canvas::Render(engine::Engine& engine) {
+  // The canvas takes the window's shape: resized, it lays out anew, unboxed.
+  if (window_) FitToWindow();
   renderer_->Clear(kBackground);
   engine.System<render::DrawList>().DrawAll(*renderer_);
   if (!window_) return;

@@ -15,9 +15,9 @@ namespace app {
 /// offscreen software surface (for screenshots; needs no video driver).
 class Canvas {
  public:
-  /// A software canvas of the logical size, pixel-identical on every machine.
+  /// A software canvas of the canvas's shape, pixel-identical on every machine.
   static std::unique_ptr<Canvas> Offscreen();
-  /// A resizable window showing the logical canvas scaled to fit, with vsync.
+  /// A resizable window, with vsync, whose shape the canvas takes.
   static std::unique_ptr<Canvas> Window(const std::string& title);
   ~Canvas();
   Canvas(const Canvas&) = delete;
@@ -32,6 +32,8 @@ class Canvas {
  private:
   Canvas() = default;
   void KeepFrameRate();
+  /// Shapes the canvas as the window's drawable area is now.
+  void FitToWindow();
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/BestRun.h"
+#include "app/FramingReport.h"
 #include "app/GhostRider.h"
 #include "app/LevelOutcome.h"
 #include "app/LevelPars.h"
@@ -121,6 +122,7 @@ void LevelMode::BuildIfAsked(engine::Engine& engine, AppContext& context) {
     recorder->replay.level = level;
     recorder->replay.bonus = bonus;
   }
+  if (auto path = o.Get("framing")) run->AddComponent<FramingReport>()->path = *path;
   auto* outcome = run->AddComponent<LevelOutcome>();
   if (recorder) recorder->outcome = outcome;
   outcome->level = level;

@@ -1,5 +1,7 @@
 #include "app/MapMode.h"
 
+#include "app/FloatingProps.h"
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 
@@ -44,6 +46,7 @@ int MapMode::ValidateAssetsIfAsked(const AppOptions& options) {
   ScreenRoot::AddToValidator();
   // Screens show their texts as they load; their problems are the check's own.
   content::Strings::Load(assets);
+  AddFloatingPropsToValidator();
   int files = 0;
   std::vector<std::string> problems = content::AssetValidator(assets).CheckAll(&files);
   for (const std::string& p : CheckLevelFlow(assets)) problems.push_back(p);
@@ -90,8 +93,8 @@ void MapMode::FrameWorld(engine::Engine& engine, engine::GameObject& cameraObjec
   b2Vec2 c = box->GetCenter();
   b2Vec2 size = box->upperBound - box->lowerBound;
   rig->SetPosition({c.x, c.y});
-  float fit = std::min(render::Renderer::kWidth / std::max(size.x, 1.0f),
-                       render::Renderer::kHeight / std::max(size.y, 1.0f));
+  float fit = std::min(static_cast<float>(render::CanvasShape::width()) / std::max(size.x, 1.0f),
+                       static_cast<float>(render::CanvasShape::height()) / std::max(size.y, 1.0f));
   rig->SetPixelsPerUnit(0.9f * fit);
 }
 

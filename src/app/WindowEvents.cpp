@@ -52,7 +52,8 @@ bool WindowEvents::Handle(const SDL_Event& e) {
                 : e.type == SDL_FINGERUP ? Phase::Up
                                          : Phase::Move;
       Pointer(kFingerBase + static_cast<int>(e.tfinger.fingerId), p,
-              e.tfinger.x * render::Renderer::kWidth, e.tfinger.y * render::Renderer::kHeight);
+              e.tfinger.x * static_cast<float>(render::CanvasShape::width()),
+              e.tfinger.y * static_cast<float>(render::CanvasShape::height()));
       break;
     }
     default:

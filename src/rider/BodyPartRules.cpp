@@ -1,6 +1,7 @@
 #include "rider/BodyPartRules.h"
 
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/camera/CameraRig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/FixedJoint2D.h"
@@ -44,11 +45,16 @@ void BodyPartRules::Break(const BreakingPart& part) {
   }
   for (physics::Rigidbody2D* body : part.bodies) SetGravity(body, 1.0f);
   for (const std::string& name : part.ikNames) ReleaseIk(part.skeleton, name);
-  if (!part.broken && SoundManager::Instance) {
-    SoundManager::Instance->PlaySound(part.sound, false);
-    SoundManager::Instance->PlayVibrate();
-  }
+  if (!part.broken) Felt(part.sound);
   part.broken = true;
   if (part.rider) part.rider->CheckDie();
   if (part.blood) part.blood->Play();
+}
+
+void BodyPartRules::Felt(SoundManager::AudioClip sound) {
+  if (SoundManager::Instance) {
+    SoundManager::Instance->PlaySound(sound, false);
+    SoundManager::Instance->PlayVibrate();
+  }
+  if (camera::CameraRig* rig = camera::CameraRig::Main()) rig->Shake(0);
 }

@@ -48,6 +48,9 @@ struct BodyPartRules {
   /// Sets the mix of the IK constraint `name` to 0 so the drawn limb follows its body.
   static void ReleaseIk(anim::SkeletonAnimation* skeleton, const std::string& name);
   static void SetGravity(physics::Rigidbody2D* body, float scale);
+  /// What a part breaking off does to the player: `sound`, a buzz and a
+  /// shake of the camera (none with screen shake off).
+  static void Felt(SoundManager::AudioClip sound);
   /// Lets `part` come off: its joints released, its bodies falling and its
   /// limbs following them, the break heard and felt the first time only, the
   /// part marked broken, the rider asked whether it died, and blood.

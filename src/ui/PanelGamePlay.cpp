@@ -6,6 +6,7 @@
 
 #include "core/GamePlay.h"
 #include "core/MapController.h"
+#include "platform/camera/CameraRig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "rider/ChacracterBase.h"
@@ -14,6 +15,7 @@
 #include "ui/Control.h"
 #include "ui/PanelLevel.h"
 #include "ui/PanelPause.h"
+#include "ui/PlayCover.h"
 #include "ui/ScreenServices.h"
 #include "ui/UIManager.h"
 
@@ -37,6 +39,13 @@ void PanelGamePlay::Awake() {
   };
   MapController::ActionSpawnBounsMap.Subscribe(this, spawned);
   MapController::ActionSpawnNormalMap.Subscribe(this, spawned);
+}
+
+void PanelGamePlay::LateUpdate() {
+  camera::CameraRig* rig = camera::CameraRig::Main();
+  if (!rig) return;
+  cover_.Fill(*this);
+  rig->SetCovered(cover_.TopInset(), cover_.BottomInset());
 }
 
 void PanelGamePlay::OnDestroy() {

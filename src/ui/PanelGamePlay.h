@@ -4,6 +4,7 @@
 #include "platform/content/Registered.h"
 #include "platform/engine/Ref.h"
 #include "ui/PanelBase.h"
+#include "ui/PlayCover.h"
 
 namespace engine {
 class GameObject;
@@ -53,6 +54,8 @@ class PanelGamePlay : public content::Registered<PanelGamePlay, PanelBase>, publ
   void HomeOnClick() override;
 
   void Awake() override;
+  /// Tells the camera what the overlay covers, so the road stays clear of it.
+  void LateUpdate() override;
   void OnDestroy() override;
   void AddEvent() override;
   void RemoveEvent() override;
@@ -61,4 +64,5 @@ class PanelGamePlay : public content::Registered<PanelGamePlay, PanelBase>, publ
   /// A new map starts with every hand and the hint text off, but the
   /// tutorial's, which starts with its first hint.
   void StartHints();
+  PlayCover cover_;
 };

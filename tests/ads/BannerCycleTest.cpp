@@ -56,7 +56,7 @@ TEST_F(BannerCycleTest, TheMrecReplacesTheBannerForTenSecondsOfEveryThirty) {
     EXPECT_EQ(Shown("Test banner").size(), s.mrec ? 0u : 1u) << "at " << s.at << " s";
   }
   sdk::AdPlaceholder banner = Shown("Test banner")[0];
-  EXPECT_EQ(banner.rect.y + banner.rect.h, sdk::TestAdSurface::kCanvasHeight)
+  EXPECT_EQ(banner.rect.y + banner.rect.h, sdk::TestAdSurface::CanvasHeight())
       << "banner at the bottom";
 }
 

@@ -16,6 +16,7 @@ struct Bomb {
   audio::AudioClip boom{"boom", {}, 1.0};
   engine::GameObject* root = nullptr;
   Bom* bom = nullptr;
+  render::ParticleSystem* flash = nullptr;
 
   Bomb(hazardtest::HazardScene& s, bool trigger) {
     root = trigger ? s.Trigger("Bom", {0, 0}, {2, 2}) : s.Box("Bom", {0, 0}, {2, 2});
@@ -26,6 +27,7 @@ struct Bomb {
     bom->cOff = kOff;
     bom->sprite = {root->CreateChild("Shell")->AddComponent<render::SpriteRenderer>(), bom->Light};
     bom->par = root->CreateChild("Blast")->AddComponent<render::ParticleSystem>();
+    flash = bom->par->gameObject().CreateChild("Flash")->AddComponent<render::ParticleSystem>();
     bom->Sfx_Explose = &boom;
   }
   bool Hidden() const {
@@ -136,6 +138,7 @@ TEST(Bom, TheBlastShakesAndFlashesOnlyAsTheAccessibilitySettingsAllow) {
     s.Step();
     ASSERT_TRUE(b.bom->isExplosded);
     EXPECT_EQ(b.bom->par->isPlaying(), !c.reducedEffects);
+    EXPECT_EQ(b.flash->isPlaying(), !c.reducedEffects) << "the blast's flash goes with it";
     float offset = s.ShakeOffset(30);
     if (c.shake)
       EXPECT_GT(offset, 0.05f);

@@ -72,11 +72,45 @@ std::string HoldFromStart(const MapCase& m, const std::string& keys) {
   return path.string();
 }
 
+/// Where the framing report of map `m`'s solution run goes.
+std::filesystem::path FramingFile(const MapCase& m) {
+  return std::filesystem::temp_directory_path() / ("framing-" + m.name + ".jsonl");
+}
+
+bool Overlap(const nlohmann::json& a, const nlohmann::json& b) {
+  auto f = [](const nlohmann::json& r, int i) { return r[i].get<double>(); };
+  return f(a, 0) < f(b, 0) + f(b, 2) && f(b, 0) < f(a, 0) + f(a, 2) &&
+         f(a, 1) < f(b, 1) + f(b, 3) && f(b, 1) < f(a, 1) + f(a, 3);
+}
+
+/// What the player saw of a solution, at every sample: the rider on screen
+/// and at least 12 % of the screen's height, and neither it nor the road
+/// under and ahead of it under a control, the banner or the top buttons.
+void ExpectFramed(const MapCase& m) {
+  std::ifstream in(FramingFile(m));
+  int samples = 0;
+  for (std::string text; std::getline(in, text);) {
+    nlohmann::json s = nlohmann::json::parse(text);
+    const nlohmann::json& r = s["rider"];
+    std::string at = m.name + " at " + s["t"].dump() + " s: " + text;
+    ++samples;
+    EXPECT_GE(r[3].get<double>(), 0.12 * s["screen"][1].get<double>()) << at;
+    EXPECT_TRUE(r[0] >= 0 && r[1] >= 0 &&
+                r[0].get<double>() + r[2].get<double>() <= s["screen"][0] &&
+                r[1].get<double>() + r[3].get<double>() <= s["screen"][1])
+        << "off screen: " << at;
+    for (const nlohmann::json& b : s["blocked"]) EXPECT_FALSE(Overlap(r, b)) << "covered: " << at;
+    EXPECT_TRUE(s["overlaps"].empty()) << "the road is covered: " << at;
+  }
+  EXPECT_GT(samples, 0) << m.name << ": no framing report";
+}
+
 TEST(Solutions, EveryShippedMapIsWonByItsRecordedSolution) {
   std::vector<MapCase> maps = ShippedMaps();
   ASSERT_EQ(maps.size(), 35u);  // thirty normal maps and five bonus maps
   auto outcomes = RunAll(maps, "replay", [](const MapCase& m) {
-    return "--replay " + kAssets + "/replays/" + m.name + ".json --seconds 90";
+    return "--replay " + kAssets + "/replays/" + m.name + ".json --seconds 90 --framing " +
+           FramingFile(m).string();
   });
   for (size_t i = 0; i < maps.size(); ++i) {
     std::ifstream file(kAssets + "/replays/" + maps[i].name + ".json");
@@ -88,6 +122,7 @@ TEST(Solutions, EveryShippedMapIsWonByItsRecordedSolution) {
     EXPECT_EQ(outcomes[i]["result"], "win") << maps[i].name << ": " << outcomes[i].dump();
     EXPECT_EQ(outcomes[i]["level"], maps[i].position) << maps[i].name;
     EXPECT_EQ(outcomes[i]["bonus"], maps[i].bonus) << maps[i].name;
+    ExpectFramed(maps[i]);
   }
 }
 

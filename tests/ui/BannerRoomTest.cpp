@@ -160,20 +160,20 @@ TEST_F(BannerRoomTest, WithAdsRemovedTheScreensTakeTheWholeCanvas) {
   AdsManager::RemoveAds();
   StartPlayed();
   auto* area = UIManager::Instance->Get<PanelHome>().GetComponent<ui::RectTransform>();
-  EXPECT_EQ(area->CanvasBounds().h, sdk::TestAdSurface::kCanvasHeight);
+  EXPECT_EQ(area->CanvasBounds().h, sdk::TestAdSurface::CanvasHeight());
 }
 
 TEST_F(BannerRoomTest, TheScreensGiveTheRoomBackWhenAdsAreRemovedMidGame) {
   StartPlayed();
   auto* home = UIManager::Instance->Get<PanelHome>().GetComponent<ui::RectTransform>();
-  float room = sdk::TestAdSurface::kCanvasHeight - home->CanvasBounds().h;
+  float room = sdk::TestAdSurface::CanvasHeight() - home->CanvasBounds().h;
   EXPECT_EQ(room, 50.0f * Mediation().GetScreenDensity());
   engine::GameObject* play = app::FindScriptTarget("PanelHome/btnPlay");
   ASSERT_NE(play, nullptr);
   float playTop = play->GetComponent<ui::RectTransform>()->CanvasBounds().y;
   AdsManager::RemoveAds();
   vm.Frame();
-  EXPECT_EQ(home->CanvasBounds().h, sdk::TestAdSurface::kCanvasHeight);
+  EXPECT_EQ(home->CanvasBounds().h, sdk::TestAdSurface::CanvasHeight());
   EXPECT_EQ(play->GetComponent<ui::RectTransform>()->CanvasBounds().y, playTop + room)
       << "a bottom-anchored button follows the screen's bottom edge down";
 }

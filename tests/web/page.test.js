@@ -50,10 +50,11 @@ async function outcome(page) {
   return JSON.parse(await page.$eval('#outcome', (e) => e.textContent));
 }
 
-/** Where a point of the game's 540 x 960 screen lands on the phone's, in CSS pixels. */
+/** Where a point of the game's canvas lands on the phone's, in CSS pixels: the canvas takes the
+ * phone's shape, 540 canvas pixels across and as many down as the phone is tall for it. */
 function onPhone(x, y) {
-  const scale = Math.min(PHONE.width / 540, PHONE.height / 960);
-  return { x: (PHONE.width - 540 * scale) / 2 + x * scale, y: (PHONE.height - 960 * scale) / 2 + y * scale };
+  const scale = PHONE.width / 540;
+  return { x: x * scale, y: y * scale };
 }
 
 test('the page fills the phone at its pixel density and fetches its remote configuration', STEP, async () => {
@@ -64,6 +65,10 @@ test('the page fills the phone at its pixel density and fetches its remote confi
     Math.floor(PHONE.width * PHONE.deviceScaleFactor),
     Math.floor(PHONE.height * PHONE.deviceScaleFactor),
   ]);
+  // No bars: the canvas takes the phone's shape rather than a 9:16 box inside it.
+  // (Device pixels are whole, so the height may round either way by one.)
+  const tall = Math.round((540 * PHONE.height) / PHONE.width);
+  await waitForLine(page, new RegExp(`canvas: 540x(${tall - 1}|${tall}|${tall + 1}) `));
   const failures = page.lines.filter((l) => /pageerror|abort|Aborted|exception/i.test(l));
   assert.deepEqual(failures, []);
   await page.browserContext().close();

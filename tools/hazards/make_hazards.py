@@ -134,22 +134,37 @@ def curve(path, prop, keys, interpolation="linear"):
 
 
 def blast(t, name="Blast", at=(0, 0), count=60):
-    """An explosion: fire that cools into smoke."""
+    """An explosion that reads on a phone: a white-hot flash that swells and
+    fades, fire that cools into smoke, and dark debris thrown out and falling
+    (the hazard plays every particle system under the blast)."""
+    flash = t.obj("Flash", components=[comp(
+        "ParticleSystem", count=6, lifetime=0.3, minSpeed=0, maxSpeed=3, spread=360,
+        gravity=[0, 0], startSize=9, endSize=16, startColor="#fffff2c0",
+        endColor="#00ffb040", sortingOrder=62)])
+    debris = t.obj("Debris", components=[comp(
+        "ParticleSystem", count=24, lifetime=1.1, minSpeed=10, maxSpeed=26, angle=90, spread=160,
+        gravity=[0, -40], startSize=0.9, endSize=0.6, startColor="#2a2420",
+        endColor="#802a2420", sortingOrder=61)])
     return t.obj(name, position=list(at), components=[comp(
         "ParticleSystem", count=count, lifetime=0.9, minSpeed=6, maxSpeed=22, spread=360,
-        gravity=[0, -6], startSize=2.4, endSize=0.4, startColor="#ffd34d",
-        endColor="#00404040", sortingOrder=60)])
+        gravity=[0, -6], startSize=3.2, endSize=0.6, startColor="#ffd34d",
+        endColor="#00404040", sortingOrder=60)], children=[flash, debris])
 
 
 # --- pictures -----------------------------------------------------------
 
 def spike_row(count, base_y, tip_y, left, width=1.0):
-    """Two-tone steel spikes side by side, pointing up (or down when the tip is lower)."""
+    """Two-tone steel spikes side by side, pointing up (or down when the tip is
+    lower), each edged in dark iron."""
     half = width / 2
     tip = tip_y
     glint = tip_y - (tip_y - base_y) * 0.18
     step = [width, 0]
+    # A dark edge round each spike, so pale steel reads on snow and sky alike.
+    edge = 0.28 if tip_y > base_y else -0.28
     shapes = [
+        poly([(left - 0.07, base_y), (left + width + 0.07, base_y), (left + half, tip + edge)],
+             IRON, repeat=count, step=step),
         poly([(left, base_y), (left + half, base_y), (left + half, tip)], STEEL_LIGHT,
              repeat=count, step=step),
         poly([(left + half, base_y), (left + width, base_y), (left + half, tip)], STEEL_SHADE,
@@ -185,9 +200,18 @@ def spikes():
     return spikes_body(t, "Spikes")
 
 
+def warning_strip(width, height, y=None):
+    """Yellow and black bars on the road, where something comes out or down
+    (a trap the rider should see before it moves)."""
+    y = height / 2 if y is None else y
+    bars = int(width)
+    return [rect((0, y), (width, height), BLACK),
+            rect((-width / 2 + 0.5, y), (0.5, height), YELLOW, repeat=bars, step=[1, 0])]
+
+
 def spikes_hidden():
     """Spikes sunk under the ground until something plays "SpikeTrap" (a trap
-    switch): they shoot up in an eighth of a second."""
+    switch): they shoot up in an eighth of a second out of a striped slot."""
     t = Template()
     sunk = -SPIKES_TIP - 0.4
     root = t.obj("SpikesHidden")
@@ -195,15 +219,16 @@ def spikes_hidden():
     root["components"] = [
         comp("Animator", enabled=False, defaultState="SpikeTrap", clips=[clip("SpikeTrap", [
             curve("Spikes", "y", [(0, sunk), (0.12, 0.25), (0.2, 0)])])]),
-        sprite([rect((0, 0.12), (8.4, 0.24), STEEL_DARK),
-                rect((-3.5, 0.16), (0.5, 0.1), BLACK, repeat=8, step=[1, 0])], -5)]
+        sprite(warning_strip(8.4, 0.24) +
+               [rect((-3.5, 0.16), (0.5, 0.1), BLACK, repeat=8, step=[1, 0])], -5)]
     root["children"] = [inner]
     return root
 
 
 def moving_spikes():
     """A spiked crusher in a gantry that starts pounding when the rider comes
-    near and freezes once the run is over."""
+    near and freezes once the run is over; it draws back before each pound,
+    over a striped landing strip."""
     t = Template()
     top, low = 20.0, 5.4  # the block's height: tips at 15.4 (clear) and 0.8 (deadly)
     root = t.obj("MovingSpikes")
@@ -213,7 +238,9 @@ def moving_spikes():
         rect((0, 25.3), (11.6, 1.4), STEEL_DARK), rect((0, 25.7), (11.6, 0.35), STEEL),
         line([(-4.5, 24.6), (4.5, 15.6)], 0.18, STEEL_SHADE),
         line([(4.5, 24.6), (-4.5, 15.6)], 0.18, STEEL_SHADE),
-        rect((-5, 0.3), (2, 0.6), IRON), rect((5, 0.3), (2, 0.6), IRON)], -2)])
+        rect((-5, 0.3), (2, 0.6), IRON), rect((5, 0.3), (2, 0.6), IRON)]
+        # Where the crusher lands, marked on the road before it comes down.
+        + warning_strip(8.4, 0.5), -2)])
     crusher = t.obj("Crusher", position=[0, top], components=[
         comp("SpikeTrap", _sfxSpikeHit="spike_hit", _sfxSpikeGrunt="grunt"),
         trigger_box((7.6, 4.2), (0, -2.4)),
@@ -224,7 +251,9 @@ def moving_spikes():
         comp("MoveableSpikeTrap", animator=root["id"]),
         trigger_box((44, 14), (-16, 7)),
         comp("Animator", enabled=False, defaultState="Pound", clips=[clip("Pound", [
-            curve("Crusher", "y", [(0, top), (0.3, low), (0.8, low), (1.7, top), (2.3, top)])],
+            # It draws back before each pound: the wind-up the rider sees coming.
+            curve("Crusher", "y", [(0, top), (0.3, low), (0.8, low), (1.7, top), (1.95, top),
+                                   (2.15, top + 1.4), (2.3, top)])],
             loop=True)])]
     root["children"] = [gantry, crusher]
     return root

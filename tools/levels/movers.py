@@ -17,6 +17,8 @@ from pathlib import Path
 from templates import (BLACK, GREEN, RED, STEEL, STEEL_DARK, WHITE, WOOD, WOOD_DARK, YELLOW, Tree,
                        circle, clip, comp, curve, picture, poly, rect, ring, stripes)
 
+import props  # noqa: E402  (tools/art: templates.py puts it on the path)
+
 OUT = Path(__file__).resolve().parents[2] / "assets" / "templates"
 
 AXLE = 2.7  # height of the wheel's axle (and the bottom of the rider's body) over the road
@@ -48,6 +50,8 @@ def warning_sign(t, parent, at):
                     line([(-2.2, -1.6), (2.2, -1.6), (0, 2.2), (-2.2, -1.6)], 0.25, BLACK)], order=6)
     picture(icon, [rect((0, 0.35), (0.45, 1.7), BLACK), circle((0, -0.95), 0.3, BLACK)], order=7)
     comp(sign, "WarningSign", SignBoard=board["id"], Icon=icon["id"])
+    # It stands on a post down to the road, not in the air.
+    sign["components"].append(props.mount(frm=(0, -1.6), foot=1.6, order=5))
     return sign
 
 
@@ -122,9 +126,11 @@ def drop_crate():
     zone = t.child(r, "Trip", (-100, 0))
     comp(zone, "BoxCollider2D", size=[2, 12], offset=[0, 6], isTrigger=True)
     picture(zone, [rect((0, 0.2), (0.5, 0.4), YELLOW)], order=1)
+    # It hangs from the beam of a frame that stands on the road.
+    beam = 8
+    r.setdefault("components", []).append(props.gantry(spread=12, frm=(0, height + beam)))
     rope = t.child(r, "Rope", (0, height))
-    picture(rope, [line([(0, 2.5), (0, 30)], 0.3, "#3b2f25"), rect((0, 30), (6, 1), STEEL_DARK)],
-            order=1)
+    picture(rope, [line([(0, 2.5), (0, beam)], 0.3, "#3b2f25")], order=1)
     crate = t.child(r, "Crate", (0, height))
     comp(crate, "Rigidbody2D", bodyType="Kinematic", mass=30, gravityScale=3)
     comp(crate, "BoxCollider2D", size=[5, 5], offset=[0, 0], friction=0.9)
@@ -167,9 +173,12 @@ def car_drop():
     zone = t.child(r, "Trip", (-100, 0))
     comp(zone, "BoxCollider2D", size=[2, 12], offset=[0, 6], isTrigger=True)
     picture(zone, [rect((0, 0.2), (0.5, 0.4), YELLOW)], order=1)
+    # The crane's frame stands on the road; the car hangs from its beam.
+    beam = 10
+    r.setdefault("components", []).append(props.gantry(spread=15, frm=(0, height + beam)))
     hook = t.child(r, "Hook", (0, height))
-    picture(hook, [line([(0, 4.6), (0, 30)], 0.3, "#3b2f25"), poly([(-0.6, 4.6), (0.6, 4.6), (0, 5.6)],
-                                                                   STEEL_DARK)], order=1)
+    picture(hook, [line([(0, 4.6), (0, beam)], 0.3, "#3b2f25"),
+                   poly([(-0.6, 4.6), (0.6, 4.6), (0, 5.6)], STEEL_DARK)], order=1)
     car = t.child(r, "Car", (0, height))
     body, wreck = car_pictures()
     comp(car, "Rigidbody2D", bodyType="Kinematic", mass=40, gravityScale=3)

@@ -406,13 +406,15 @@ def rope_bridge():
         comp(p, "FixedJoint2D")
         picture(p, [rect((0, 0), (step - 0.15, 1), WOOD), rect((0, 0.25), (step - 0.6, 0.2), WOOD_DARK)])
         held.append(p["id"])
-    sign = t.child(r, "Sign", (length / 2, 9), active=False)
+    # The sign stands on a post on the near rim, where the rider sees it coming.
+    sign = t.child(r, "Sign", (-3, 7.5), active=False)
     board = t.child(sign, "Board", (0, 0))
     icon = t.child(sign, "Icon", (0, 0))
     picture(board, [poly([(-2.2, -1.6), (2.2, -1.6), (0, 2.2)], YELLOW),
                     line([(-2.2, -1.6), (2.2, -1.6), (0, 2.2), (-2.2, -1.6)], 0.25, BLACK)], order=6)
     picture(icon, [rect((0, 0.35), (0.45, 1.7), BLACK), circle((0, -0.95), 0.3, BLACK)], order=7)
     comp(sign, "WarningSign", SignBoard=board["id"], Icon=icon["id"])
+    sign["components"].append(props.mount(frm=(0, -1.6), foot=1.6, order=5))
     comp(r, "JoinLine", fixedJoin2d=held, WarningSign=sign["id"], timeWarning=1.5)
     post = [rect((-0.4, 2), (0.8, 6), WOOD_DARK), rect((length + 0.4, 2), (0.8, 6), WOOD_DARK)]
     picture(r, post + [line([(-0.4, 4.6), (length / 2, 3.2), (length + 0.4, 4.6)], 0.2, "#3b2f25")],

@@ -1,10 +1,12 @@
 #include "level/base/HazardFx.h"
 
 #include <limits>
+#include <vector>
 
 #include "audio/SoundManager.h"
 #include "core/AccessSettings.h"
 #include "platform/camera/CameraRig.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 
 void HazardFx::Play(const audio::AudioClip* clip) {
@@ -20,7 +22,11 @@ void HazardFx::ShakeCamera() {
 }
 
 void HazardFx::Flash(render::ParticleSystem& particles) {
-  if (!AccessSettings::ReducedEffects()) particles.Play();
+  if (AccessSettings::ReducedEffects()) return;
+  // The blast's flash and debris are particle systems of their own under it.
+  std::vector<render::ParticleSystem*> parts;
+  particles.gameObject().GetComponentsInChildren(parts, true);
+  for (render::ParticleSystem* p : parts) p->Play();
 }
 
 float HazardFx::CameraDistance(engine::Vec2 world) {

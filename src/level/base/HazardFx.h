@@ -17,7 +17,8 @@ struct HazardFx {
   static void Vibrate();
   /// The camera rig's first authored shake.
   static void ShakeCamera();
-  /// An explosion's flash of particles; none with reduced effects.
+  /// An explosion's particles, and those of every system under them (its
+  /// flash, its debris); none with reduced effects.
   static void Flash(render::ParticleSystem& particles);
   /// Distance in x and y from `world` to the camera (unbounded without one).
   static float CameraDistance(engine::Vec2 world);

@@ -20,7 +20,9 @@ void CameraRig::Describe(content::TypeBuilder<CameraRig>& t) {
       .Field("pixelsPerUnit", &CameraRig::pixelsPerUnit_)
       .Field("smoothTime", &CameraRig::smoothTime_)
       .Field("leadSeconds", &CameraRig::leadSeconds_)
-      .Field("minPixelsPerUnit", &CameraRig::minPixelsPerUnit_);
+      .Field("minPixelsPerUnit", &CameraRig::minPixelsPerUnit_)
+      .Field("minSubjectShare", &CameraRig::minSubjectShare_)
+      .Field("easeTime", &CameraRig::easeTime_);
 }
 
 CameraRig::CameraRig() : presets_{ShakePreset{}} {}
@@ -35,6 +37,8 @@ CameraRig::CameraRig(const CameraRig& other)
       zoom_(other.pixelsPerUnit_),
       leadSeconds_(other.leadSeconds_),
       minPixelsPerUnit_(other.minPixelsPerUnit_),
+      minSubjectShare_(other.minSubjectShare_),
+      easeTime_(other.easeTime_),
       smoothTime_(other.smoothTime_),
       shakeEnabled_(other.shakeEnabled_) {}
 
@@ -116,9 +120,18 @@ engine::Vec2 CameraRig::Frame(float dt, engine::Vec2 goal) {
   s.leadSeconds = leadSeconds_;
   s.maxPixelsPerUnit = pixelsPerUnit_;
   s.minPixelsPerUnit = std::min(minPixelsPerUnit_, pixelsPerUnit_);
+  s.minSubjectShare = minSubjectShare_;
+  s.easeTime = easeTime_;
   render::WorldView screen;
-  Framing f = framing_.Update(
-      dt, goal, {static_cast<float>(screen.width), static_cast<float>(screen.height)}, s);
+  FramingInput in;
+  in.subject = goal;
+  in.body = body_;
+  in.road = road_;
+  in.screen = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  in.topInset = coveredTop_;
+  in.bottomInset = coveredBottom_;
+  in.bounds = bounds_;
+  Framing f = framing_.Update(dt, in, s);
   zoom_ = f.pixelsPerUnit;
   return f.center;
 }
@@ -147,7 +160,11 @@ render::WorldView CameraRig::view() const {
   if (bounds_) {
     engine::Vec2 half{static_cast<float>(v.width) * 0.5f / zoom_,
                       static_cast<float>(v.height) * 0.5f / zoom_};
-    v.center = bounds_->Contain(v.center, half);
+    // The rows the controls cover may show below the level's bottom: the
+    // earth is drawn on below it, and the road stays above them.
+    ViewBounds b = *bounds_;
+    if (leadSeconds_ > 0) b.bottom -= coveredBottom_ / zoom_;
+    v.center = b.Contain(v.center, half);
   }
   return v;
 }

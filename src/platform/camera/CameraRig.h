@@ -56,6 +56,19 @@ class CameraRig : public content::Registered<CameraRig>, public render::Drawable
   void SetPixelsPerUnit(float ppu) { pixelsPerUnit_ = zoom_ = ppu; }
   /// Turns play framing on (seconds of travel shown ahead) or off (0).
   void SetLeadSeconds(float seconds) { leadSeconds_ = seconds; }
+  /// What framing fits around the subject this frame: its extent and the
+  /// road under and ahead of it (world units; nothing: unknown).
+  void SetSubjectExtent(std::optional<engine::WorldBox> body,
+                        std::optional<engine::WorldBox> road) {
+    body_ = body;
+    road_ = road;
+  }
+  /// Canvas pixels covered at the top and the bottom of the screen (buttons,
+  /// controls, a banner): framing keeps the subject between them.
+  void SetCovered(float top, float bottom) {
+    coveredTop_ = top;
+    coveredBottom_ = bottom;
+  }
   /// Keeps the view inside `b` (nothing: anywhere).
   void SetBounds(std::optional<ViewBounds> b) { bounds_ = b; }
   const std::optional<ViewBounds>& bounds() const { return bounds_; }
@@ -82,7 +95,13 @@ class CameraRig : public content::Registered<CameraRig>, public render::Drawable
   float zoom_ = 30.0f;
   float leadSeconds_ = 0.0f;
   float minPixelsPerUnit_ = 5.5f;
+  float minSubjectShare_ = 0.0f;
+  float easeTime_ = 0.35f;
   CameraFraming framing_;
+  std::optional<engine::WorldBox> body_;
+  std::optional<engine::WorldBox> road_;
+  float coveredTop_ = 0.0f;
+  float coveredBottom_ = 0.0f;
   std::optional<ViewBounds> bounds_;
   // Seconds for the camera to close most of the gap to its targets; 0 snaps.
   float smoothTime_ = 0.0f;

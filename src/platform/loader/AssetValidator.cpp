@@ -19,12 +19,20 @@ std::map<std::string, AssetValidator::Check>& Checks() {
   static std::map<std::string, AssetValidator::Check> checks;
   return checks;
 }
+std::vector<AssetValidator::MapCheck>& MapChecks() {
+  static std::vector<AssetValidator::MapCheck> checks;
+  return checks;
+}
 }  // namespace
 
 AssetValidator::AssetValidator(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
 
 void AssetValidator::AddCheck(std::string folder, Check check) {
   Checks()[std::move(folder)] = std::move(check);
+}
+
+void AssetValidator::AddMapCheck(MapCheck check) {
+  MapChecks().push_back(std::move(check));
 }
 
 std::vector<std::string> AssetValidator::CheckFile(const std::string& path) {
@@ -34,7 +42,9 @@ std::vector<std::string> AssetValidator::CheckFile(const std::string& path) {
   std::string rel = fs::relative(p, assetsDir_).generic_string();
   std::string folder = rel.substr(0, rel.find('/'));
   if (p.extension() == ".tmj") {
-    TiledMapLoader::Load(path, library, report);
+    std::unique_ptr<engine::GameObject> map = TiledMapLoader::Load(path, library, report);
+    if (map)
+      for (const MapCheck& check : MapChecks()) check(path, *map, report);
   } else if (p.extension() == ".json" && folder == "templates") {
     TemplateLoader::Load(path, library, report);
   } else if (p.extension() == ".json" && folder == "text") {

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace content {
 
 class LoadReport;
@@ -16,6 +20,9 @@ class TemplateLibrary;
 class AssetValidator {
  public:
   using Check = std::function<void(const std::string& path, TemplateLibrary&, LoadReport&)>;
+  /// A check of a map that loaded, on its object tree.
+  using MapCheck =
+      std::function<void(const std::string& path, const engine::GameObject& map, LoadReport&)>;
 
   explicit AssetValidator(std::string assetsDir);
   /// Every problem in every asset, sorted by file; empty when all is well.
@@ -25,6 +32,8 @@ class AssetValidator {
   /// Uses `check` for the .json files under `folder` (relative to the asset
   /// folder, e.g. "catalogue"), in place of the plain JSON check.
   static void AddCheck(std::string folder, Check check);
+  /// Runs `check` too on every map that loads.
+  static void AddMapCheck(MapCheck check);
 
  private:
   std::string assetsDir_;

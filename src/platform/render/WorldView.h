@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Vec2.h"
+#include "platform/render/CanvasShape.h"
 
 namespace render {
 
@@ -9,8 +10,8 @@ namespace render {
 struct WorldView {
   engine::Vec2 center{};
   float pixelsPerUnit = 10.0f;
-  int width = 540;
-  int height = 960;
+  int width = CanvasShape::width();
+  int height = CanvasShape::height();
 
   engine::Vec2 ToScreen(engine::Vec2 world) const {
     return {(world.x - center.x) * pixelsPerUnit + static_cast<float>(width) * 0.5f,

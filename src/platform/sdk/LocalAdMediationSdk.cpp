@@ -28,11 +28,11 @@ float AlignedY(AdViewPosition position, float height) {
     case AdViewPosition::TopCenter:
       return 0.0f;
     case AdViewPosition::Centered:
-      return (TestAdSurface::kCanvasHeight - height) / 2.0f;
+      return (TestAdSurface::CanvasHeight() - height) / 2.0f;
     case AdViewPosition::BottomCenter:
       break;
   }
-  return TestAdSurface::kCanvasHeight - height;
+  return TestAdSurface::CanvasHeight() - height;
 }
 
 }  // namespace
@@ -219,10 +219,10 @@ void LocalAdMediationSdk::SetViewShown(ViewFormat& f, const std::string& adUnitI
 AdRect LocalAdMediationSdk::ViewRect(const ViewFormat& f, const ViewUnit& unit) const {
   float d = settings_.screenDensity;
   bool banner = f.kind == AdKind::Banner;
-  float w = banner ? unit.widthPixels.value_or(TestAdSurface::kCanvasWidth) : kMRecWidthDp * d;
+  float w = banner ? unit.widthPixels.value_or(TestAdSurface::CanvasWidth()) : kMRecWidthDp * d;
   float h = banner ? kBannerHeightDp * d : kMRecHeightDp * d;
   if (unit.pointDp) return {unit.pointDp->first * d, unit.pointDp->second * d, w, h};
-  return {(TestAdSurface::kCanvasWidth - w) / 2.0f, AlignedY(unit.position, h), w, h};
+  return {(TestAdSurface::CanvasWidth() - w) / 2.0f, AlignedY(unit.position, h), w, h};
 }
 
 void LocalAdMediationSdk::Refresh(ViewFormat& f, const std::string& adUnitId) {

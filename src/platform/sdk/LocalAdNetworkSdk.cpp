@@ -71,7 +71,7 @@ void LocalAdNetworkSdk::LoadRewardedAd(const std::string& adUnitId, const Networ
 }
 
 NetworkAdSize LocalAdNetworkSdk::FullWidthAdaptiveBannerSize() const {
-  return {static_cast<int>(TestAdSurface::kCanvasWidth),
+  return {static_cast<int>(TestAdSurface::CanvasWidth()),
           static_cast<int>(std::lround(kAdaptiveBannerHeightDp * settings_.screenDensity))};
 }
 

@@ -7,10 +7,10 @@ LocalNetworkBannerView::LocalNetworkBannerView(LocalNetworkContext& context, std
     : context_(context), adUnitId_(std::move(adUnitId)) {
   auto w = static_cast<float>(size.Width);
   auto h = static_cast<float>(size.Height);
-  float y = position == NetworkAdPosition::Top ? 0.0f : TestAdSurface::kCanvasHeight - h;
+  float y = position == NetworkAdPosition::Top ? 0.0f : TestAdSurface::CanvasHeight() - h;
   AdPlaceholder p;
   p.label = "Test banner " + adUnitId_;
-  created_ = {(TestAdSurface::kCanvasWidth - w) / 2.0f, y, w, h};
+  created_ = {(TestAdSurface::CanvasWidth() - w) / 2.0f, y, w, h};
   p.rect = created_;
   placeholder_ = context_.surface.AddPlaceholder(std::move(p));
 }

@@ -20,8 +20,8 @@ void LocalNetworkNativeOverlayAd::RenderTemplate(const NetworkNativeTemplateStyl
   AdPlaceholder* p = context_.surface.Placeholder(placeholder_);
   auto w = static_cast<float>(size.Width);
   auto h = static_cast<float>(size.Height);
-  float y = position == NetworkAdPosition::Top ? 0.0f : TestAdSurface::kCanvasHeight - h;
-  p->rect = {(TestAdSurface::kCanvasWidth - w) / 2.0f, y, w, h};
+  float y = position == NetworkAdPosition::Top ? 0.0f : TestAdSurface::CanvasHeight() - h;
+  p->rect = {(TestAdSurface::CanvasWidth() - w) / 2.0f, y, w, h};
   p->label = "Test native overlay (" + style.TemplateId + ") " + adUnitId_;
   SetVisible(true);
 }

@@ -48,7 +48,7 @@ bool TestAdSurface::CanClose() const {
 
 AdRect TestAdSurface::CloseButtonRect() {
   constexpr float kMargin = 16.0f;
-  return {kCanvasWidth - kCloseButtonSize - kMargin, kMargin, kCloseButtonSize, kCloseButtonSize};
+  return {CanvasWidth() - kCloseButtonSize - kMargin, kMargin, kCloseButtonSize, kCloseButtonSize};
 }
 
 int TestAdSurface::AddPlaceholder(AdPlaceholder placeholder) {
@@ -137,16 +137,16 @@ void TestAdSurface::DrawPlaceholder(render::Renderer& r, const AdPlaceholder& p)
 }
 
 void TestAdSurface::DrawFullScreen(render::Renderer& r) const {
-  r.FillRect({0, 0, kCanvasWidth, kCanvasHeight}, kFullScreen);
-  r.DrawRect({8, 8, kCanvasWidth - 16, kCanvasHeight - 16}, kBorder, 3);
-  float cx = kCanvasWidth / 2.0f;
-  r.DrawText(content::Strings::Get(kPlainLabel), {cx, kCanvasHeight / 2.0f - 80}, 48, kBorder,
+  r.FillRect({0, 0, CanvasWidth(), CanvasHeight()}, kFullScreen);
+  r.DrawRect({8, 8, CanvasWidth() - 16, CanvasHeight() - 16}, kBorder, 3);
+  float cx = CanvasWidth() / 2.0f;
+  r.DrawText(content::Strings::Get(kPlainLabel), {cx, CanvasHeight() / 2.0f - 80}, 48, kBorder,
              render::Align::Center);
   if (!current_->completed) {
     double left = current_->ad.completeAfterSeconds - (Now() - current_->shownAt);
     r.DrawText(
         content::Strings::Format("ad.rewardin", {int64_t{static_cast<int>(std::ceil(left))}}),
-        {cx, kCanvasHeight / 2.0f + 48}, 20, kText, render::Align::Center);
+        {cx, CanvasHeight() / 2.0f + 48}, 20, kText, render::Align::Center);
     return;
   }
   AdRect c = CloseButtonRect();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/render/CanvasShape.h"
 #include "platform/render/Drawable.h"
 #include "platform/sdk/AdMediationTypes.h"
 
@@ -56,8 +57,8 @@ struct FullScreenTestAd {
 /// above the game's screens. Get it with `engine.System<sdk::TestAdSurface>()`.
 class TestAdSurface : public engine::EngineSystem, public render::Drawable {
  public:
-  static constexpr float kCanvasWidth = 540.0f;
-  static constexpr float kCanvasHeight = 960.0f;
+  static float CanvasWidth() { return static_cast<float>(render::CanvasShape::width()); }
+  static float CanvasHeight() { return static_cast<float>(render::CanvasShape::height()); }
   static constexpr float kCloseButtonSize = 72.0f;
 
   explicit TestAdSurface(engine::Engine& engine);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/engine/GameObject.h"
+#include "platform/render/CanvasShape.h"
 #include "platform/render/DrawList.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ClipScope.h"
@@ -59,11 +60,22 @@ Graphic* HitTree(const GameObject& o, Vec2 p) {
 Canvas* Canvas::AddTo(GameObject& object) {
   auto* rt = object.GetComponent<RectTransform>();
   if (!rt) rt = object.AddComponent<RectTransform>();
-  rt->sizeDelta = {static_cast<float>(render::Renderer::kWidth),
-                   static_cast<float>(render::Renderer::kHeight)};
   rt->pivot = {0.5f, 0.5f};
-  object.transform().SetLocalPosition(rt->sizeDelta * 0.5f);
-  return object.AddComponent<Canvas>();
+  Canvas* canvas = object.AddComponent<Canvas>();
+  canvas->FitShape();
+  return canvas;
+}
+
+void Canvas::FitShape() {
+  auto* rt = GetComponent<RectTransform>();
+  Vec2 size{static_cast<float>(render::CanvasShape::width()),
+            static_cast<float>(render::CanvasShape::height())};
+  if (!rt || rt->sizeDelta == size) return;
+  rt->sizeDelta = size;
+  transform().SetLocalPosition(size * 0.5f);
+  for (int i = 0; i < transform().childCount(); ++i)
+    if (auto* child = transform().GetChild(i)->gameObject().GetComponent<RectTransform>())
+      child->Relayout();
 }
 
 void Canvas::OnEnable() {
@@ -81,6 +93,8 @@ int Canvas::DrawOrder() const {
 }
 
 void Canvas::Draw(render::Renderer& r) {
+  // The window may have changed shape since the last frame.
+  FitShape();
   DrawTree(gameObject(), r, 1.0f);
 }
 

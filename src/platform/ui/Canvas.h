@@ -12,7 +12,8 @@ namespace ui {
 
 class Graphic;
 
-/// The root of a UI tree: a 540×960 rectangle covering the screen, drawn
+/// The root of a UI tree: a rectangle covering the screen (the canvas's
+/// shape, `render::CanvasShape`), drawn
 /// above the world. Draws its active elements in hierarchy order and answers
 /// which graphic a pointer hits. Several canvases stack by `sortingOrder`.
 class Canvas : public engine::ComponentOf<Canvas>, public render::Drawable {
@@ -26,6 +27,9 @@ class Canvas : public engine::ComponentOf<Canvas>, public render::Drawable {
   void OnDisable() override;
   void Draw(render::Renderer& r) override;
   int DrawOrder() const override;
+  /// Sizes the root to the canvas's shape and lays out what is on it again
+  /// when that changed.
+  void FitShape();
   /// The top-most graphic hit at `canvasPoint`, or null.
   Graphic* Raycast(engine::Vec2 canvasPoint) const;
 };

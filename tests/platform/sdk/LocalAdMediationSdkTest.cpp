@@ -221,10 +221,10 @@ TEST(LocalAdMediationSdk, ViewsAppearAsPlaceholdersInTheirZonesOnceLoadedAndShow
   ASSERT_EQ(shown.size(), 2u);
   float d = h.ads.GetScreenDensity();
   EXPECT_EQ(shown[0].label, "Test banner banner");
-  EXPECT_FLOAT_EQ(shown[0].rect.y + shown[0].rect.h, sdk::TestAdSurface::kCanvasHeight);
+  EXPECT_FLOAT_EQ(shown[0].rect.y + shown[0].rect.h, sdk::TestAdSurface::CanvasHeight());
   EXPECT_FLOAT_EQ(shown[0].rect.w, 540);
   EXPECT_FLOAT_EQ(shown[1].rect.w, 300 * d);
-  EXPECT_FLOAT_EQ(shown[1].rect.y, (sdk::TestAdSurface::kCanvasHeight - 250 * d) / 2);
+  EXPECT_FLOAT_EQ(shown[1].rect.y, (sdk::TestAdSurface::CanvasHeight() - 250 * d) / 2);
   EXPECT_EQ(paid, 2);
   h.ads.UpdateMRecPosition("mrec", 10, 20);
   h.Click(10 * d + 1, 20 * d + 1);

@@ -118,7 +118,7 @@ TEST(LocalAdNetworkSdk, BannerViewAndOverlayDrawWhereTheyArePlaced) {
   const sdk::AdPlaceholder& p = h.surface.Placeholders().begin()->second;
   EXPECT_TRUE(p.visible);
   EXPECT_EQ(p.label, "Test native overlay (medium) ov");
-  EXPECT_FLOAT_EQ(p.rect.y, sdk::TestAdSurface::kCanvasHeight - 345);
+  EXPECT_FLOAT_EQ(p.rect.y, sdk::TestAdSurface::CanvasHeight() - 345);
   EXPECT_EQ(h.events, (std::vector<std::string>{"impression", "paid:12345USD"}));
 }
 
