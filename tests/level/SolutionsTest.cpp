@@ -91,6 +91,24 @@ TEST(Solutions, EveryShippedMapIsWonByItsRecordedSolution) {
   }
 }
 
+TEST(Solutions, AWaitIsTheLongestStopWithoutHeadwayAndWhereItWas) {
+  MapCase first{"map-1", 1, false};
+  auto path = std::filesystem::temp_directory_path() / "wait-then-ride.json";
+  std::ofstream(path)
+      << nlohmann::json{{"level", 1}, {"bonus", false}, {"steps", {{0, ""}, {100, "R"}}}}.dump();
+  nlohmann::json waited =
+      Outcome("--replay " + path.string() + " --seconds 4 --progress", "solutions-wait-idle");
+  ASSERT_TRUE(waited.contains("wait")) << waited.dump();
+  // Two seconds idle, and the roll back down the first bump before it gets going.
+  EXPECT_GE(waited["wait"]["seconds"].get<double>(), 2.0) << waited.dump();
+  EXPECT_LT(waited["wait"]["seconds"].get<double>(), 4.0) << "it rode on: " << waited.dump();
+  EXPECT_LT(waited["wait"]["from"].get<double>(), 0.5) << waited.dump();
+  nlohmann::json rode = Outcome("--replay " + HoldFromStart(first, "R") + " --seconds 3 --progress",
+                                "solutions-wait-ride");
+  EXPECT_LT(rode["wait"]["seconds"].get<double>(), 1.0) << rode.dump();
+  EXPECT_GT(rode["xMax"].get<double>(), waited["wait"]["x"].get<double>() + 50) << rode.dump();
+}
+
 TEST(Solutions, StandingStillNeverWinsAMap) {
   std::vector<MapCase> maps = ShippedMaps();
   auto outcomes = RunAll(maps, "still", [](const MapCase& m) {
