@@ -99,7 +99,7 @@ TEST(Solutions, AWaitIsTheLongestStopWithoutHeadwayAndWhereItWas) {
   nlohmann::json waited =
       Outcome("--replay " + path.string() + " --seconds 4 --progress", "solutions-wait-idle");
   ASSERT_TRUE(waited.contains("wait")) << waited.dump();
-  // Two seconds idle, and the roll back down the first bump before it gets going.
+  // Two seconds idle, and the moments it takes to get going.
   EXPECT_GE(waited["wait"]["seconds"].get<double>(), 2.0) << waited.dump();
   EXPECT_LT(waited["wait"]["seconds"].get<double>(), 4.0) << "it rode on: " << waited.dump();
   EXPECT_LT(waited["wait"]["from"].get<double>(), 0.5) << waited.dump();

@@ -36,6 +36,9 @@ def tutorial(c):
 
 
 Y = 40  # the road's height where a level starts
+# Road before, between and after the challenges: one bump with ramps a
+# battered rider still climbs (a shorter piece of road rises as a step).
+ROAD = 44
 
 # The level list's chapters: six maps each (the tutorial opens the first),
 # one look each. A chapter's first level shows its new things on their own,
@@ -66,25 +69,27 @@ LEVELS = [
     # Chapter 2, canyon: springs, drops, crumbling planks, the cleaver and the kicker.
     ("The spring wall",
      [("spikes",), ("bomb",)], [("spring_ledge",)],
-     [("spike_pit",), ("spring_ledge",), ("swing_panel",)]),
+     [("spike_pit",), ("bomb",), ("swing_panel",)]),
     ("The crate drop after the spring",
      [("spikes", 2)], [("spring_ledge",), ("drop_crate",)], [("crossbow",), ("spike_pit",)]),
     ("The crumbling planks",
-     [("bomb",), ("spring_ledge",)], [("crumble",)], [("swing_panel",), ("spikes", 2)]),
+     [("bomb",), ("spring_ledge",)], [("crumble",)],
+     [("swing_panel",), ("spikes", 2), ("spring_ledge",)]),
     ("The kicker into the cleaver",
      [("spikes",), ("drop_crate",)], [("kicker",), ("knife",)], [("spike_pit",), ("bomb",)]),
     ("The timer spring under the falling car",
-     [("crumble",), ("bomb",)], [("spring_ledge", True), ("falling_car",)], [("drawbridge",)]),
+     [("crumble",), ("bomb",)], [("spring_ledge", True), ("falling_car",)],
+     [("drawbridge",), ("swing_panel",), ("spike_pit", 36)]),
     ("The crumbling run to the kicker",
      [("falling_car",), ("crossbow",)], [("crumble", 5), ("kicker",), ("knife",)],
-     [("spring_ledge",), ("collapse_bridge",)]),
+     [("drop_crate",), ("collapse_bridge",)]),
     # Chapter 3, city: lifts, the shuttle, the pulley, the see-saw, gates and barriers.
     ("The lift",
      [("spikes",), ("bomb",)], [("lift",)], [("props",), ("knife",), ("spike_pit",)]),
     ("The shuttle to the gate",
      [("spring_ledge",), ("spikes", 2)], [("shuttle",), ("gate",)], [("crossbow",)]),
     ("The barrier under the wrecking ball",
-     [("lift",), ("kicker",)], [("barrier", 0.5, 1.5), ("wrecking_ball",)], [("spikes", 2)]),
+     [("lift",), ("kicker",)], [("barrier",), ("wrecking_ball",)], [("spikes", 2)]),
     ("Down the pulley to the crusher",
      [("gate",), ("bomb",)], [("pulley",), ("moving_spikes",)], [("drop_crate",)]),
     ("The see-saw over the spikes",
@@ -161,14 +166,16 @@ def lay(name, index, level, bonus, y):
     chapter = 0 if bonus else chapter_of(index + 1)
     c = Course(name, index, y=y, theme=THEMES[chapter - 1] if chapter else None,
                chapter=chapter, set_piece=set_piece)
-    c.run(30)
+    # Flat where the rider lands, so holding right sets off at once.
+    c.flat(20)
+    c.run(ROAD)
     groups = [[g] for g in before] + [piece] + [[g] for g in after]
     for i, group in enumerate(groups):
         if bonus:
             c.coins(4, dy=5)
         for method, *args in group:
             getattr(c, method)(*args)
-        c.run(40 if i + 1 < len(groups) else 30)
+        c.run(ROAD)
     c.finish()
     return c
 

@@ -17,7 +17,8 @@ on from them until one wins.
 
 Options: --game (default build/game), --seconds (run length, default 60),
 --beam (variations kept per round, 4), --rounds (search depth, 40), --jobs,
---coarse (fewer variations a round: faster, for long maps),
+--coarse (fewer variations a round: faster, for long maps), --scripted (hold
+nothing on the first step, as a UI script's drive does, so it plays the same),
 --keep F (write the farthest attempt to F when nothing wins, to watch it with
 build/game --replay F), --start F (search on from the replay F).
 
@@ -149,7 +150,9 @@ def variations(replay, fail_step, grid=FINE):
 
 def solve(args):
     FINISH[0] = finish_x(args.level, args.bonus)
-    start = Replay(args.level, args.bonus, [(0, "R")])
+    # A UI script's drive holds nothing on its first step: a solution that
+    # starts so plays the same driven by a script as replayed.
+    start = Replay(args.level, args.bonus, [(0, ""), (1, "R")] if args.scripted else [(0, "R")])
     if args.start:
         start = Replay(args.level, args.bonus,
                        [tuple(c) for c in json.loads(Path(args.start).read_text())["steps"]])
@@ -239,6 +242,9 @@ def main():
                                    "first challenges)")
     p.add_argument("--coarse", action="store_true",
                    help="try fewer variations a round (a third as many runs)")
+    p.add_argument("--scripted", action="store_true",
+                   help="start as a UI script's drive does, holding nothing on the first step "
+                        "(maps the scripted tests drive through the controls)")
     p.add_argument("--check", action="store_true")
     p.add_argument("--still", action="store_true")
     p.add_argument("--stamp", action="store_true")
