@@ -341,9 +341,9 @@ class Course:
         self.flat(30)
         self.note("kicker")
 
-    def barrier(self, delay=1.0, period=2.0):
+    def barrier(self, delay=0.6, period=1.2):
         """A timed barrier at the edge of a spike pit: wait until it opens,
-        then jump."""
+        then jump; it opens often enough that nobody waits long."""
         self.flat(30)
         self.put("TimedBarrier", self.x, self.y, **{"Bar/Barrier.DelayTime": delay,
                                                     "Bar/Barrier.TimeResetState": period})

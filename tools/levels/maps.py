@@ -68,8 +68,8 @@ LEVELS = [
      [("swing_panel",), ("spikes", 3)]),
     # Chapter 2, canyon: springs, drops, crumbling planks, the cleaver and the kicker.
     ("The spring wall",
-     [("spikes",), ("bomb",)], [("spring_ledge",)],
-     [("spike_pit",), ("bomb",), ("swing_panel",)]),
+     [("spikes",)], [("spring_ledge",)],
+     [("bomb",), ("spike_pit",), ("bomb",), ("spike_pit", 30)]),
     ("The crate drop after the spring",
      [("spikes", 2)], [("spring_ledge",), ("drop_crate",)], [("crossbow",), ("spike_pit",)]),
     ("The crumbling planks",
@@ -83,20 +83,20 @@ LEVELS = [
     ("The crumbling run to the kicker",
      [("falling_car",), ("crossbow",)], [("crumble", 5), ("kicker",), ("knife",)],
      [("drop_crate",), ("collapse_bridge",)]),
-    # Chapter 3, city: lifts, the shuttle, the pulley, the see-saw, gates and barriers.
+    # Chapter 3, city: lifts, the shuttle, the pulley, the see-saw, gates and the crusher.
     ("The lift",
      [("spikes",), ("bomb",)], [("lift",)], [("props",), ("knife",), ("spike_pit",)]),
     ("The shuttle to the gate",
      [("spring_ledge",), ("spikes", 2)], [("shuttle",), ("gate",)], [("crossbow",)]),
-    ("The barrier under the wrecking ball",
-     [("lift",), ("kicker",)], [("barrier",), ("wrecking_ball",)], [("spikes", 2)]),
+    ("The shuttle under the wrecking ball",
+     [("lift",), ("bomb",)], [("shuttle",), ("wrecking_ball",)], [("spikes", 2)]),
     ("Down the pulley to the crusher",
      [("gate",), ("bomb",)], [("pulley",), ("moving_spikes",)], [("drop_crate",)]),
     ("The see-saw over the spikes",
      [("shuttle",), ("crumble",)], [("seesaw",), ("spike_pit",)], [("knife",)]),
     ("The lift past the wrecking ball",
-     [("pulley",), ("seesaw",)], [("lift",), ("wrecking_ball",), ("barrier", 0.8, 1.0)],
-     [("moving_spikes",), ("gate",)]),
+     [("seesaw",), ("gate",)], [("lift",), ("wrecking_ball",), ("moving_spikes",)],
+     [("pulley",)]),
     # Chapter 4, dusk: the chute, the wind tunnel, drones, rockets and hidden spikes.
     ("The chute",
      [("spikes",), ("bomb",)], [("pipe",)], [("lift",), ("spike_pit",)]),
@@ -116,7 +116,7 @@ LEVELS = [
     ("The moving platform",
      [("spikes",), ("bomb",)], [("moving_platform",)], [("crossbow",), ("spike_pit",)]),
     ("The rope bridge and its cleaver",
-     [("lift",), ("drone",)], [("rope_bridge",)], [("barrier",)]),
+     [("lift",), ("drone",)], [("rope_bridge",)], [("gate",)]),
     ("The platform under the crossbow",
      [("pipe",), ("kicker",)], [("moving_platform",), ("crossbow",)],
      [("seesaw",), ("fan_pit",), ("hidden_spikes",)]),
@@ -172,7 +172,11 @@ def lay(name, index, level, bonus, y):
     groups = [[g] for g in before] + [piece] + [[g] for g in after]
     for i, group in enumerate(groups):
         if bonus:
-            c.coins(4, dy=5)
+            # The set piece of a bonus map is paid in big coins.
+            if group is piece:
+                c.coins(3, dy=8, big=True)
+            else:
+                c.coins(4, dy=5)
         for method, *args in group:
             getattr(c, method)(*args)
         c.run(ROAD)
