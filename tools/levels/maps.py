@@ -125,7 +125,7 @@ LEVELS = [
      [("wrecking_ball",), ("gate",)]),
     ("The drawbridge down the pulley to the crusher",
      [("wind_tunnel",), ("shuttle",)], [("drawbridge",), ("pulley",), ("moving_spikes",)],
-     [("falling_car",), ("bomb", 2)]),
+     [("spikes", 2), ("bomb", 2)]),
     ("The gauntlet: platform, crossbow, chute and drone",
      [("seesaw",), ("collapse_bridge",)],
      [("moving_platform",), ("crossbow",), ("pipe",), ("drone",)],
