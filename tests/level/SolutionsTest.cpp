@@ -91,6 +91,10 @@ TEST(Solutions, EveryShippedMapIsWonByItsRecordedSolution) {
   }
 }
 
+// The longest a solution may stand still: a timed hazard that makes the
+// player wait longer is a level spent waiting.
+constexpr double kLongestWait = 3.0;
+
 TEST(Solutions, AWaitIsTheLongestStopWithoutHeadwayAndWhereItWas) {
   MapCase first{"map-1", 1, false};
   auto path = std::filesystem::temp_directory_path() / "wait-then-ride.json";
@@ -107,6 +111,19 @@ TEST(Solutions, AWaitIsTheLongestStopWithoutHeadwayAndWhereItWas) {
                                 "solutions-wait-ride");
   EXPECT_LT(rode["wait"]["seconds"].get<double>(), 1.0) << rode.dump();
   EXPECT_GT(rode["xMax"].get<double>(), waited["wait"]["x"].get<double>() + 50) << rode.dump();
+}
+
+TEST(Solutions, NoSolutionStandsWaitingMoreThanThreeSeconds) {
+  std::vector<MapCase> maps = ShippedMaps();
+  auto outcomes = RunAll(maps, "pace", [](const MapCase& m) {
+    return "--replay " + kAssets + "/replays/" + m.name + ".json --seconds 90 --progress";
+  });
+  for (size_t i = 0; i < maps.size(); ++i) {
+    ASSERT_TRUE(outcomes[i].contains("wait")) << maps[i].name << ": " << outcomes[i].dump();
+    const nlohmann::json& wait = outcomes[i]["wait"];
+    EXPECT_LE(wait["seconds"].get<double>(), kLongestWait)
+        << maps[i].name << " waits from " << wait["from"] << " s at x " << wait["x"];
+  }
 }
 
 TEST(Solutions, StandingStillNeverWinsAMap) {

@@ -123,9 +123,8 @@ LEVELS = [
     ("The timer spring to the crumbling rope bridge",
      [("rocket",), ("drop_crate",)], [("spring_ledge", True), ("crumble", 5), ("rope_bridge",)],
      [("wrecking_ball",), ("gate",)]),
-    ("The drawbridge down the pulley to the crusher",
-     [("wind_tunnel",), ("shuttle",)], [("drawbridge",), ("pulley",), ("moving_spikes",)],
-     [("spikes", 2), ("bomb", 2)]),
+    ("The drawbridge down the pulley",
+     [("wind_tunnel",), ("shuttle",)], [("drawbridge",), ("pulley",)], [("bomb", 2)]),
     ("The gauntlet: platform, crossbow, chute and drone",
      [("seesaw",), ("collapse_bridge",)],
      [("moving_platform",), ("crossbow",), ("pipe",), ("drone",)],
@@ -135,7 +134,7 @@ LEVELS = [
 # Bonus maps: coin runs with a set piece of their own.
 BONUS = [
     ("The spring to the shuttle",
-     [("spikes",), ("bomb",)], [("spring_ledge",), ("shuttle",)], [("bomb",)]),
+     [("spikes",)], [("spring_ledge",), ("shuttle",)], [("bomb",), ("spikes", 2)]),
     ("The crumbling planks to the kicker",
      [("bomb",), ("spikes", 2)], [("crumble",), ("kicker",)], [("knife",)]),
     ("The wind tunnel under the drone",
