@@ -94,8 +94,8 @@ LEVELS = [
      [("gate",), ("bomb",)], [("pulley",), ("moving_spikes",)], [("drop_crate",)]),
     ("The see-saw over the spikes",
      [("shuttle",), ("crumble",)], [("seesaw",), ("spike_pit",)], [("knife",)]),
-    ("The lift past the wrecking ball",
-     [("seesaw",), ("gate",)], [("lift",), ("wrecking_ball",), ("moving_spikes",)],
+    ("The shuttle past the wrecking ball to the crusher",
+     [("seesaw",), ("gate",)], [("shuttle",), ("wrecking_ball",), ("moving_spikes",)],
      [("pulley",)]),
     # Chapter 4, dusk: the chute, the wind tunnel, drones, rockets and hidden spikes.
     ("The chute",
