@@ -105,7 +105,26 @@ void LevelOutcome::Report(nlohmann::json& line) const {
     line["farthest"] =
         static_cast<double>(stall == highs_.end() ? 0 : stall->first) / kStepsPerSecond;
     line["xMax"] = std::round(static_cast<double>(best) * 100.0) / 100.0;
+    ReportLongestWait(line);
   }
+}
+
+void LevelOutcome::ReportLongestWait(nlohmann::json& line) const {
+  long end = result_ == Result::None ? rider_.steps() : endStep_;
+  long longest = 0;
+  long from = 0;
+  float at = 0.0f;
+  for (size_t i = 0; i < highs_.size() && highs_[i].first <= end; ++i) {
+    long next = i + 1 < highs_.size() ? std::min(highs_[i + 1].first, end) : end;
+    if (next - highs_[i].first > longest) {
+      longest = next - highs_[i].first;
+      from = highs_[i].first;
+      at = highs_[i].second;
+    }
+  }
+  line["wait"] = {{"seconds", static_cast<double>(longest) / kStepsPerSecond},
+                  {"from", static_cast<double>(from) / kStepsPerSecond},
+                  {"x", std::round(static_cast<double>(at) * 100.0) / 100.0}};
 }
 
 }  // namespace app

@@ -22,7 +22,8 @@ class LevelOutcome : public engine::ComponentOf<LevelOutcome> {
   bool bonus = false;
   /// Adds "x", the drive's position along the map, "xMax", the farthest it
   /// got, and "farthest", the second it got there, for tools that search for
-  /// solutions (a run that times out has stalled there).
+  /// solutions (a run that times out has stalled there), and "wait", its
+  /// longest stop.
   bool reportProgress = false;
 
   /// How long after a win or a death its result screen opens (real seconds).
@@ -43,6 +44,10 @@ class LevelOutcome : public engine::ComponentOf<LevelOutcome> {
  private:
   enum class Result { None, Win, Lose };
   void Settle(Result result);
+  /// Adds "wait": the longest the drive went without a metre of new
+  /// headway ("seconds"), from when ("from") and where it stood meanwhile
+  /// ("x").
+  void ReportLongestWait(nlohmann::json& line) const;
   ActiveRider rider_;
   Result result_ = Result::None;
   long endStep_ = 0;

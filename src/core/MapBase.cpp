@@ -9,7 +9,10 @@
 void MapBase::Describe(content::TypeBuilder<MapBase>& t) {
   t.Field("SpawnPos", &MapBase::SpawnPos)
       .Field("Index", &MapBase::Index)
-      .Field("theme", &MapBase::theme);
+      .Field("theme", &MapBase::theme)
+      .Field("chapter", &MapBase::chapter)
+      .Field("setPiece", &MapBase::setPiece)
+      .Field("madeWith", &MapBase::madeWith);
 }
 
 engine::Vec2 MapBase::GetPosSpawn() const {

@@ -22,6 +22,11 @@ class MapController : public content::Registered<MapController> {
   static inline engine::InstanceSlot<MapController> Instance;
   static inline engine::Event<> ActionSpawnNormalMap;
   static inline engine::Event<> ActionSpawnBounsMap;
+  /// Normal maps come in chapters of this many, in play order; the tutorial
+  /// opens the first.
+  static constexpr int kChapterSize = 6;
+  /// The chapter, from 1, of normal map `index`.
+  static int ChapterOf(int index) { return index / kChapterSize + 1; }
 
   /// Parent of every spawned map.
   engine::Transform* grid = nullptr;

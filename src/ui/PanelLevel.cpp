@@ -7,7 +7,9 @@
 #include "platform/ui/AnimationPlayer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "ui/ButtonBase.h"
+#include "ui/ChapterTitle.h"
 #include "ui/PanelHome.h"
 #include "ui/ScreenServices.h"
 #include "ui/UILevelItem.h"
@@ -26,18 +28,42 @@ void PanelLevel::FillItems() {
   engine::Engine& engine = engine::Engine::Current();
   while (static_cast<int>(items.size()) < count) {
     int i = static_cast<int>(items.size());
+    if (i % MapController::kChapterSize == 0) AddChapter(MapController::ChapterOf(i));
     engine::GameObject* copy =
         engine.Instantiate(itemTemplate->gameObject(), &content->transform());
     copy->SetName("Level" + std::to_string(i));
-    auto* rect = copy->GetComponent<ui::RectTransform>();
-    rect->SetAnchoredPosition({cellSize.x * (static_cast<float>(i % columns) + 0.5f),
-                               cellSize.y * (static_cast<float>(i / columns) + 0.5f)});
+    copy->GetComponent<ui::RectTransform>()->SetAnchoredPosition(CellOf(i));
     copy->SetActive(true);
     items.push_back(copy->GetComponent<UILevelItem>());
   }
-  int rows = (count + columns - 1) / columns;
-  content->sizeDelta.y = cellSize.y * static_cast<float>(rows) + cellSize.y * 0.3f;
+  int lastChapter = count > 0 ? MapController::ChapterOf(count - 1) : 0;
+  content->sizeDelta.y = ChapterTop(lastChapter + 1) + cellSize.y * 0.3f;
   content->Relayout();
+}
+
+void PanelLevel::AddChapter(int chapter) {
+  engine::GameObject* copy =
+      engine::Engine::Current().Instantiate(chapterTemplate->gameObject(), &content->transform());
+  copy->SetName("Chapter" + std::to_string(chapter));
+  copy->GetComponent<ui::RectTransform>()->SetAnchoredPosition(
+      {cellSize.x * static_cast<float>(columns) * 0.5f,
+       ChapterTop(chapter) + chapterHeight * 0.5f});
+  auto* title = copy->GetComponent<ui::Text>();
+  title->text = ChapterTitle(chapter);
+  copy->SetActive(true);
+  chapters.push_back(title);
+}
+
+float PanelLevel::ChapterTop(int chapter) const {
+  int rows = (MapController::kChapterSize + columns - 1) / columns;
+  return static_cast<float>(chapter - 1) * (chapterHeight + cellSize.y * static_cast<float>(rows));
+}
+
+engine::Vec2 PanelLevel::CellOf(int i) const {
+  int k = i % MapController::kChapterSize;
+  float top = ChapterTop(MapController::ChapterOf(i)) + chapterHeight;
+  return {cellSize.x * (static_cast<float>(k % columns) + 0.5f),
+          top + cellSize.y * (static_cast<float>(k / columns) + 0.5f)};
 }
 
 void PanelLevel::Back() {
@@ -66,5 +92,7 @@ void PanelLevel::Describe(content::TypeBuilder<PanelLevel>& t) {
       .Field("itemTemplate", &PanelLevel::itemTemplate, content::Required)
       .Field("content", &PanelLevel::content, content::Required)
       .Field("columns", &PanelLevel::columns)
-      .Field("cellSize", &PanelLevel::cellSize);
+      .Field("cellSize", &PanelLevel::cellSize)
+      .Field("chapterTemplate", &PanelLevel::chapterTemplate, content::Required)
+      .Field("chapterHeight", &PanelLevel::chapterHeight);
 }

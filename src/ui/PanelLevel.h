@@ -11,6 +11,7 @@ namespace ui {
 class AnimationPlayer;
 class CanvasGroup;
 class RectTransform;
+class Text;
 }  // namespace ui
 class UILevelItem;
 
@@ -32,6 +33,11 @@ class PanelLevel : public content::Registered<PanelLevel, PanelBase> {
   engine::Ref<ui::RectTransform> content;
   int columns = 4;
   engine::Vec2 cellSize{120, 130};
+  /// The authored chapter heading (kept hidden), copied over each chapter's
+  /// items, and the height it takes.
+  engine::Ref<ui::Text> chapterTemplate;
+  float chapterHeight = 56;
+  std::vector<engine::Ref<ui::Text>> chapters;
 
   void ActiveMe(Callback callBack) override;
   void Back();
@@ -40,6 +46,11 @@ class PanelLevel : public content::Registered<PanelLevel, PanelBase> {
   void RemoveEvent() override;
 
  private:
-  /// One item per normal map.
+  /// One item per normal map, under its chapter's heading.
   void FillItems();
+  void AddChapter(int chapter);
+  /// Where item `i` sits in the content: its chapter's rows.
+  engine::Vec2 CellOf(int i) const;
+  /// The top of chapter `chapter`'s heading (from 1).
+  float ChapterTop(int chapter) const;
 };

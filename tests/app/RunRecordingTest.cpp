@@ -91,8 +91,8 @@ TEST(RunRecording, AWonRunIsKeptAsTheBestAndWatchingItAgainChangesNothingSaved) 
   std::optional<double> best = BestTimes::Of(1);
   ASSERT_TRUE(best);
   PanelWinLose& result = UIManager::Instance->Get<PanelWinLose>();
-  EXPECT_EQ(result.txtTime->text, "用时 23.20 秒") << "the solution's time, shown on a first win";
-  EXPECT_EQ(result.txtBest->text, "最佳 23.20 秒");
+  EXPECT_EQ(result.txtTime->text, "用时 19.14 秒") << "the solution's time, shown on a first win";
+  EXPECT_EQ(result.txtBest->text, "最佳 19.14 秒");
   EXPECT_TRUE(result.goNewBest->activeSelf()) << "marked beside the time";
   std::string error;
   std::optional<app::BestRun> kept = app::BestRun::Load(KeptFile(dir.path()), error);
@@ -128,7 +128,7 @@ TEST(RunRecording, AWonRunIsKeptAsTheBestAndWatchingItAgainChangesNothingSaved) 
   EXPECT_EQ(started, 0) << "no level start is logged";
   EXPECT_TRUE(PanelWinLose::IsShow) << "the result screen is back";
   EXPECT_EQ(result.txtCoin->text, coins);
-  EXPECT_EQ(result.txtTime->text, "用时 23.20 秒");
+  EXPECT_EQ(result.txtTime->text, "用时 19.14 秒");
   EXPECT_TRUE(result.goNewBest->activeSelf());
   EXPECT_EQ(DataManager::Instance->SaveData, before);
   EXPECT_EQ(save.GetRecord(SaveKeys::KEY_DATA_101), storedBefore);

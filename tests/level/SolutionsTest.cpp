@@ -126,6 +126,41 @@ TEST(Solutions, EveryShippedMapIsWonByItsRecordedSolution) {
   }
 }
 
+// The longest a solution may stand still: a timed hazard that makes the
+// player wait longer is a level spent waiting.
+constexpr double kLongestWait = 3.0;
+
+TEST(Solutions, AWaitIsTheLongestStopWithoutHeadwayAndWhereItWas) {
+  MapCase first{"map-1", 1, false};
+  auto path = std::filesystem::temp_directory_path() / "wait-then-ride.json";
+  std::ofstream(path)
+      << nlohmann::json{{"level", 1}, {"bonus", false}, {"steps", {{0, ""}, {100, "R"}}}}.dump();
+  nlohmann::json waited =
+      Outcome("--replay " + path.string() + " --seconds 4 --progress", "solutions-wait-idle");
+  ASSERT_TRUE(waited.contains("wait")) << waited.dump();
+  // Two seconds idle, and the moments it takes to get going.
+  EXPECT_GE(waited["wait"]["seconds"].get<double>(), 2.0) << waited.dump();
+  EXPECT_LT(waited["wait"]["seconds"].get<double>(), 4.0) << "it rode on: " << waited.dump();
+  EXPECT_LT(waited["wait"]["from"].get<double>(), 0.5) << waited.dump();
+  nlohmann::json rode = Outcome("--replay " + HoldFromStart(first, "R") + " --seconds 3 --progress",
+                                "solutions-wait-ride");
+  EXPECT_LT(rode["wait"]["seconds"].get<double>(), 1.0) << rode.dump();
+  EXPECT_GT(rode["xMax"].get<double>(), waited["wait"]["x"].get<double>() + 50) << rode.dump();
+}
+
+TEST(Solutions, NoSolutionStandsWaitingMoreThanThreeSeconds) {
+  std::vector<MapCase> maps = ShippedMaps();
+  auto outcomes = RunAll(maps, "pace", [](const MapCase& m) {
+    return "--replay " + kAssets + "/replays/" + m.name + ".json --seconds 90 --progress";
+  });
+  for (size_t i = 0; i < maps.size(); ++i) {
+    ASSERT_TRUE(outcomes[i].contains("wait")) << maps[i].name << ": " << outcomes[i].dump();
+    const nlohmann::json& wait = outcomes[i]["wait"];
+    EXPECT_LE(wait["seconds"].get<double>(), kLongestWait)
+        << maps[i].name << " waits from " << wait["from"] << " s at x " << wait["x"];
+  }
+}
+
 TEST(Solutions, StandingStillNeverWinsAMap) {
   std::vector<MapCase> maps = ShippedMaps();
   auto outcomes = RunAll(maps, "still", [](const MapCase& m) {

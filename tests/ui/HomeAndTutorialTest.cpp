@@ -1,5 +1,9 @@
+#include <set>
+#include <string>
+
 #include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/GameFixture.h"
 #include "ui/PanelHome.h"
 #include "ui/UILevelItem.h"
@@ -206,6 +210,35 @@ TEST_F(HomeAndTutorialTest, TheListOpensUpToOnePastTheBestFlagsPassedMapsAndTake
   vm.Run(0.5);
   EXPECT_EQ(CzLevel(), 1) << "the list takes touches again";
   EXPECT_TRUE(Shown("PanelGamePlay/btnPause"));
+}
+
+TEST_F(HomeAndTutorialTest, TheListShowsItsLevelsInChaptersOfSixUnderTheirTitles) {
+  StartPlayed(1);
+  Tap("PanelHome/btnSelectMap");
+  vm.Run(0.5);
+  auto top = [](const std::string& name) {
+    engine::GameObject* o = app::FindScriptTarget(name);
+    EXPECT_NE(o, nullptr) << name;
+    return o ? o->GetComponent<ui::RectTransform>()->anchoredPosition().y : 0.0f;
+  };
+  int count = MapController::Instance->CountMap();
+  ASSERT_EQ(count, 30);
+  std::set<std::string> titles;
+  for (int chapter = 1; chapter <= 5; ++chapter) {
+    std::string heading = "Chapter" + std::to_string(chapter);
+    titles.insert(Text(heading));
+    EXPECT_NE(Text(heading), "第 " + std::to_string(chapter) + " 章") << "a titled chapter";
+    int first = (chapter - 1) * 6;
+    std::string last = "Level" + std::to_string(first + 5);
+    EXPECT_LT(top(heading), top("Level" + std::to_string(first))) << heading;
+    EXPECT_LT(top("Level" + std::to_string(first + 2)), top("Level" + std::to_string(first + 3)))
+        << "six levels in two rows";
+    if (chapter < 5) {
+      EXPECT_LT(top(last), top("Chapter" + std::to_string(chapter + 1))) << last;
+    }
+  }
+  EXPECT_EQ(titles.size(), 5u) << "each chapter has a title of its own";
+  EXPECT_EQ(app::FindScriptTarget("Chapter6"), nullptr);
 }
 
 TEST_F(HomeAndTutorialTest,

@@ -42,17 +42,17 @@ class ResultSummaryTest : public uitest::GameFixture {
 TEST_F(ResultSummaryTest, AWinShowsItsTimeAndTheStarsItEarnedAgainstThePar) {
   StartPlayed(0);
   Tap("PanelHome/btnPlay");
-  // Map 1's solution takes 23.2 s: three stars within 24 s, two within 35 s.
+  // Map 1's solution takes 19.14 s: three stars within 20 s, two within 29 s.
   struct Case {
     double seconds;
     int stars;
     const char* time;
   };
-  for (Case c : {Case{23.2, 3, "用时 23.20 秒"}, Case{30.5, 2, "用时 30.50 秒"},
-                 Case{41.0, 1, "用时 41.00 秒"}}) {
+  for (Case c : {Case{19.14, 3, "用时 19.14 秒"}, Case{25.5, 2, "用时 25.50 秒"},
+                 Case{35.0, 1, "用时 35.00 秒"}}) {
     WinIn(c.seconds);
     EXPECT_EQ(Text("PanelWinLose/txtTime"), c.time);
-    EXPECT_EQ(Text("PanelWinLose/txtPar"), "三星 24 秒内 · 两星 35 秒内");
+    EXPECT_EQ(Text("PanelWinLose/txtPar"), "三星 20 秒内 · 两星 29 秒内");
     EXPECT_EQ(LitStars(), c.stars) << c.seconds;
     EXPECT_FALSE(Shown("PanelWinLose/goNewBest")) << "this recorder told of no new best";
     Tap("PanelWinLose/btnRePlay");
@@ -86,12 +86,15 @@ TEST_F(ResultSummaryTest, ALossShowsTheEquippedRiderWhatBrokeAndHowFarItGot) {
   auto crash = app::Replay::Load(SourceDir() + "/assets/replays/crash-1.json", error);
   ASSERT_TRUE(crash) << error;
   vm.engine.CreateObject("Driver")->AddComponent<app::ReplayPlayer>()->replay = *crash;
-  for (int i = 0; i < 60 * 20 && !PanelWinLose::IsShow; ++i) vm.Frame();
-  ASSERT_TRUE(PanelWinLose::IsShow) << "the crash run loses its head";
+  vm.Run(4);  // riding gets it some way
+  ASSERT_FALSE(PanelWinLose::IsShow);
+  Rider()->head->BreakJoin();
+  for (int i = 0; i < 60 * 5 && !PanelWinLose::IsShow; ++i) vm.Frame();
+  ASSERT_TRUE(PanelWinLose::IsShow) << "a run that loses its head";
   EXPECT_EQ(Text("PanelWinLose/txtBroken"), "摔断了：头");
   std::string reach = Text("PanelWinLose/txtReach");
   int percent = std::stoi(reach.substr(reach.find(' ') + 1));
-  EXPECT_GT(percent, 5) << reach << ": six seconds of riding got it some way";
+  EXPECT_GT(percent, 5) << reach << ": riding got it some way";
   EXPECT_LT(percent, 99) << reach;
 }
 

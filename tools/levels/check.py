@@ -4,6 +4,9 @@
 - each map's Index is its position in its list minus one;
 - every level after the tutorial holds at least three distinct challenges;
 - every hazard, mechanism and mover appears in at least two maps;
+- every map names its set piece, and a normal map its chapter (six maps a
+  chapter, in list order, as the level list shows them); a map the tools
+  wrote says so;
 - no stretch of flat road with nothing on it is longer than a screen.
 
 A challenge is an object of a template named below; the road is the top of
@@ -18,6 +21,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 SCREEN = 60  # world units across the portrait view
 REACH = 8
+CHAPTER_SIZE = 6  # the level list's chapters (MapController::kChapterSize)
 
 # Template class -> the hazard, mechanism or mover it is.
 KINDS = {
@@ -83,6 +87,20 @@ def longest_empty(objects, ppu, height):
     return longest
 
 
+def naming_problems(rel, props, position):
+    """The set piece, the chapter of a normal map at `position` (a bonus map
+    has none) and the tools' word on a map they wrote."""
+    problems = []
+    if not props.get("setPiece"):
+        problems.append("%s: no setPiece named" % rel)
+    chapter = 0 if position is None else position // CHAPTER_SIZE + 1
+    if props.get("chapter", 0) != chapter:
+        problems.append("%s: chapter %s, expected %d" % (rel, props.get("chapter"), chapter))
+    if props.get("generated") and not props.get("madeWith"):
+        problems.append("%s: made by the level tools but its madeWith does not say so" % rel)
+    return problems
+
+
 def main():
     problems = []
     seen = {}
@@ -99,6 +117,7 @@ def main():
             if not (field == "maps" and position == 0) and len(challenges) < 3:
                 problems.append("%s: %d distinct challenges (%s), expected 3 or more"
                                 % (rel, len(challenges), ", ".join(sorted(challenges))))
+            problems += naming_problems(rel, props, position if field == "maps" else None)
             empty = longest_empty(objects, ppu, height)
             if empty > SCREEN:
                 problems.append("%s: %.0f units of flat, empty road, more than a screen (%d)"

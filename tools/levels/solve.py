@@ -17,6 +17,8 @@ on from them until one wins.
 
 Options: --game (default build/game), --seconds (run length, default 60),
 --beam (variations kept per round, 4), --rounds (search depth, 40), --jobs,
+--coarse (fewer variations a round: faster, for long maps), --scripted (hold
+nothing on the first step, as a UI script's drive does, so it plays the same),
 --keep F (write the farthest attempt to F when nothing wins, to watch it with
 build/game --replay F), --start F (search on from the replay F).
 
@@ -39,6 +41,9 @@ ROOT = Path(__file__).resolve().parents[2]
 STEPS_PER_SECOND = 50
 # Long enough for every shipped run to end by itself (the tests play them for as long).
 STAMP_SECONDS = 90
+# The longest a solution may stand and wait (for a barrier, a spring, a
+# swing): a win that waits longer does not count.
+MAX_WAIT = 3.0
 
 
 class Replay:
@@ -114,28 +119,40 @@ FINISH = [float("inf")]
 def score(outcome):
     """(won, progress, the second to vary inputs before): a run that timed
     out stalled where it was farthest along; a rider thrown past the finish
-    got nowhere."""
+    got nowhere; a win after a long wait is no win."""
     won = outcome.get("result") == "win"
     progress = outcome.get("xMax", outcome.get("x", outcome.get("seconds", 0)))
     if progress > FINISH[0] + 5:
         progress = 0
+    wait = outcome.get("wait", {"seconds": 0})
+    if wait["seconds"] > MAX_WAIT:
+        # Got no farther than where it waited; vary the inputs before that.
+        return (False, wait["x"], wait["from"] + MAX_WAIT)
     stalled = outcome.get("result") == "timeout" and "farthest" in outcome
     return (won, progress, outcome["farthest"] if stalled else outcome.get("seconds", 0))
 
 
-def variations(replay, fail_step):
+# Where and how long the search tries its variations: every `jump` steps a
+# jump, every `pause` steps each pause length and a brake.
+FINE = {"jump": 5, "pause": 10, "lengths": (12, 25, 40, 60, 90, 130)}
+COARSE = {"jump": 10, "pause": 15, "lengths": (25, 60, 130)}
+
+
+def variations(replay, fail_step, grid=FINE):
     lo = max(0, fail_step - 150)
-    for step in range(lo, fail_step + 1, 5):
+    for step in range(lo, fail_step + 1, grid["jump"]):
         yield replay.with_jump(step)
-    for step in range(lo, fail_step + 1, 10):
-        for length in (12, 25, 40, 60, 90, 130, 200, 280):
+    for step in range(lo, fail_step + 1, grid["pause"]):
+        for length in grid["lengths"]:
             yield replay.with_span(step, length, "")
         yield replay.with_span(step, 15, "L")
 
 
 def solve(args):
     FINISH[0] = finish_x(args.level, args.bonus)
-    start = Replay(args.level, args.bonus, [(0, "R")])
+    # A UI script's drive holds nothing on its first step: a solution that
+    # starts so plays the same driven by a script as replayed.
+    start = Replay(args.level, args.bonus, [(0, ""), (1, "R")] if args.scripted else [(0, "R")])
     if args.start:
         start = Replay(args.level, args.bonus,
                        [tuple(c) for c in json.loads(Path(args.start).read_text())["steps"]])
@@ -150,7 +167,7 @@ def solve(args):
         candidates = []
         for sc, rep in beam:
             fail_step = int(sc[2] * STEPS_PER_SECOND)
-            for v in variations(rep, fail_step):
+            for v in variations(rep, fail_step, COARSE if args.coarse else FINE):
                 key = json.dumps(v.to_json()["steps"])
                 if key not in seen:
                     seen.add(key)
@@ -223,6 +240,11 @@ def main():
     p.add_argument("--keep", help="where to write the farthest attempt when nothing wins")
     p.add_argument("--start", help="a replay to start the search from (a known way past the "
                                    "first challenges)")
+    p.add_argument("--coarse", action="store_true",
+                   help="try fewer variations a round (a third as many runs)")
+    p.add_argument("--scripted", action="store_true",
+                   help="start as a UI script's drive does, holding nothing on the first step "
+                        "(maps the scripted tests drive through the controls)")
     p.add_argument("--check", action="store_true")
     p.add_argument("--still", action="store_true")
     p.add_argument("--stamp", action="store_true")

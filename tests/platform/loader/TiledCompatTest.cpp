@@ -61,7 +61,10 @@ TEST(TiledCompat, MapsSavedByTiled18LoadToTheSameObjectsAsTheOriginals) {
     // Really written by Tiled 1.8: no map class, classes only as "type".
     ASSERT_EQ(saved.value("tiledversion", "").rfind("1.8", 0), 0u);
     EXPECT_FALSE(saved.contains("class"));
-    auto original = LoadTiled(kSource / "assets/maps" / entry.path().filename());
+    // The map as the level tools wrote it when Tiled saved it again (the
+    // level set has changed since).
+    auto original =
+        LoadTiled(kSource / "tests/level/maps/tiled18-originals" / entry.path().filename());
     auto resaved = LoadTiled(entry.path());
     ASSERT_TRUE(original && resaved);
     EXPECT_EQ(Describe(*resaved), Describe(*original));
