@@ -9,7 +9,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonBase.h"
-#include "ui/ChapterTitle.h"
 #include "ui/PanelHome.h"
 #include "ui/ScreenServices.h"
 #include "ui/UILevelItem.h"
@@ -42,6 +41,7 @@ void PanelLevel::FillItems() {
 }
 
 void PanelLevel::AddChapter(int chapter) {
+  if (!chapterTemplate) return;  // a list of an older version, without headings
   engine::GameObject* copy =
       engine::Engine::Current().Instantiate(chapterTemplate->gameObject(), &content->transform());
   copy->SetName("Chapter" + std::to_string(chapter));
@@ -49,7 +49,7 @@ void PanelLevel::AddChapter(int chapter) {
       {cellSize.x * static_cast<float>(columns) * 0.5f,
        ChapterTop(chapter) + chapterHeight * 0.5f});
   auto* title = copy->GetComponent<ui::Text>();
-  title->text = ChapterTitle(chapter);
+  title->SetKey("chapter." + std::to_string(chapter));
   copy->SetActive(true);
   chapters.push_back(title);
 }
@@ -93,6 +93,6 @@ void PanelLevel::Describe(content::TypeBuilder<PanelLevel>& t) {
       .Field("content", &PanelLevel::content, content::Required)
       .Field("columns", &PanelLevel::columns)
       .Field("cellSize", &PanelLevel::cellSize)
-      .Field("chapterTemplate", &PanelLevel::chapterTemplate, content::Required)
+      .Field("chapterTemplate", &PanelLevel::chapterTemplate)
       .Field("chapterHeight", &PanelLevel::chapterHeight);
 }

@@ -111,6 +111,10 @@ Framing CameraFraming::Hold(const FramingInput& in, const WorldBox& body,
     b.bottom -= in.bottomInset / ppu;
     c = b.Contain(c, half);
   }
+  // The road's lowest point above the controls where the subject allows it:
+  // the easing aims for that, and a sudden deep step under the rider would
+  // otherwise slip behind them for a frame or two.
+  if (in.road) c.y = std::min(c.y, CenterYFor(in.road->min.y, band.bottom, in.screen.y, ppu));
   // The subject stays in the band and on screen whatever the rest did.
   c.y = std::min(c.y, CenterYFor(body.min.y, band.bottom, in.screen.y, ppu));
   c.y = std::max(c.y, CenterYFor(body.max.y, band.top, in.screen.y, ppu));
