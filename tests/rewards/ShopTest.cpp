@@ -84,7 +84,8 @@ TEST_P(ShopPriceTest, BuyingNeedsExactlyThePrice) {
   EXPECT_EQ(Save().UsedCharacter, enough ? CharacterType::the_Titan : CharacterType::AgentNoir);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneBelowAndExactly, ShopPriceTest, ::testing::Values(599, 600));
+INSTANTIATE_TEST_SUITE_P(OneBelowAndExactly, ShopPriceTest, ::testing::Values(599, 600),
+                         [](const auto& p) { return "Coins" + std::to_string(p.param); });
 
 TEST_F(ShopTest, SpinAndDailyVehiclesShowOnlyTheirBadgeUntilWonElsewhere) {
   StartPlayed();
@@ -163,6 +164,7 @@ TEST_P(ShopUserTest, PaidUsersSeeSmallerPreviews) {
   EXPECT_FLOAT_EQ(content->localScale().x, organic ? 1.0f : 0.8f);
 }
 
-INSTANTIATE_TEST_SUITE_P(OrganicOrNot, ShopUserTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(OrganicOrNot, ShopUserTest, ::testing::Bool(),
+                         [](const auto& p) { return p.param ? "Organic" : "Paid"; });
 
 }  // namespace

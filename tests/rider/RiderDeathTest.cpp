@@ -46,7 +46,10 @@ TEST_P(KillThroughPart, KillsWithoutMarkingThePartBroken) {
   EXPECT_FALSE(head->IsBreaked);
   EXPECT_FALSE(rider->legLeft->IsBreaked);
 }
-INSTANTIATE_TEST_SUITE_P(HeadLegStomach, KillThroughPart, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(
+    HeadLegStomach, KillThroughPart, ::testing::Values(0, 1, 2), [](const auto& p) {
+      return std::string(p.param == 0 ? "Head" : p.param == 1 ? "Leg" : "Stomach");
+    });
 
 TEST_F(RiderDeathTest, AnArmCannotKillOnlyBleed) {
   EXPECT_EQ(dynamic_cast<CharaterDie*>(static_cast<engine::Component*>(rider->armLeft)), nullptr);

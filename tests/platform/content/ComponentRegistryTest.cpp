@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "CaseName.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Registered.h"
 #include "platform/content/TableContext.h"
@@ -101,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"steps", {1, "x"}, "[1]: expected float, got \"x\""}, ReadCase{"target", 0, ""},
         ReadCase{"target", -2, "expected object id, got -2"},
         ReadCase{"hinges", "a", "[0]: expected object id, got \"a\""},
-        ReadCase{"hinges", 3, "expected list of reference to HingeJoint2D, got 3"}));
+        ReadCase{"hinges", 3, "expected list of reference to HingeJoint2D, got 3"}),
+    [](const auto& c) {
+      return gametest::CaseName(c.index, std::string(c.param.field) + " " +
+                                             (c.param.problem.empty() ? "reads" : c.param.problem));
+    });
 
 TEST(ComponentRegistry, ValuesLandInTheComponent) {
   Gadget g;

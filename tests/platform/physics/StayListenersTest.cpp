@@ -103,7 +103,14 @@ TEST_P(StayListeners, LoneListenerHearsWhatItWouldAmongMany) {
 
 INSTANTIATE_TEST_SUITE_P(
     CollisionsAndTriggers, StayListeners,
-    testing::Combine(testing::Bool(), testing::Values(Where::Ground, Where::Shell, Where::Body)));
+    testing::Combine(testing::Bool(), testing::Values(Where::Ground, Where::Shell, Where::Body)),
+    [](const auto& p) {
+      Where w = std::get<1>(p.param);
+      return std::string(std::get<0>(p.param) ? "Collisions" : "Triggers") +
+             (w == Where::Ground  ? "OnGround"
+              : w == Where::Shell ? "OnShell"
+                                  : "OnBody");
+    });
 
 // A pair no one listens to goes unheard, yet a listener that turns up (added or
 // enabled again) hears the next step's stay.

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "platform/ui/ScreenLoader.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{
             R"({"name": "S", "anchor": "middle"})",
             "ui/Test.json: element (S): anchor: expected a preset name or [minX, minY, maxX, "
-            "maxY], got \"middle\""}));
+            "maxY], got \"middle\""}),
+    [](const auto& c) {
+      std::string_view p = c.param.problem;
+      return gametest::CaseName(c.index, p.substr(p.find("): ") + 3));
+    });
 
 TEST(ScreenLoader, NotJsonIsAProblemOfTheFile) {
   Loaded l = Parse("{\"name\": ");
