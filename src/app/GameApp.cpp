@@ -294,6 +294,9 @@ void GameApp::EndWindow() {
     PrintResult(0);
   events_.reset();
   engine_.reset();
+  // A run the page played keeps its last frame under the page's offer (with
+  // its renderer gone the canvas went black); the page ends with its tab.
+  if (context_.headless && host::HeadlessRunsDraw()) return;
   canvas_.reset();
   SDL_Quit();
 }

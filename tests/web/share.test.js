@@ -83,6 +83,10 @@ test('a won run shared from its result screen plays in a fresh profile to the sa
   assert.equal(run.hash, carried.hash, 'the same world at the end');
 
   const offer = await page.waitForSelector('#notice button', { visible: true });
+  // The run's last frame stays under the offer: the road there packs into about 6.7 KB, the
+  // black canvas it used to leave into under 3 KB.
+  const under = await page.screenshot({ clip: { x: 0, y: 620, width: 412, height: 200 } });
+  assert.ok(under.length > 4500, `the canvas under the offer shows the game (${under.length} bytes)`);
   await Promise.all([page.waitForNavigation(), offer.click()]);
   assert.equal(new URL(page.url()).search, '?level=0');
   await page.waitForFunction(() => document.body.dataset.scene === 'Game', { timeout: 60000 });
