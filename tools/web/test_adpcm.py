@@ -14,7 +14,7 @@ import adpcm
 AUDIO = Path(__file__).resolve().parents[2] / "assets" / "audio"
 
 
-class _Spec(ctypes.Structure):
+class _AudioFormat(ctypes.Structure):
     _fields_ = [("freq", ctypes.c_int), ("format", ctypes.c_uint16), ("channels", ctypes.c_uint8),
                 ("silence", ctypes.c_uint8), ("samples", ctypes.c_uint16),
                 ("padding", ctypes.c_uint16), ("size", ctypes.c_uint32),
@@ -25,8 +25,8 @@ def _sdl():
     sdl = ctypes.CDLL(ctypes.util.find_library("SDL2") or "libSDL2-2.0.so.0")
     sdl.SDL_RWFromFile.restype = ctypes.c_void_p
     sdl.SDL_RWFromFile.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
-    sdl.SDL_LoadWAV_RW.restype = ctypes.POINTER(_Spec)
-    sdl.SDL_LoadWAV_RW.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.POINTER(_Spec),
+    sdl.SDL_LoadWAV_RW.restype = ctypes.POINTER(_AudioFormat)
+    sdl.SDL_LoadWAV_RW.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.POINTER(_AudioFormat),
                                    ctypes.POINTER(ctypes.POINTER(ctypes.c_uint8)),
                                    ctypes.POINTER(ctypes.c_uint32)]
     sdl.SDL_GetError.restype = ctypes.c_char_p
@@ -34,13 +34,13 @@ def _sdl():
 
 
 def load_with_sdl(sdl, file):
-    spec, buffer, size = _Spec(), ctypes.POINTER(ctypes.c_uint8)(), ctypes.c_uint32()
+    fmt, buffer, size = _AudioFormat(), ctypes.POINTER(ctypes.c_uint8)(), ctypes.c_uint32()
     rw = sdl.SDL_RWFromFile(str(file).encode(), b"rb")
-    if not sdl.SDL_LoadWAV_RW(rw, 1, ctypes.byref(spec), ctypes.byref(buffer), ctypes.byref(size)):
+    if not sdl.SDL_LoadWAV_RW(rw, 1, ctypes.byref(fmt), ctypes.byref(buffer), ctypes.byref(size)):
         raise AssertionError(f"SDL refused {file}: {sdl.SDL_GetError().decode()}")
     data = ctypes.string_at(buffer, size.value)
     sdl.SDL_FreeWAV(buffer)
-    return spec, struct.unpack(f"<{len(data) // 2}h", data)
+    return fmt, struct.unpack(f"<{len(data) // 2}h", data)
 
 
 def pcm(file):
@@ -66,8 +66,8 @@ class AdpcmTest(unittest.TestCase):
                         continue
                     encoded += 1
                     original = pcm(source)
-                    spec, decoded = load_with_sdl(sdl, target)
-                    self.assertEqual((spec.freq, spec.channels), (22050, 1))
+                    fmt, decoded = load_with_sdl(sdl, target)
+                    self.assertEqual((fmt.freq, fmt.channels), (22050, 1))
                     self.assertLess(target.stat().st_size, source.stat().st_size / 3)
                     # Loops play the last block's padding on every turn: a few samples.
                     self.assertLessEqual(len(decoded) - len(original), 16)

@@ -5,11 +5,12 @@
 
 namespace render {
 namespace {
-TTF_Font* Open(const std::string& spec, int size) {
-  size_t hash = spec.rfind('#');
-  if (hash == std::string::npos) return TTF_OpenFont(spec.c_str(), size);
-  long face = std::strtol(spec.c_str() + hash + 1, nullptr, 10);
-  return TTF_OpenFontIndex(spec.substr(0, hash).c_str(), size, face);
+// `file`, or `file#N` for face N of a font collection.
+TTF_Font* Open(const std::string& file, int size) {
+  size_t hash = file.rfind('#');
+  if (hash == std::string::npos) return TTF_OpenFont(file.c_str(), size);
+  long face = std::strtol(file.c_str() + hash + 1, nullptr, 10);
+  return TTF_OpenFontIndex(file.substr(0, hash).c_str(), size, face);
 }
 
 size_t FontFor(const std::vector<TTF_Font*>& fonts, uint32_t c) {
