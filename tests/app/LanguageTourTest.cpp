@@ -10,6 +10,7 @@
 #include <string>
 
 #include "GameProcess.h"
+#include "ScriptFile.h"
 #include "core/SourceDir.h"
 #include "platform/engine/Utf8.h"
 
@@ -28,13 +29,7 @@ fs::path Folder(const std::string& name) {
 }
 
 void WriteScript(const fs::path& dir) {
-  std::ifstream in(SourceDir() + "/tests/app/scripts/language-tour.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string script = text.str();
-  for (const std::string folder : {"\"tests/app/scripts/", "\"assets/replays/"})
-    for (size_t at = 0; (at = script.find(folder, at)) != std::string::npos; at += folder.size())
-      script.replace(at, folder.size(), "\"" + SourceDir() + "/" + folder.substr(1));
+  std::string script = apptest::ScriptWithFullPaths("language-tour.json");
   for (size_t at = 0; (at = script.find("\"OUT/", at)) != std::string::npos;)
     script.replace(at, 5, "\"" + dir.string() + "/");
   std::ofstream(dir / "script.json") << script;

@@ -7,23 +7,13 @@
 #include <string>
 
 #include "GameProcess.h"
+#include "ScriptFile.h"
 #include "core/SaveKeys.h"
 #include "core/SourceDir.h"
 #include "platform/store/SaveStore.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string ScriptWithFullPaths() {
-  std::ifstream in(SourceDir() + "/tests/app/scripts/newcomer.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string script = text.str();
-  for (const std::string folder : {"\"tests/app/scripts/", "\"assets/replays/"})
-    for (size_t at = 0; (at = script.find(folder, at)) != std::string::npos; at += folder.size())
-      script.replace(at, folder.size(), "\"" + SourceDir() + "/" + folder.substr(1));
-  return script;
-}
 
 // A first session from a fresh data folder and a plain start: the splash,
 // the tutorial's hints, a loss on its spikes and a retry that retries, a
@@ -32,7 +22,7 @@ TEST(NewcomerScript, TheFirstSessionTeachesAndNeverLeavesThePlayerStuck) {
   fs::path dir = fs::temp_directory_path() / ("newcomer_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  std::ofstream(dir / "script.json") << ScriptWithFullPaths();
+  std::ofstream(dir / "script.json") << apptest::ScriptWithFullPaths("newcomer.json");
 
   gametest::GameRun run =
       gametest::RunGame("--headless --script '" + (dir / "script.json").string() +

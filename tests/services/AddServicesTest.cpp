@@ -35,6 +35,20 @@ class AddServicesTest : public ::testing::Test {
     fs::remove_all(dataDir);
     engine::Log::SetStderr(true);
   }
+  /// The services' settings of `assetsDir`: the shipped config folder with
+  /// `file` holding `text` instead.
+  services::ServicesConfig ShippedConfigWith(const std::string& file, const std::string& text) {
+    fs::path assets = dataDir / "assets";
+    fs::create_directories(assets / "config");
+    for (const auto& entry : fs::directory_iterator(fs::path(SourceDir()) / "assets/config"))
+      if (entry.path().filename() != file)
+        fs::copy_file(entry.path(), assets / "config" / entry.path().filename());
+    std::ofstream(assets / "config" / file) << text;
+    services::ServicesConfig config;
+    config.assetsDir = assets.string();
+    config.dataDir = dataDir.string();
+    return config;
+  }
   /// One run of the app with the given remote-config source, until its fetch ended.
   void Run(const std::string& source, const std::function<void()>& check) {
     store::SaveStore::Open(dataDir);
@@ -84,16 +98,10 @@ TEST_F(AddServicesTest, AServedValueIsUsedAndCachedForTheNextRunWithoutTheServer
 }
 
 TEST_F(AddServicesTest, ABrokenDefaultsAssetIsReportedAndNoServicesAreMade) {
-  fs::path assets = dataDir / "assets";
-  fs::create_directories(assets / "config");
-  for (const char* f : {"services.json", "attribution.json", "notifications.json"})
-    fs::copy_file(fs::path(SourceDir()) / "assets/config" / f, assets / "config" / f);
-  std::ofstream(assets / "config/remote-defaults.json") << R"({"_remoteVariableInfos": []})";
+  services::ServicesConfig config =
+      ShippedConfigWith("remote-defaults.json", R"({"_remoteVariableInfos": []})");
   enginetest::VirtualEngine vm;
   engine::LogCapture log;
-  services::ServicesConfig config;
-  config.assetsDir = assets.string();
-  config.dataDir = dataDir.string();
   EXPECT_EQ(services::AddServices(vm.engine, config), nullptr);
   EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 39u);
   EXPECT_TRUE(log.Contains(
@@ -101,17 +109,11 @@ TEST_F(AddServicesTest, ABrokenDefaultsAssetIsReportedAndNoServicesAreMade) {
 }
 
 TEST_F(AddServicesTest, AnEmptyReminderListIsLoggedAndTheRemindersSkippedButTheServicesStart) {
-  fs::path assets = dataDir / "assets";
-  fs::create_directories(assets / "config");
-  for (const char* f : {"services.json", "attribution.json", "remote-defaults.json"})
-    fs::copy_file(fs::path(SourceDir()) / "assets/config" / f, assets / "config" / f);
-  std::ofstream(assets / "config/notifications.json") << R"({"_notiContents": []})";
+  services::ServicesConfig config =
+      ShippedConfigWith("notifications.json", R"({"_notiContents": []})");
   store::SaveStore::OpenInMemory();
   enginetest::VirtualEngine vm;
   engine::LogCapture log;
-  services::ServicesConfig config;
-  config.assetsDir = assets.string();
-  config.dataDir = dataDir.string();
   ASSERT_NE(services::AddServices(vm.engine, config), nullptr);
   vm.Run(0.5);
   EXPECT_EQ(log.Texts(engine::LogLevel::Error).front(),

@@ -1,6 +1,7 @@
 // What the browser tests share: a loopback server for build-web/, Debian's chromium in a
 // phone profile, and the page's console.
 'use strict';
+const { before, after } = require('node:test');
 const fs = require('node:fs');
 const { spawn } = require('node:child_process');
 const os = require('node:os');
@@ -103,4 +104,23 @@ async function phonePage(browser) {
   return page;
 }
 
-module.exports = { serve, launch, shutdown, phonePage, PHONE, ROOT, FIXTURES };
+/**
+ * The page's server and a browser for the tests of one file: started before them (then
+ * `ready(served)`, when given), stopped after. Its `server` and `browser` are set once the
+ * tests run.
+ */
+function servedBrowser(ready) {
+  const served = {};
+  before(async () => {
+    served.server = await serve();
+    served.browser = await launch();
+    if (ready) await ready(served);
+  });
+  after(async () => {
+    if (served.browser) await shutdown(served.browser);
+    if (served.server) await served.server.close();
+  });
+  return served;
+}
+
+module.exports = { serve, launch, shutdown, phonePage, servedBrowser, PHONE, ROOT, FIXTURES };

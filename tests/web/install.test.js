@@ -1,31 +1,21 @@
 // The page as a phone meets it: a cold load on a throttled phone connection, what it
 // downloads, the installed page opening offline, and a new build taking the old one's place.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { serve, launch, shutdown, phonePage, ROOT } = require('./harness');
+const { serve, phonePage, servedBrowser, ROOT } = require('./harness');
 
 const STEP = { timeout: 180000 };
 const WEB = path.resolve(__dirname, '../../web');
 // A phone on a 9 Mbit/s line with a mobile network's round trip.
 const THROTTLED = { offline: false, latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 2e6 / 8 };
 const SIZE = JSON.parse(fs.readFileSync(path.join(ROOT, 'size.json'), 'utf8'));
-let server;
-let browser;
+const served = servedBrowser();
 
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-
-after(async () => {
-  if (browser) await shutdown(browser);
-  if (server) await server.close();
-});
 
 /** Milliseconds from the page's start to its mark `name`, once the page has made it. */
 async function markTime(page, name, timeout = 60000) {
@@ -61,10 +51,10 @@ let coldPage;
 
 test('a cold load on a throttled phone shows a bar within a second, then the splash, then the game', STEP, async (t) => {
   // The browser's own profile, fresh and not a private window: only that one installs.
-  coldPage = await phonePage(browser);
+  coldPage = await phonePage(served.browser);
   const { cdp, requests } = await watchDownloads(coldPage);
   await cdp.send('Network.emulateNetworkConditions', THROTTLED);
-  await coldPage.goto(`${server.url}game.html`);
+  await coldPage.goto(`${served.server.url}game.html`);
   const bar = await markTime(coldPage, 'progress-bar');
   const splash = await markTime(coldPage, 'scene:Boot');
   const painted = await coldPage.evaluate(() =>
@@ -116,7 +106,7 @@ test('a second visit opens offline and reaches the game scene from the kept buil
     if (!r.fromServiceWorker() && !r.url().startsWith('data:')) fromNetwork.push(r.url());
   });
   await coldPage.setOfflineMode(true);
-  await coldPage.goto(`${server.url}game.html?from=home-screen`);
+  await coldPage.goto(`${served.server.url}game.html?from=home-screen`);
   const home = await markTime(coldPage, 'scene:Game', 30000);
   assert.ok(home <= 8000, `the game scene came after ${home} ms`);
   assert.deepEqual(fromNetwork, [], 'nothing came from the network');
@@ -140,7 +130,7 @@ test('a new build replaces the kept one on the next visit, and a half-copied one
   try {
     buildCopy(site, 'A');
     const own = await serve(site);
-    const context = await browser.createBrowserContext();
+    const context = await served.browser.createBrowserContext();
     const visit = async () => {
       const page = await phonePage(context);
       await page.goto(`${own.url}game.html`);
@@ -192,7 +182,7 @@ test('a new build replaces the kept one on the next visit, and a half-copied one
 });
 
 test('the first tap asks for full screen, and a level being played keeps the screen on', STEP, async () => {
-  const context = await browser.createBrowserContext();
+  const context = await served.browser.createBrowserContext();
   const page = await phonePage(context);
   // The phone's screen lock, as the page would meet it.
   await page.evaluateOnNewDocument(() => {
@@ -213,7 +203,7 @@ test('the first tap asks for full screen, and a level being played keeps the scr
       },
     });
   });
-  await page.goto(`${server.url}game.html?level=1`);
+  await page.goto(`${served.server.url}game.html?level=1`);
   await markTime(page, 'scene:Game');
   await page.waitForFunction(() => window.wakeLocks.some((l) => !l.released), { timeout: 30000 });
   assert.deepEqual(await page.evaluate(() => window.wakeLocks.map((l) => l.kind)), ['screen']);

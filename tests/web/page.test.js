@@ -1,34 +1,24 @@
 // The browser build in a phone's browser: headless chromium in a phone profile against
 // build-web/ served on 127.0.0.1.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { serve, launch, shutdown, phonePage, PHONE } = require('./harness');
+const { phonePage, servedBrowser, PHONE } = require('./harness');
 
 const STEP = { timeout: 180000 };
 const DESKTOP_GAME = process.env.GAME_BINARY || path.resolve(__dirname, '../../build/game');
-let server;
-let browser;
+const served = servedBrowser();
 
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-
-after(async () => {
-  if (browser) await shutdown(browser);
-  if (server) await server.close();
-});
 
 /** A fresh browser profile (its own IndexedDB) with one phone page at `query`. */
 async function open(query) {
-  const context = await browser.createBrowserContext();
+  const context = await served.browser.createBrowserContext();
   const page = await phonePage(context);
-  await page.goto(`${server.url}game.html${query}`);
+  await page.goto(`${served.server.url}game.html${query}`);
   return page;
 }
 
@@ -58,7 +48,7 @@ function onPhone(x, y) {
 }
 
 test('the page fills the phone at its pixel density and fetches its remote configuration', STEP, async () => {
-  const page = await open(`?remote-config=${server.url}fixtures/remote-config.json`);
+  const page = await open(`?remote-config=${served.server.url}fixtures/remote-config.json`);
   await waitForLine(page, /Remote data loaded and ready/);
   const size = await page.$eval('#canvas', (c) => [c.width, c.height]);
   assert.deepEqual(size, [
@@ -107,14 +97,14 @@ const ADS = 'ads-fill=1&ads-latency=0.2&ads-reward-after=0.5&ads-close-after=0.5
 const audioState = (page) => page.evaluate(() => Module.SDL2.audioContext.state);
 
 test('a tap on the phone reaches the game, starts its sound and vibrates', STEP, async () => {
-  const context = await browser.createBrowserContext();
+  const context = await served.browser.createBrowserContext();
   const page = await phonePage(context);
   // The phone's motor, as the page would drive it.
   await page.evaluateOnNewDocument(() => {
     window.vibrations = [];
     navigator.vibrate = (ms) => window.vibrations.push(ms) > 0;
   });
-  await page.goto(`${server.url}game.html?ads-demo&${ADS}`);
+  await page.goto(`${served.server.url}game.html?ads-demo&${ADS}`);
   await waitForLine(page, /Rewarded ad loaded/);
   assert.equal(await audioState(page), 'suspended', 'no sound before the player touches the page');
   await page.touchscreen.tap(REWARDED_BUTTON.x, REWARDED_BUTTON.y);
@@ -210,7 +200,7 @@ test('coins won before the page is hidden are there after a reload', STEP, async
   await hidePage(page);
   await page.waitForFunction(() => !Module.persisting(), { timeout: 30000 });
 
-  await page.goto(`${server.url}game.html?ads-demo`);
+  await page.goto(`${served.server.url}game.html?ads-demo`);
   page.lines.length = 0;
   await waitForLine(page, /SetUserproperties:level-/);
   await new Promise((r) => setTimeout(r, 2000));
@@ -220,13 +210,13 @@ test('coins won before the page is hidden are there after a reload', STEP, async
 
 for (const [language, hint] of [['en-US', 'en'], ['zh-CN', 'zh']]) {
   test(`a phone in ${language} reads the game in its language`, STEP, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await served.browser.createBrowserContext();
     const page = await phonePage(context);
     await page.evaluateOnNewDocument((code) => {
       Object.defineProperty(navigator, 'language', { get: () => code });
       Object.defineProperty(navigator, 'languages', { get: () => [code] });
     }, language);
-    await page.goto(`${server.url}game.html?script=fixtures/hint-${hint}.json`);
+    await page.goto(`${served.server.url}game.html?script=fixtures/hint-${hint}.json`);
     const line = await outcome(page);
     assert.equal(line.ok, true, JSON.stringify(line));
     await context.close();

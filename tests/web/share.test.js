@@ -1,37 +1,28 @@
 // A run passed on as a link: packed into the address's fragment, played back in a fresh
 // profile to the same result, and a link that holds no playable run sending the player home.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const { serve, launch, shutdown, phonePage } = require('./harness');
+const { phonePage, servedBrowser } = require('./harness');
 
 const STEP = { timeout: 180000 };
 const REPO = path.resolve(__dirname, '../..');
 const BAD_LINK = 'This link holds no run this game can play.';
-let server;
-let browser;
 // A page that has loaded the game, to make links with.
 let linker;
-
-before(async () => {
-  server = await serve();
-  browser = await launch();
+const served = servedBrowser(async ({ server, browser }) => {
   linker = await phonePage(browser);
   await linker.goto(`${server.url}game.html?ads-demo`);
   await linker.waitForFunction(() => typeof Module.runLink === 'function');
 });
 
-after(async () => {
-  if (browser) await shutdown(browser);
-  if (server) await server.close();
-});
 
 /** A fresh profile's phone page at `address`. */
 async function open(address) {
-  const context = await browser.createBrowserContext();
+  const context = await served.browser.createBrowserContext();
   const page = await phonePage(context);
   await page.goto(address);
   return page;
@@ -56,13 +47,13 @@ async function outcome(page) {
 
 test('a won run shared from its result screen plays in a fresh profile to the same result, then offers its level', STEP, async () => {
   // The player wins the first map and taps share; the share sheet takes the link.
-  const context = await browser.createBrowserContext();
+  const context = await served.browser.createBrowserContext();
   const player = await phonePage(context);
   await player.evaluateOnNewDocument(() => {
     window.shared = [];
     navigator.share = async (data) => window.shared.push(data.url);
   });
-  await player.goto(`${server.url}game.html?level=0&script=fixtures/share-run.json`);
+  await player.goto(`${served.server.url}game.html?level=0&script=fixtures/share-run.json`);
   await outcome(player);
   const [link] = await player.evaluate(() => window.shared);
   await context.close();
@@ -104,7 +95,7 @@ test('a link that holds no playable run says so and goes home', STEP, async (t) 
     ['keys that do not read', new URL(badKeys).hash],
   ]) {
     await t.test(name, async () => {
-      const page = await open(`${server.url}game.html${fragment}`);
+      const page = await open(`${served.server.url}game.html${fragment}`);
       await page.waitForFunction((text) => document.getElementById('notice').textContent === text, { timeout: 60000 }, BAD_LINK);
       await page.waitForFunction(() => document.body.dataset.scene === 'Game', { timeout: 60000 });
       assert.equal(new URL(page.url()).hash, '', 'the address no longer carries the link');
@@ -115,10 +106,10 @@ test('a link that holds no playable run says so and goes home', STEP, async (t) 
 });
 
 test("a run's link is deflated, and goes to the system's share sheet, else to the clipboard", STEP, async () => {
-  const context = await browser.createBrowserContext();
-  await context.overridePermissions(server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const context = await served.browser.createBrowserContext();
+  await context.overridePermissions(served.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   const page = await phonePage(context);
-  await page.goto(`${server.url}game.html?ads-demo`);
+  await page.goto(`${served.server.url}game.html?ads-demo`);
   await page.waitForFunction(() => typeof Module.shareRun === 'function');
   const replay = wonRun('assets/replays/map-0.json');
   const expected = await page.evaluate((text) => Module.runLink(text), replay);
