@@ -22,6 +22,9 @@
 namespace {
 constexpr const char* kHoldHint = "gameplay.hold";
 constexpr const char* kJumpHint = "gameplay.jump";
+// The tutorial's only left-hand zone is where the rider waits for its bridge;
+// without words of its own the hand would sit under "hold to ride forward".
+constexpr const char* kWaitHint = "gameplay.wait";
 
 bool Tutorial() {
   return GamePlay::Instance && GamePlay::Instance->IsTutorial() && !GamePlay::Instance->IsWatching;
@@ -107,7 +110,10 @@ void PanelGamePlay::ShowRightHand() {
 }
 
 void PanelGamePlay::ShowLeftHand() {
-  if (Tutorial()) leftHand->SetActive(true);
+  if (!Tutorial()) return;
+  leftHand->SetActive(true);
+  txtTut->gameObject().SetActive(true);
+  txtTut->SetKey(kWaitHint);
 }
 
 void PanelGamePlay::ShowJumpHand() {
@@ -124,6 +130,7 @@ void PanelGamePlay::HideRightHand() {
 
 void PanelGamePlay::HideLeftHand() {
   leftHand->SetActive(false);
+  txtTut->SetKey(kHoldHint);
 }
 
 void PanelGamePlay::HideJumpHand() {

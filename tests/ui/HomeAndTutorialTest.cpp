@@ -73,6 +73,19 @@ TEST_F(HomeAndTutorialTest, TheTutorialsHintsPointAtTheButtonToPress) {
   EXPECT_EQ(Text("PanelGamePlay/txtTut"), "按住即可前进");
 }
 
+// Where the tutorial's rider must wait for its bridge, the left hand's hint
+// says so rather than keeping "hold to ride forward" over it.
+TEST_F(HomeAndTutorialTest, TheLeftHandsHintSaysToWaitAndGivesTheDriveHintBack) {
+  StartGame();
+  WaitForRider();
+  UIManager::Instance->Call("PanelGamePlay", "ShowLeftHand");
+  EXPECT_TRUE(Shown("PanelGamePlay/leftHand"));
+  EXPECT_EQ(Text("PanelGamePlay/txtTut"), "按住左键，等桥落下");
+  UIManager::Instance->Call("PanelGamePlay", "HideLeftHand");
+  EXPECT_FALSE(Shown("PanelGamePlay/leftHand"));
+  EXPECT_EQ(Text("PanelGamePlay/txtTut"), "按住即可前进");
+}
+
 // The first hint belongs to the tutorial's map: a bonus map played with the
 // tutorial still pending starts without it.
 TEST_F(HomeAndTutorialTest, ABonusMapStartsWithoutTheTutorialsHint) {
